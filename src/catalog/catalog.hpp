@@ -1,0 +1,2 @@
+// The catalog: every table that both the scenes and the packer read.
+#pragma once

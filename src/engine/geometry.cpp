@@ -1,0 +1,20 @@
+#include "engine/geometry.hpp"
+
+#include <algorithm>
+
+namespace engine {
+
+Rect transform_rect(const Affine& t, const Rect& r) {
+    Vec2 corners[] = {t.apply({r.left(), r.bottom()}), t.apply({r.right(), r.bottom()}),
+                      t.apply({r.left(), r.top()}), t.apply({r.right(), r.top()})};
+    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
+    for (Vec2 c : corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    return {{x0, y0}, {x1 - x0, y1 - y0}};
+}
+
+}  // namespace engine
