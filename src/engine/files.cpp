@@ -1,0 +1,74 @@
+#include "engine/files.hpp"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+Files& files() {
+    static Files instance;
+    return instance;
+}
+
+void Files::add_search_path(const fs::path& folder) { paths_.push_back(folder); }
+
+fs::path Files::full_path(std::string_view relative) const {
+    if (relative.empty()) return {};
+    fs::path wanted(relative);
+    std::error_code error;
+    if (wanted.is_absolute()) return fs::is_regular_file(wanted, error) ? wanted : fs::path();
+    for (const fs::path& folder : paths_) {
+        fs::path candidate = folder / wanted;
+        if (fs::is_regular_file(candidate, error)) return candidate;
+    }
+    return {};
+}
+
+std::optional<std::string> Files::read(std::string_view relative) const {
+    fs::path file = full_path(relative);
+    if (file.empty()) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    return std::move(out).str();
+}
+
+void Files::set_writable_path(const fs::path& folder) {
+    writable_ = folder;
+    std::error_code error;
+    fs::create_directories(folder, error);
+}
+
+bool write_file_atomic(const fs::path& file, std::string_view data) {
+    std::error_code error;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
+    fs::path temporary = file;
+    temporary += ".part";
+    {
+        std::FILE* out = std::fopen(temporary.c_str(), "wb");
+        if (!out) return false;
+        bool ok = std::fwrite(data.data(), 1, data.size(), out) == data.size();
+        ok = std::fflush(out) == 0 && ok;
+        ok = ::fsync(fileno(out)) == 0 && ok;
+        ok = std::fclose(out) == 0 && ok;
+        if (!ok) {
+            fs::remove(temporary, error);
+            return false;
+        }
+    }
+    fs::rename(temporary, file, error);
+    if (error) {
+        fs::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include "engine/image.hpp"
+
+#include <spng.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "engine/files.hpp"
+
+namespace engine {
+namespace {
+
+// Pictures larger than this are refused rather than decoded: a damaged header can claim
+// anything, and the largest picture the app draws is a full screen.
+constexpr uint32_t max_side = 8192;
+
+struct ContextDeleter {
+    void operator()(spng_ctx* c) const { spng_ctx_free(c); }
+};
+using Context = std::unique_ptr<spng_ctx, ContextDeleter>;
+
+std::optional<std::string> read_all(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    return std::move(out).str();
+}
+
+}  // namespace
+
+Color Image::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
+    const std::uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+void Image::set_pixel(int x, int y, Color c) {
+    if (x < 0 || y < 0 || x >= width || y >= height) return;
+    std::uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+    p[0] = c.r;
+    p[1] = c.g;
+    p[2] = c.b;
+    p[3] = c.a;
+}
+
+std::optional<Image> Image::decode_png(const void* data, size_t size) {
+    Context ctx(spng_ctx_new(0));
+    if (!ctx) return std::nullopt;
+    spng_set_crc_action(ctx.get(), SPNG_CRC_USE, SPNG_CRC_USE);
+    spng_set_image_limits(ctx.get(), max_side, max_side);
+    if (spng_set_png_buffer(ctx.get(), data, size) != 0) return std::nullopt;
+    spng_ihdr header{};
+    if (spng_get_ihdr(ctx.get(), &header) != 0) return std::nullopt;
+    size_t out_size = 0;
+    if (spng_decoded_image_size(ctx.get(), SPNG_FMT_RGBA8, &out_size) != 0) return std::nullopt;
+    Image image(static_cast<int>(header.width), static_cast<int>(header.height));
+    if (out_size != image.rgba.size()) return std::nullopt;
+    if (spng_decode_image(ctx.get(), image.rgba.data(), out_size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS) !=
+        0)
+        return std::nullopt;
+    return image;
+}
+
+std::optional<Image> Image::load_png(const std::filesystem::path& file) {
+    auto bytes = read_all(file);
+    if (!bytes) return std::nullopt;
+    return decode_png(bytes->data(), bytes->size());
+}
+
+std::optional<Size> Image::png_size(const std::filesystem::path& file) {
+    // The header sits in the first 33 bytes: signature (8) and the IHDR chunk (25).
+    std::ifstream in(file, std::ios::binary);
+    char head[33];
+    if (!in.read(head, sizeof head)) return std::nullopt;
+    Context ctx(spng_ctx_new(0));
+    if (!ctx) return std::nullopt;
+    spng_set_image_limits(ctx.get(), max_side, max_side);
+    if (spng_set_png_buffer(ctx.get(), head, sizeof head) != 0) return std::nullopt;
+    spng_ihdr header{};
+    if (spng_get_ihdr(ctx.get(), &header) != 0) return std::nullopt;
+    return Size{static_cast<float>(header.width), static_cast<float>(header.height)};
+}
+
+std::vector<std::uint8_t> Image::encode_png() const {
+    if (empty()) return {};
+    Context ctx(spng_ctx_new(SPNG_CTX_ENCODER));
+    if (!ctx) return {};
+    spng_set_option(ctx.get(), SPNG_ENCODE_TO_BUFFER, 1);
+    spng_ihdr header{};
+    header.width = static_cast<uint32_t>(width);
+    header.height = static_cast<uint32_t>(height);
+    header.bit_depth = 8;
+    header.color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
+    spng_set_ihdr(ctx.get(), &header);
+    if (spng_encode_image(ctx.get(), rgba.data(), rgba.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE) != 0)
+        return {};
+    size_t size = 0;
+    int error = 0;
+    void* buffer = spng_get_png_buffer(ctx.get(), &size, &error);
+    if (!buffer || error) return {};
+    std::vector<std::uint8_t> out(static_cast<std::uint8_t*>(buffer),
+                                  static_cast<std::uint8_t*>(buffer) + size);
+    free(buffer);  // NOLINT: spng hands over a malloc'd buffer
+    return out;
+}
+
+bool Image::save_png(const std::filesystem::path& file) const {
+    auto bytes = encode_png();
+    if (bytes.empty()) return false;
+    return write_file_atomic(file, std::string_view(reinterpret_cast<const char*>(bytes.data()),
+                                                    bytes.size()));
+}
+
+}  // namespace engine
