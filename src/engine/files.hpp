@@ -19,7 +19,9 @@ public:
     // The full path of a resource, or empty when no search path has it. An absolute path
     // is taken as it is.
     [[nodiscard]] std::filesystem::path full_path(std::string_view relative) const;
-    [[nodiscard]] bool exists(std::string_view relative) const { return !full_path(relative).empty(); }
+    [[nodiscard]] bool exists(std::string_view relative) const {
+        return !full_path(relative).empty();
+    }
     // A resource read whole; nothing when it is missing.
     [[nodiscard]] std::optional<std::string> read(std::string_view relative) const;
 

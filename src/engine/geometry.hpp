@@ -32,7 +32,9 @@ struct Rect {
     constexpr float right() const { return origin.x + size.width; }
     constexpr float bottom() const { return origin.y; }
     constexpr float top() const { return origin.y + size.height; }
-    constexpr Vec2 centre() const { return {origin.x + size.width / 2, origin.y + size.height / 2}; }
+    constexpr Vec2 centre() const {
+        return {origin.x + size.width / 2, origin.y + size.height / 2};
+    }
     constexpr bool contains(Vec2 p) const {
         return p.x >= left() && p.x <= right() && p.y >= bottom() && p.y <= top();
     }
@@ -43,7 +45,9 @@ struct Rect {
     constexpr Vec2 top_right(float inset = 0) const { return {right() - inset, top() - inset}; }
     constexpr Vec2 top_left(float inset = 0) const { return {left() + inset, top() - inset}; }
     constexpr Vec2 bottom_left(float inset = 0) const { return {left() + inset, bottom() + inset}; }
-    constexpr Vec2 bottom_right(float inset = 0) const { return {right() - inset, bottom() + inset}; }
+    constexpr Vec2 bottom_right(float inset = 0) const {
+        return {right() - inset, bottom() + inset};
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 
@@ -62,8 +66,8 @@ struct Affine {
 
     constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     constexpr Affine operator*(const Affine& o) const {  // this after o
-        return {a * o.a + c * o.b,        b * o.a + d * o.b,        a * o.c + c * o.d,
-                b * o.c + d * o.d,        a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     [[nodiscard]] Affine inverse() const {
         float det = a * d - b * c;

@@ -57,8 +57,8 @@ std::optional<Image> Image::decode_png(const void* data, size_t size) {
     if (spng_decoded_image_size(ctx.get(), SPNG_FMT_RGBA8, &out_size) != 0) return std::nullopt;
     Image image(static_cast<int>(header.width), static_cast<int>(header.height));
     if (out_size != image.rgba.size()) return std::nullopt;
-    if (spng_decode_image(ctx.get(), image.rgba.data(), out_size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS) !=
-        0)
+    if (spng_decode_image(ctx.get(), image.rgba.data(), out_size, SPNG_FMT_RGBA8,
+                          SPNG_DECODE_TRNS) != 0)
         return std::nullopt;
     return image;
 }
@@ -94,7 +94,8 @@ std::vector<std::uint8_t> Image::encode_png() const {
     header.bit_depth = 8;
     header.color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
     spng_set_ihdr(ctx.get(), &header);
-    if (spng_encode_image(ctx.get(), rgba.data(), rgba.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE) != 0)
+    if (spng_encode_image(ctx.get(), rgba.data(), rgba.size(), SPNG_FMT_PNG,
+                          SPNG_ENCODE_FINALIZE) != 0)
         return {};
     size_t size = 0;
     int error = 0;
@@ -109,8 +110,8 @@ std::vector<std::uint8_t> Image::encode_png() const {
 bool Image::save_png(const std::filesystem::path& file) const {
     auto bytes = encode_png();
     if (bytes.empty()) return false;
-    return write_file_atomic(file, std::string_view(reinterpret_cast<const char*>(bytes.data()),
-                                                    bytes.size()));
+    return write_file_atomic(
+        file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace engine

@@ -12,8 +12,10 @@ std::mutex sink_mutex;
 
 void print_to_stderr(std::string_view kind, std::string_view text) {
     int n = static_cast<int>(text.size());
-    if (kind == "log") std::fprintf(stderr, "%.*s\n", n, text.data());
-    else if (kind == "missing") std::fprintf(stderr, "missing %.*s\n", n, text.data());
+    if (kind == "log")
+        std::fprintf(stderr, "%.*s\n", n, text.data());
+    else if (kind == "missing")
+        std::fprintf(stderr, "missing %.*s\n", n, text.data());
 }
 
 TraceSink& sink() {

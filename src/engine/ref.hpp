@@ -21,8 +21,10 @@ public:
     [[nodiscard]] int use_count() const { return refs_; }
 
 private:
-    template <class> friend class Ptr;
-    template <class> friend class Weak;
+    template <class>
+    friend class Ptr;
+    template <class>
+    friend class Weak;
 
     void retain() const { ++refs_; }
     void release() const {
