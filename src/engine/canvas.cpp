@@ -80,11 +80,12 @@ void Canvas::end_mask() {
 
 void Canvas::end_clip() { commands_.push_back({.kind = DrawCommand::clip_end}); }
 
-void Canvas::begin_target(const Ptr<Texture>& target, Rect cull) {
+void Canvas::begin_target(const Ptr<Texture>& target, Rect cull, bool clear) {
     DrawCommand c;
     c.kind = DrawCommand::target_begin;
     c.target = target;
     c.view = cull;
+    c.clear = clear;
     commands_.push_back(c);
     cull_stack_.push_back(cull_);
     cull_ = cull;

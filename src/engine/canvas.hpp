@@ -32,6 +32,7 @@ struct DrawCommand {
     std::uint32_t first = 0, count = 0;
     float threshold = 0;
     bool inverted = false;
+    bool clear = true;  // target_begin: start from transparent
     Ptr<Texture> target;
     Rect view;  // target_begin: the scene rectangle that fills the target
 };
@@ -69,7 +70,7 @@ public:
     void end_clip();
 
     // Draw into a texture instead of the screen; the cull rectangle changes with it.
-    void begin_target(const Ptr<Texture>& target, Rect cull);
+    void begin_target(const Ptr<Texture>& target, Rect cull, bool clear = true);
     void end_target();
 
     [[nodiscard]] const std::vector<Vertex>& vertices() const { return vertices_; }

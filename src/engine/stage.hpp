@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "engine/action.hpp"
@@ -92,6 +93,11 @@ public:
     void hand_over(int touch_id, Listener* from, Listener* to);
     // A text entry takes keys first while it is open.
     void set_key_grab(std::function<bool(Key, bool pressed)> grab) { key_grab_ = std::move(grab); }
+    // Typed text goes to the open text entry, if any; "\n" is the return key.
+    void set_text_grab(std::function<void(std::string_view)> grab) { text_grab_ = std::move(grab); }
+    void text_input(std::string_view text) {
+        if (text_grab_ && input_open()) text_grab_(text);
+    }
     [[nodiscard]] bool input_open() const { return current_ && !changing(); }
 
 private:
@@ -119,6 +125,7 @@ private:
     std::map<int, std::vector<Claim>> claims_;
     std::map<int, Touch> touches_;
     std::function<bool(Key, bool)> key_grab_;
+    std::function<void(std::string_view)> text_grab_;
     mutable Ptr<Texture> out_target_, in_target_;
 
     friend Stage& stage();

@@ -1,0 +1,420 @@
+#include "engine/renderer.hpp"
+
+#include <GLES2/gl2.h>
+
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/log.hpp"
+#include "engine/texture.hpp"
+
+namespace engine {
+namespace {
+
+const char* vertex_source = R"(
+attribute vec2 a_position;
+attribute vec2 a_uv;
+attribute vec4 a_color;
+uniform vec4 u_view;   // left, bottom, width, height of the scene rectangle drawn
+uniform float u_flip;  // -1 when drawing into a texture, so that its first row is the top
+varying vec2 v_uv;
+varying vec4 v_color;
+void main() {
+    vec2 p = (a_position - u_view.xy) / u_view.zw * 2.0 - 1.0;
+    gl_Position = vec4(p.x, p.y * u_flip, 0.0, 1.0);
+    v_uv = a_uv;
+    v_color = a_color;
+}
+)";
+
+const char* fragment_source = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+uniform float u_threshold;  // masks: pixels at or below this alpha are not part of the mask
+varying vec2 v_uv;
+varying vec4 v_color;
+void main() {
+    vec4 c = texture2D(u_texture, v_uv) * v_color;
+    if (c.a <= u_threshold) discard;
+    gl_FragColor = c;
+}
+)";
+
+GLuint compile(GLenum kind, const char* source) {
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char message[512] = {};
+        glGetShaderInfoLog(shader, sizeof message - 1, nullptr, message);
+        log("shader: %s", message);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+struct Target {
+    GLuint framebuffer = 0, stencil = 0;
+    int width = 0, height = 0;
+};
+
+class GlRenderer;
+GlRenderer* live_renderer = nullptr;
+
+std::vector<std::pair<Ptr<Texture>, std::function<void(Image)>>>& readbacks() {
+    static std::vector<std::pair<Ptr<Texture>, std::function<void(Image)>>> queue;
+    return queue;
+}
+
+class GlRenderer final : public Renderer {
+public:
+    bool init() {
+        GLuint vs = compile(GL_VERTEX_SHADER, vertex_source);
+        GLuint fs = compile(GL_FRAGMENT_SHADER, fragment_source);
+        if (!vs || !fs) return false;
+        program_ = glCreateProgram();
+        glAttachShader(program_, vs);
+        glAttachShader(program_, fs);
+        glBindAttribLocation(program_, 0, "a_position");
+        glBindAttribLocation(program_, 1, "a_uv");
+        glBindAttribLocation(program_, 2, "a_color");
+        glLinkProgram(program_);
+        glDeleteShader(vs);
+        glDeleteShader(fs);
+        GLint ok = 0;
+        glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+        if (!ok) return false;
+        u_view_ = glGetUniformLocation(program_, "u_view");
+        u_flip_ = glGetUniformLocation(program_, "u_flip");
+        u_threshold_ = glGetUniformLocation(program_, "u_threshold");
+        glGenBuffers(1, &vertices_);
+        glGenBuffers(1, &indices_);
+        const std::uint8_t white[4] = {255, 255, 255, 255};
+        glGenTextures(1, &white_);
+        glBindTexture(GL_TEXTURE_2D, white_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+        set_filtering();
+        live_renderer = this;
+        set_texture_release_hook([](unsigned handle) {
+            if (live_renderer) live_renderer->forget(handle);
+        });
+        return true;
+    }
+
+    ~GlRenderer() override {
+        live_renderer = nullptr;
+        set_texture_release_hook(nullptr);
+        for (auto& [handle, target] : targets_) {
+            glDeleteFramebuffers(1, &target.framebuffer);
+            glDeleteRenderbuffers(1, &target.stencil);
+        }
+        glDeleteTextures(1, &white_);
+        glDeleteBuffers(1, &vertices_);
+        glDeleteBuffers(1, &indices_);
+        glDeleteProgram(program_);
+    }
+
+    void forget(unsigned handle) {
+        GLuint h = handle;
+        if (auto it = targets_.find(h); it != targets_.end()) {
+            glDeleteFramebuffers(1, &it->second.framebuffer);
+            glDeleteRenderbuffers(1, &it->second.stencil);
+            targets_.erase(it);
+        }
+        glDeleteTextures(1, &h);
+    }
+
+    void render(const Canvas& canvas, int width, int height, Rect view) override {
+        draw_calls_ = 0;
+        glUseProgram(program_);
+        upload_vertices(canvas);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glActiveTexture(GL_TEXTURE0);
+
+        std::vector<Surface> surfaces{{0, width, height, view, 1.f}};
+        bind(surfaces.back(), true);
+
+        const auto& commands = canvas.commands();
+        struct Mask {
+            size_t first, last;  // command range of the mask's quads
+            bool inverted;
+        };
+        std::vector<Mask> masks;
+        for (size_t i = 0; i < commands.size(); ++i) {
+            const DrawCommand& c = commands[i];
+            Surface& s = surfaces.back();
+            switch (c.kind) {
+                case DrawCommand::quads:
+                    draw_quads(c);
+                    break;
+                case DrawCommand::mask_begin: {
+                    size_t end = i + 1;
+                    int nesting = 0;
+                    for (; end < commands.size(); ++end) {
+                        if (commands[end].kind == DrawCommand::mask_begin) ++nesting;
+                        if (commands[end].kind == DrawCommand::mask_end && nesting-- == 0) break;
+                    }
+                    masks.push_back({i + 1, end, c.inverted});
+                    glUniform1f(u_threshold_, c.threshold);
+                    stencil_pass(s.depth, GL_INCR);
+                    break;
+                }
+                case DrawCommand::mask_end:
+                    glUniform1f(u_threshold_, -1.f);
+                    ++s.depth;
+                    content_pass(s.depth, masks.back().inverted);
+                    break;
+                case DrawCommand::clip_end: {
+                    if (masks.empty()) break;
+                    Mask m = masks.back();
+                    masks.pop_back();
+                    // Take the mask back out of the stencil by drawing it again.
+                    stencil_pass(s.depth, GL_DECR);
+                    glUniform1f(u_threshold_, commands[m.first - 1].threshold);
+                    for (size_t k = m.first; k < m.last; ++k)
+                        if (commands[k].kind == DrawCommand::quads) draw_quads(commands[k]);
+                    glUniform1f(u_threshold_, -1.f);
+                    --s.depth;
+                    if (s.depth == 0)
+                        glDisable(GL_STENCIL_TEST);
+                    else
+                        content_pass(s.depth, masks.empty() ? false : masks.back().inverted);
+                    break;
+                }
+                case DrawCommand::target_begin: {
+                    Target& t = target_for(*c.target);
+                    surfaces.push_back({t.framebuffer, t.width, t.height, c.view, -1.f});
+                    bind(surfaces.back(), c.clear);
+                    break;
+                }
+                case DrawCommand::target_end:
+                    if (surfaces.size() > 1) surfaces.pop_back();
+                    bind(surfaces.back(), false);
+                    break;
+            }
+        }
+        glDisable(GL_STENCIL_TEST);
+        serve_readbacks(width, height);
+    }
+
+    Image read_screen(int width, int height) const override {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return read_pixels(width, height, true);
+    }
+
+    Image read_target(const Texture& target) const override {
+        auto it = targets_.find(target.gpu_handle);
+        if (it == targets_.end()) return {};
+        glBindFramebuffer(GL_FRAMEBUFFER, it->second.framebuffer);
+        // Targets are drawn upside down already: their first row is the top.
+        Image image = read_pixels(it->second.width, it->second.height, false);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return image;
+    }
+
+    int draw_calls() const override { return draw_calls_; }
+
+    void serve_readbacks(int width, int height) {
+        auto requests = std::move(readbacks());
+        readbacks().clear();
+        for (auto& [target, deliver] : requests)
+            deliver(target ? read_target(*target) : read_screen(width, height));
+    }
+
+private:
+    // The screen or a render target, with the clips open inside it.
+    struct Surface {
+        GLuint framebuffer;
+        int width, height;
+        Rect view;
+        float flip;
+        int depth = 0;
+    };
+
+    static void set_filtering() {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+
+    static Image read_pixels(int width, int height, bool flip) {
+        Image image(width, height);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+        if (flip) {
+            size_t row = static_cast<size_t>(width) * 4;
+            std::vector<std::uint8_t> swap(row);
+            for (int y = 0; y < height / 2; ++y) {
+                std::uint8_t* a = &image.rgba[y * row];
+                std::uint8_t* b = &image.rgba[(height - 1 - y) * row];
+                std::copy(a, a + row, swap.begin());
+                std::copy(b, b + row, a);
+                std::copy(swap.begin(), swap.end(), b);
+            }
+        }
+        return image;
+    }
+
+    void bind(const Surface& s, bool clear) {
+        glBindFramebuffer(GL_FRAMEBUFFER, s.framebuffer);
+        glViewport(0, 0, s.width, s.height);
+        glUniform4f(u_view_, s.view.left(), s.view.bottom(), s.view.size.width, s.view.size.height);
+        glUniform1f(u_flip_, s.flip);
+        glUniform1f(u_threshold_, -1.f);
+        if (clear) {
+            glClearColor(0, 0, 0, s.framebuffer ? 0 : 1);
+            glClearStencil(0);
+            glStencilMask(0xff);
+            glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        }
+        if (s.depth > 0) {
+            glEnable(GL_STENCIL_TEST);
+            content_pass(s.depth, false);
+        } else {
+            glDisable(GL_STENCIL_TEST);
+        }
+    }
+
+    // Writes the mask: only where the enclosing clips already let through.
+    void stencil_pass(int depth, GLenum op) {
+        glEnable(GL_STENCIL_TEST);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glStencilMask(0xff);
+        glStencilFunc(GL_EQUAL, depth, 0xff);
+        glStencilOp(GL_KEEP, GL_KEEP, op);
+    }
+
+    // Draws content inside the innermost mask (or, inverted, outside it but inside its parent).
+    void content_pass(int depth, bool inverted) {
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glStencilMask(0);
+        glStencilFunc(GL_EQUAL, inverted ? depth - 1 : depth, 0xff);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    }
+
+    void upload_vertices(const Canvas& canvas) {
+        const auto& v = canvas.vertices();
+        glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(Vertex)), v.data(),
+                     GL_STREAM_DRAW);
+        size_t quads = v.size() / 4;
+        if (quads > index_quads_) {
+            std::vector<GLushort> idx;
+            // 16-bit indices: quads are drawn in chunks that fit them.
+            index_quads_ = 16383;
+            idx.reserve(index_quads_ * 6);
+            for (GLushort q = 0; q < index_quads_; ++q) {
+                GLushort b = static_cast<GLushort>(q * 4);
+                for (GLushort k :
+                     {b, GLushort(b + 1), GLushort(b + 2), b, GLushort(b + 2), GLushort(b + 3)})
+                    idx.push_back(k);
+            }
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                         static_cast<GLsizeiptr>(idx.size() * sizeof(GLushort)), idx.data(),
+                         GL_STATIC_DRAW);
+        }
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+        glEnableVertexAttribArray(0);
+        glEnableVertexAttribArray(1);
+        glEnableVertexAttribArray(2);
+    }
+
+    void draw_quads(const DrawCommand& c) {
+        glBindTexture(GL_TEXTURE_2D, texture_for(c.texture));
+        const std::uint32_t per_chunk = 16383 * 4;
+        for (std::uint32_t done = 0; done < c.count; done += per_chunk) {
+            std::uint32_t first = c.first + done;
+            std::uint32_t count = std::min(per_chunk, c.count - done);
+            auto offset = [first](size_t field) {
+                return reinterpret_cast<const void*>(first * sizeof(Vertex) + field);  // NOLINT
+            };
+            glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                                  offset(offsetof(Vertex, x)));
+            glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                                  offset(offsetof(Vertex, u)));
+            glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                                  offset(offsetof(Vertex, r)));
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count / 4 * 6), GL_UNSIGNED_SHORT,
+                           nullptr);
+            ++draw_calls_;
+        }
+    }
+
+    GLuint texture_for(const Texture* t) {
+        if (!t) return white_;
+        if (t->gpu_only) return target_for(*t).framebuffer ? t->gpu_handle : white_;
+        if (t->gpu_handle && t->gpu_version == t->version()) return t->gpu_handle;
+        const Image& pixels = t->pixels();
+        if (pixels.empty()) return white_;
+        GLuint handle = t->gpu_handle;
+        if (!handle) glGenTextures(1, &handle);
+        glBindTexture(GL_TEXTURE_2D, handle);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, pixels.rgba.data());
+        set_filtering();
+        t->gpu_handle = handle;
+        t->gpu_version = t->version();
+        t->release_pixels();
+        return handle;
+    }
+
+    Target& target_for(const Texture& t) {
+        if (t.gpu_handle) {
+            auto it = targets_.find(t.gpu_handle);
+            if (it != targets_.end()) return it->second;
+        }
+        Target target;
+        target.width = t.pixel_width();
+        target.height = t.pixel_height();
+        GLuint color = 0;
+        glGenTextures(1, &color);
+        glBindTexture(GL_TEXTURE_2D, color);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, target.width, target.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+        set_filtering();
+        glGenFramebuffers(1, &target.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+        glGenRenderbuffers(1, &target.stencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, target.stencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, target.width, target.height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                  target.stencil);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            log("render target %dx%d is not complete", target.width, target.height);
+        t.gpu_handle = color;
+        return targets_[color] = target;
+    }
+
+    GLuint program_ = 0, vertices_ = 0, indices_ = 0, white_ = 0;
+    GLint u_view_ = -1, u_flip_ = -1, u_threshold_ = -1;
+    size_t index_quads_ = 0;
+    int draw_calls_ = 0;
+    std::unordered_map<GLuint, Target> targets_;
+};
+
+}  // namespace
+
+void request_readback(Ptr<Texture> target, std::function<void(Image)> deliver) {
+    readbacks().emplace_back(std::move(target), std::move(deliver));
+}
+
+bool can_read_back() { return live_renderer != nullptr; }
+
+std::unique_ptr<Renderer> Renderer::create() {
+    auto r = std::make_unique<GlRenderer>();
+    if (!r->init()) return nullptr;
+    return r;
+}
+
+}  // namespace engine

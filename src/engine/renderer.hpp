@@ -1,0 +1,35 @@
+// Plays a frame's draw list through OpenGL ES 2: one batching shader, the stencil buffer for
+// clipping, framebuffers for offscreen targets. Needs a current GL context (a window, or the
+// offscreen video driver that the script driver uses).
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/canvas.hpp"
+#include "engine/image.hpp"
+
+namespace engine {
+
+class Renderer {
+public:
+    // Nothing when the context lacks what the app needs (shaders, framebuffers).
+    static std::unique_ptr<Renderer> create();
+    virtual ~Renderer() = default;
+
+    // Draws the canvas over the whole screen; `view` is the scene rectangle that fills it.
+    virtual void render(const Canvas& canvas, int width_pixels, int height_pixels, Rect view) = 0;
+    // The screen as it was last drawn, top row first.
+    [[nodiscard]] virtual Image read_screen(int width_pixels, int height_pixels) const = 0;
+    // What a render target holds, top row first.
+    [[nodiscard]] virtual Image read_target(const Texture& target) const = 0;
+    // Draw calls and quads of the last frame.
+    [[nodiscard]] virtual int draw_calls() const = 0;
+};
+
+// After the next frame is drawn, `deliver` gets what the target (or, when empty, the screen)
+// holds. Without a renderer nothing is drawn, so callers check can_read_back() first.
+void request_readback(Ptr<Texture> target, std::function<void(Image)> deliver);
+bool can_read_back();
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+// The app's window and GL context, and the pump that turns the platform's events into touches
+// and keys for the stage. The mouse is finger 0; real touch points are fingers of their own.
+// With the offscreen video driver the same code draws with no display at all.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/renderer.hpp"
+
+namespace engine {
+
+class Window {
+public:
+    struct Options {
+        int width = 1280, height = 720;
+        bool fullscreen = false;
+        bool offscreen = false;  // no display: the script driver and the pixel tests
+        std::string title = "Lirasena";
+    };
+    // Nothing, with `error` saying what to do, when there is no display or no usable GL.
+    static std::unique_ptr<Window> open(const Options& options, std::string* error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Hands pending events to the stage; false once the window was asked to close.
+    bool pump();
+    // Draws the stage's frame and shows it.
+    void present();
+    [[nodiscard]] Renderer& renderer() { return *renderer_; }
+    [[nodiscard]] int width() const { return width_; }
+    [[nodiscard]] int height() const { return height_; }
+    // Whether the window is shown at all (minimised windows are not drawn).
+    [[nodiscard]] bool minimised() const { return minimised_; }
+    // The screen as last drawn, top row first.
+    [[nodiscard]] Image capture() const;
+
+private:
+    Window() = default;
+    struct Native;
+    std::unique_ptr<Native> native_;
+    std::unique_ptr<Renderer> renderer_;
+    int width_ = 0, height_ = 0;
+    bool minimised_ = false;
+    bool mouse_down_ = false;
+};
+
+}  // namespace engine
