@@ -143,9 +143,9 @@ std::optional<Source> Audio::load(std::string_view path, Report report) {
     if (auto clip = clips_.find(full)) return Source{clip, nullptr, clip->seconds};
     auto stream = open_file(full, path, report);
     if (!stream) return std::nullopt;
-    if (stream->seconds() > whole_clip_seconds) {
-        stream_lengths_[full] = stream->seconds();
-        return Source{nullptr, std::move(stream), stream->seconds()};
+    if (double seconds = stream->seconds(); seconds > whole_clip_seconds) {
+        stream_lengths_[full] = seconds;
+        return Source{nullptr, std::move(stream), seconds};
     }
     std::shared_ptr<const Clip> clip = stream->decode_rest();
     if (clip->frames() == 0) {

@@ -5,7 +5,7 @@
 //
 // The frame clock is the only clock: a sound has finished when the frame time since it started
 // reaches its length, whether or not a device plays it, so lessons advance the same on a
-// desktop, a phone and the script driver.
+// desktop, a phone and the script driver. Everything here is called from the frame loop's thread.
 #pragma once
 
 #include <functional>

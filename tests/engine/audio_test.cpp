@@ -49,6 +49,10 @@ protected:
         write(scratch_ / "half.mp3", tone.substr(0, tone.size() / 2));
         write(scratch_ / "head.mp3", tone.substr(0, 40));
         write(scratch_ / "empty.mp3", "");
+        // MP3 frames may follow each other from file to file: a long effect, streamed.
+        std::string long_tone;
+        for (int i = 0; i < 25; ++i) long_tone += tone;
+        write(scratch_ / "long.mp3", long_tone);
         write(scratch_ / "text.mp3", std::string(2000, 'x'));
         std::mt19937 random(7);
         std::string noise(4000, '\0');
@@ -115,6 +119,19 @@ TEST_F(Audio, SoundsTakeTheirRealLengthAndCallBackOnceWithoutADevice) {
         run_frames(1);
         EXPECT_EQ(calls, 1);
     }
+}
+
+TEST_F(Audio, LongEffectsStreamAndFinishAtTheirLength) {
+    float seconds = sound().duration("long.mp3");
+    EXPECT_GT(seconds, 12.5f);  // 25 tones, and each copy's encoder delay
+    EXPECT_LT(seconds, 15.5f);
+    auto owner = make<Owner>();
+    int calls = 0;
+    int id = sound().play("long.mp3");
+    ASSERT_NE(id, invalid_sound);
+    sound().on_finish(id, owner.get(), [&] { ++calls; });
+    EXPECT_NEAR(frames_until_done(id, 20) * frame, seconds, frame * 1.01);
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(Audio, StoppedSoundsAndDeadOwnersGetNoCallback) {
