@@ -90,7 +90,8 @@ public:
     Weak(const T* target) {
         if (target) anchor_ = static_cast<const Ref*>(target)->anchor();
     }
-    Weak(const Ptr<T>& p) : Weak(p.get()) {}
+    template <class U>
+    Weak(const Ptr<U>& p) : Weak(static_cast<const T*>(p.get())) {}
 
     // The object if it is still alive, else empty.
     [[nodiscard]] Ptr<T> lock() const { return Ptr<T>(get()); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio.hpp"
 #include "engine/canvas.hpp"
 #include "engine/log.hpp"
 #include "engine/texture.hpp"
@@ -61,6 +62,13 @@ void Stage::end() {
     claims_.clear();
 }
 
+void Stage::set_paused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (paused) sound().pause_all();
+    else sound().resume_all();
+}
+
 void Stage::add_frame_hook(std::function<void(double)> hook) { hooks_.push_back(std::move(hook)); }
 
 void Stage::step_tree(Scene* scene, double dt) {
@@ -81,6 +89,8 @@ void Stage::step_tree(Scene* scene, double dt) {
 void Stage::step(double dt) {
     if (paused_) return;
     ++frame_;
+    // Sounds finish and network answers arrive here, before the nodes step.
+    sound().advance(dt);
     for (auto& hook : hooks_) hook(dt);
     Ptr<Scene> current = current_, outgoing = outgoing_;
     step_tree(outgoing.get(), dt);

@@ -79,7 +79,7 @@ public:
     // The frame as a draw list; a transition draws both scenes.
     void draw(Canvas& canvas) const;
     // Pauses stepping while the app is in the background.
-    void set_paused(bool paused) { paused_ = paused; }
+    void set_paused(bool paused);
     [[nodiscard]] bool paused() const { return paused_; }
 
     // ---- Input, in scene points.

@@ -1,0 +1,316 @@
+// lirasena-drive: the real app on a virtual 60 Hz clock, with no display, sound device or
+// network, played from a script on standard input. Every line it prints is tab-separated and
+// starts with the virtual time and a kind. See docs/drive.md.
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/app.hpp"
+#include "engine/files.hpp"
+#include "engine/log.hpp"
+#include "engine/random.hpp"
+#include "engine/stage.hpp"
+#include "engine/store.hpp"
+#include "engine/window.hpp"
+
+namespace fs = std::filesystem;
+using namespace engine;
+
+namespace {
+
+constexpr double frame = 1.0 / 60;
+
+std::string escape(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n') out += "\\n";
+        else if (c == '\t') out += "\\t";
+        else out += c;
+    }
+    return out;
+}
+
+void print(std::string_view kind, std::string_view text) {
+    std::printf("%.2f\t%.*s\t%s\n", stage().time(), static_cast<int>(kind.size()), kind.data(),
+                escape(text).c_str());
+}
+
+std::string number(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", v);
+    std::string s = buf;
+    if (s.size() > 2 && s.ends_with(".0")) s.resize(s.size() - 2);
+    if (s == "-0") s = "0";
+    return s;
+}
+
+struct Shown {
+    const Node* node;
+    Rect box;  // scene points
+};
+
+// Every shown node that says what it is, in drawing order.
+std::vector<Shown> shown_nodes() {
+    std::vector<Shown> out;
+    Rect visible = stage().visible_area();
+    auto walk = [&](auto& self, const Node* n, const Affine& parent) -> void {
+        if (!n->visible() || n->scale_x() == 0 || n->scale_y() == 0) return;
+        Affine t = parent * n->to_parent();
+        const auto& kids = n->children();
+        size_t i = 0;
+        for (; i < kids.size() && kids[i]->z() < 0; ++i) self(self, kids[i].get(), t);
+        if (!n->describe().kind.empty()) {
+            Rect box = transform_rect(t, {{0, 0}, n->content_size()});
+            if (box.intersects(visible) || visible.contains(box.centre())) out.push_back({n, box});
+        }
+        for (; i < kids.size(); ++i) self(self, kids[i].get(), t);
+    };
+    if (stage().scene()) walk(walk, stage().scene(), Affine{});
+    return out;
+}
+
+class Driver {
+public:
+    Driver(std::unique_ptr<Window> window) : window_(std::move(window)) {}
+
+    void step(int frames) {
+        for (int i = 0; i < frames; ++i) stage().step(frame);
+    }
+
+    // Draws the frame when something waits for it: a picture to paint, a capture.
+    void draw() {
+        if (window_) window_->present();
+    }
+
+    [[noreturn]] void fail(int line, const std::string& message) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "lirasena-drive: line %d: %s\n", line, message.c_str());
+        std::exit(2);
+    }
+
+    void touch(const std::string& what, Vec2 at) {
+        if (what == "down") stage().touch_began(0, at);
+        else if (what == "move") stage().touch_moved(0, at);
+        else stage().touch_ended(0, at);
+        step(1);
+    }
+
+    void tree() {
+        for (const Shown& s : shown_nodes()) {
+            auto d = s.node->describe();
+            Vec2 c = s.box.centre();
+            std::string line = std::string(d.what) + "\t" + number(c.x) + "\t" + number(c.y) + "\t" +
+                               number(s.box.size.width) + "\t" + number(s.box.size.height);
+            std::printf("%.2f\t%.*s\t%s\n", stage().time(), static_cast<int>(d.kind.size()), d.kind.data(),
+                        escape(d.what).append(line.substr(d.what.size())).c_str());
+        }
+    }
+
+    void monkey(double seconds, std::mt19937& random) {
+        Rect v = stage().visible_area();
+        std::uniform_real_distribution<float> x(v.left(), v.right()), y(v.bottom(), v.top());
+        std::uniform_int_distribution<int> pick(0, 99);
+        int frames = static_cast<int>(seconds * 60 + 0.5);
+        for (int f = 0; f < frames;) {
+            int what = pick(random);
+            Vec2 p{x(random), y(random)};
+            if (what < 60) {  // a tap
+                stage().touch_began(0, p);
+                step(1);
+                stage().touch_ended(0, p);
+                step(1);
+                f += 2;
+            } else if (what < 80) {  // a drag
+                stage().touch_began(0, p);
+                Vec2 to{x(random), y(random)};
+                for (int k = 1; k <= 8; ++k) {
+                    stage().touch_moved(0, p + (to - p) * (k / 8.f));
+                    step(1);
+                }
+                stage().touch_ended(0, to);
+                step(1);
+                f += 9;
+            } else if (what < 90) {  // a second finger while the first rests
+                Vec2 q{x(random), y(random)};
+                stage().touch_began(0, p);
+                stage().touch_began(1, q);
+                step(2);
+                stage().touch_ended(1, q);
+                stage().touch_ended(0, p);
+                step(1);
+                f += 3;
+            } else if (what < 93) {  // the back key
+                stage().key_pressed(Key::back);
+                stage().key_released(Key::back);
+                step(1);
+                ++f;
+            } else {
+                step(15);
+                f += 15;
+            }
+            if (!stage().scene() && app::boot()) print("log", "monkey: the app had quit; started again");
+        }
+    }
+
+    void run(std::istream& in, std::mt19937& random) {
+        std::string text;
+        int line = 0;
+        while (std::getline(in, text)) {
+            ++line;
+            std::istringstream words(text);
+            std::string command;
+            if (!(words >> command) || command[0] == '#') continue;
+            if (command == "boot") {
+                if (!app::boot()) fail(line, "the app has no scenes to start");
+            } else if (command == "open") {
+                std::string name;
+                words >> name;
+                const app::SceneClass* c = app::find_scene_class(name);
+                if (!c) fail(line, "unknown class " + name);
+                std::string field;
+                while (words >> field) {
+                    auto eq = field.find('=');
+                    if (eq == std::string::npos) fail(line, "expected FIELD=N, not " + field);
+                    int value = 0;
+                    try {
+                        value = std::stoi(field.substr(eq + 1));
+                    } catch (...) {
+                        fail(line, "expected a whole number in " + field);
+                    }
+                    if (!app::set_field(field.substr(0, eq), value)) fail(line, "unknown field " + field.substr(0, eq));
+                }
+                auto scene = c->create();
+                if (!scene) fail(line, "class " + name + " made no scene");
+                stage().end();
+                stage().run(scene);
+            } else if (command == "wait") {
+                double seconds = 0;
+                if (!(words >> seconds) || seconds < 0) fail(line, "wait takes seconds");
+                step(static_cast<int>(seconds * 60 + 0.5));
+            } else if (command == "tap" || command == "down" || command == "move" || command == "up") {
+                std::string first;
+                words >> first;
+                float px = 0, py = 0;
+                std::istringstream maybe(first);
+                bool numeric = static_cast<bool>(maybe >> px) && maybe.eof() && static_cast<bool>(words >> py);
+                Vec2 at{px, py};
+                if (!numeric) {
+                    if (command != "tap") fail(line, command + " takes X Y");
+                    auto shown = shown_nodes();
+                    const Shown* hit = nullptr;
+                    for (const Shown& s : shown)
+                        if (s.node->describe().what == first) hit = &s;
+                    if (!hit) fail(line, "no shown node has the picture " + first);
+                    at = hit->box.centre();
+                }
+                if (command == "tap") {
+                    touch("down", at);
+                    touch("up", at);
+                } else {
+                    touch(command, at);
+                }
+            } else if (command == "back") {
+                stage().key_pressed(Key::back);
+                stage().key_released(Key::back);
+                step(1);
+            } else if (command == "type") {
+                std::string rest;
+                std::getline(words, rest);
+                if (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
+                stage().text_input(rest);
+                stage().text_input("\n");
+                step(1);
+            } else if (command == "set") {
+                std::string key, value;
+                words >> key;
+                std::getline(words, value);
+                if (!value.empty() && value[0] == ' ') value.erase(0, 1);
+                if (key.empty()) fail(line, "set takes KEY VALUE");
+                if (value == "true" || value == "false") {
+                    store().set_bool(key, value == "true");
+                } else {
+                    char* end = nullptr;
+                    long n = std::strtol(value.c_str(), &end, 10);
+                    if (!value.empty() && *end == '\0') store().set_int(key, static_cast<int>(n));
+                    else store().set_string(key, value);
+                }
+            } else if (command == "get") {
+                std::string key;
+                words >> key;
+                auto raw = store().get_raw(key);
+                print("value", key + "\t" + (raw ? *raw : "0"));
+            } else if (command == "tree") {
+                tree();
+            } else if (command == "shot") {
+                std::string file;
+                words >> file;
+                if (!window_) fail(line, "no GL here: cannot take a screenshot");
+                draw();
+                if (!window_->capture().save_png(file)) fail(line, "cannot write " + file);
+            } else if (command == "monkey") {
+                double seconds = 0;
+                if (!(words >> seconds)) fail(line, "monkey takes seconds");
+                monkey(seconds, random);
+            } else if (command == "scenes") {
+                for (const app::SceneClass& c : app::scene_classes()) print("class", c.name);
+            } else {
+                fail(line, "unknown command " + command);
+            }
+            std::fflush(stdout);
+        }
+    }
+
+private:
+    std::unique_ptr<Window> window_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int width = 1280, height = 720;
+    std::uint32_t seed = 1;
+    fs::path data;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--size" && i + 1 < argc) {
+            if (std::sscanf(argv[++i], "%dx%d", &width, &height) != 2 || width < 64 || height < 64) {
+                std::fprintf(stderr, "lirasena-drive: --size takes WIDTHxHEIGHT\n");
+                return 2;
+            }
+        } else if (a == "--seed" && i + 1 < argc) {
+            seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+        } else if (a == "--data" && i + 1 < argc) {
+            data = argv[++i];
+        } else if (a == "--help" || a == "-h") {
+            std::puts("usage: lirasena-drive [--size 1280x720] [--seed N] [--data DIR] < script");
+            return 0;
+        } else {
+            std::fprintf(stderr, "lirasena-drive: unknown option %s (try --help)\n", a.c_str());
+            return 2;
+        }
+    }
+    if (data.empty()) {
+        data = fs::temp_directory_path() / ("lirasena-drive-" + std::to_string(::getpid()));
+    }
+    fs::create_directories(data);
+    open_shared_store(data / "lirasena.db");
+    files().set_writable_path(data / "files");
+    fs::path exe = fs::canonical("/proc/self/exe").parent_path();
+    files().add_search_path(exe.parent_path() / "res");
+    seed_random(seed);
+    std::mt19937 monkey_random(seed);
+    set_trace_sink([](std::string_view kind, std::string_view text) { print(kind, text); });
+    stage().set_screen_size(width, height);
+
+    std::string error;
+    auto window = Window::open({.width = width, .height = height, .offscreen = true}, &error);
+    if (!window) std::fprintf(stderr, "lirasena-drive: %s; screenshots are off\n", error.c_str());
+    Driver driver(std::move(window));
+    driver.run(std::cin, monkey_random);
+    stage().end();
+    return 0;
+}
