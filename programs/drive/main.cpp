@@ -27,16 +27,24 @@ constexpr double frame = 1.0 / 60;
 std::string escape(std::string_view text) {
     std::string out;
     for (char c : text) {
-        if (c == '\n') out += "\\n";
-        else if (c == '\t') out += "\\t";
-        else out += c;
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else
+            out += c;
     }
     return out;
 }
 
-void print(std::string_view kind, std::string_view text) {
-    std::printf("%.2f\t%.*s\t%s\n", stage().time(), static_cast<int>(kind.size()), kind.data(),
-                escape(text).c_str());
+// One line: the time, the kind, then each field with its tabs and line breaks escaped.
+void print(std::string_view kind, std::initializer_list<std::string_view> fields) {
+    std::string line;
+    char time[32];
+    std::snprintf(time, sizeof time, "%.2f", stage().time());
+    line.append(time).append("\t").append(kind);
+    for (std::string_view f : fields) line.append("\t").append(escape(f));
+    std::puts(line.c_str());
 }
 
 std::string number(float v) {
@@ -93,9 +101,12 @@ public:
     }
 
     void touch(const std::string& what, Vec2 at) {
-        if (what == "down") stage().touch_began(0, at);
-        else if (what == "move") stage().touch_moved(0, at);
-        else stage().touch_ended(0, at);
+        if (what == "down")
+            stage().touch_began(0, at);
+        else if (what == "move")
+            stage().touch_moved(0, at);
+        else
+            stage().touch_ended(0, at);
         step(1);
     }
 
@@ -103,10 +114,8 @@ public:
         for (const Shown& s : shown_nodes()) {
             auto d = s.node->describe();
             Vec2 c = s.box.centre();
-            std::string line = std::string(d.what) + "\t" + number(c.x) + "\t" + number(c.y) + "\t" +
-                               number(s.box.size.width) + "\t" + number(s.box.size.height);
-            std::printf("%.2f\t%.*s\t%s\n", stage().time(), static_cast<int>(d.kind.size()), d.kind.data(),
-                        escape(d.what).append(line.substr(d.what.size())).c_str());
+            print(d.kind, {d.what, number(c.x), number(c.y), number(s.box.size.width),
+                           number(s.box.size.height)});
         }
     }
 
@@ -152,7 +161,8 @@ public:
                 step(15);
                 f += 15;
             }
-            if (!stage().scene() && app::boot()) print("log", "monkey: the app had quit; started again");
+            if (!stage().scene() && app::boot())
+                print("log", {"monkey: the app had quit; started again"});
         }
     }
 
@@ -181,7 +191,8 @@ public:
                     } catch (...) {
                         fail(line, "expected a whole number in " + field);
                     }
-                    if (!app::set_field(field.substr(0, eq), value)) fail(line, "unknown field " + field.substr(0, eq));
+                    if (!app::set_field(field.substr(0, eq), value))
+                        fail(line, "unknown field " + field.substr(0, eq));
                 }
                 auto scene = c->create();
                 if (!scene) fail(line, "class " + name + " made no scene");
@@ -191,12 +202,14 @@ public:
                 double seconds = 0;
                 if (!(words >> seconds) || seconds < 0) fail(line, "wait takes seconds");
                 step(static_cast<int>(seconds * 60 + 0.5));
-            } else if (command == "tap" || command == "down" || command == "move" || command == "up") {
+            } else if (command == "tap" || command == "down" || command == "move" ||
+                       command == "up") {
                 std::string first;
                 words >> first;
                 float px = 0, py = 0;
                 std::istringstream maybe(first);
-                bool numeric = static_cast<bool>(maybe >> px) && maybe.eof() && static_cast<bool>(words >> py);
+                bool numeric =
+                    static_cast<bool>(maybe >> px) && maybe.eof() && static_cast<bool>(words >> py);
                 Vec2 at{px, py};
                 if (!numeric) {
                     if (command != "tap") fail(line, command + " takes X Y");
@@ -235,14 +248,16 @@ public:
                 } else {
                     char* end = nullptr;
                     long n = std::strtol(value.c_str(), &end, 10);
-                    if (!value.empty() && *end == '\0') store().set_int(key, static_cast<int>(n));
-                    else store().set_string(key, value);
+                    if (!value.empty() && *end == '\0')
+                        store().set_int(key, static_cast<int>(n));
+                    else
+                        store().set_string(key, value);
                 }
             } else if (command == "get") {
                 std::string key;
                 words >> key;
                 auto raw = store().get_raw(key);
-                print("value", key + "\t" + (raw ? *raw : "0"));
+                print("value", {key, raw ? *raw : "0"});
             } else if (command == "tree") {
                 tree();
             } else if (command == "shot") {
@@ -256,7 +271,7 @@ public:
                 if (!(words >> seconds)) fail(line, "monkey takes seconds");
                 monkey(seconds, random);
             } else if (command == "scenes") {
-                for (const app::SceneClass& c : app::scene_classes()) print("class", c.name);
+                for (const app::SceneClass& c : app::scene_classes()) print("class", {c.name});
             } else {
                 fail(line, "unknown command " + command);
             }
@@ -277,7 +292,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--size" && i + 1 < argc) {
-            if (std::sscanf(argv[++i], "%dx%d", &width, &height) != 2 || width < 64 || height < 64) {
+            if (std::sscanf(argv[++i], "%dx%d", &width, &height) != 2 || width < 64 ||
+                height < 64) {
                 std::fprintf(stderr, "lirasena-drive: --size takes WIDTHxHEIGHT\n");
                 return 2;
             }
@@ -303,7 +319,7 @@ int main(int argc, char** argv) {
     files().add_search_path(exe.parent_path() / "res");
     seed_random(seed);
     std::mt19937 monkey_random(seed);
-    set_trace_sink([](std::string_view kind, std::string_view text) { print(kind, text); });
+    set_trace_sink([](std::string_view kind, std::string_view text) { print(kind, {text}); });
     stage().set_screen_size(width, height);
 
     std::string error;

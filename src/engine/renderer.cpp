@@ -182,9 +182,10 @@ public:
                         if (commands[k].kind == DrawCommand::quads) draw_quads(commands[k]);
                     glUniform1f(u_threshold_, -1.f);
                     --s.depth;
-                    if (s.depth == 0)
+                    if (s.depth == 0) {
                         glDisable(GL_STENCIL_TEST);
-                    else
+                        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+                    } else
                         content_pass(s.depth, masks.empty() ? false : masks.back().inverted);
                     break;
                 }
@@ -273,6 +274,7 @@ private:
             glClearColor(0, 0, 0, s.framebuffer ? 0 : 1);
             glClearStencil(0);
             glStencilMask(0xff);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
             glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         }
         if (s.depth > 0) {

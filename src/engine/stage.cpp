@@ -5,6 +5,7 @@
 
 #include "engine/audio.hpp"
 #include "engine/canvas.hpp"
+#include "engine/http.hpp"
 #include "engine/log.hpp"
 #include "engine/texture.hpp"
 
@@ -65,8 +66,10 @@ void Stage::end() {
 void Stage::set_paused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
-    if (paused) sound().pause_all();
-    else sound().resume_all();
+    if (paused)
+        sound().pause_all();
+    else
+        sound().resume_all();
 }
 
 void Stage::add_frame_hook(std::function<void(double)> hook) { hooks_.push_back(std::move(hook)); }
@@ -91,6 +94,7 @@ void Stage::step(double dt) {
     ++frame_;
     // Sounds finish and network answers arrive here, before the nodes step.
     sound().advance(dt);
+    http().poll();
     for (auto& hook : hooks_) hook(dt);
     Ptr<Scene> current = current_, outgoing = outgoing_;
     step_tree(outgoing.get(), dt);

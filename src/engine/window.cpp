@@ -161,6 +161,12 @@ void Window::present() {
     SDL_GL_SwapWindow(native_->window);
 }
 
-Image Window::capture() const { return renderer_->read_screen(width_, height_); }
+Image Window::capture() const {
+    // After a swap the back buffer holds nothing certain: draw the frame again and read it.
+    Canvas canvas(stage().visible_area());
+    stage().draw(canvas);
+    renderer_->render(canvas, width_, height_, stage().visible_area());
+    return renderer_->read_screen(width_, height_);
+}
 
 }  // namespace engine

@@ -4,8 +4,10 @@
 #include <filesystem>
 
 #include "engine/canvas.hpp"
+#include "engine/clipping.hpp"
 #include "engine/files.hpp"
 #include "engine/node.hpp"
+#include "engine/render_texture.hpp"
 #include "engine/sprite.hpp"
 #include "engine/window.hpp"
 #include "support.hpp"
@@ -96,6 +98,91 @@ TEST_F(Render, PictureDrawsTheRightWayUp) {
     Image shot = frame();
     EXPECT_EQ(at(shot, c + Vec2{-100, 0}).r, 255);
     EXPECT_EQ(at(shot, c + Vec2{100, 0}), (Color{0, 0, 0, 255}));
+}
+
+TEST_F(Render, AlphaClipShowsContentOnlyWhereTheStencilIsOpaque) {
+    Vec2 c = stage().visible_area().centre();
+    for (bool inverted : {false, true}) {
+        scene->remove_all_children();
+        auto stencil = Sprite::create("half.png");
+        stencil->set_scale(3);
+        auto clip = ClippingNode::create(stencil);
+        clip->set_alpha_threshold(0.5f);
+        clip->set_inverted(inverted);
+        clip->set_position(c);
+        auto green = ColorLayer::create({0, 255, 0, 255}, {400, 400});
+        green->place({0, 0}, anchor::centre);
+        clip->add(green);
+        scene->add(clip);
+        Image shot = frame();
+        Color left = at(shot, c + Vec2{-100, 0}), right = at(shot, c + Vec2{100, 0});
+        Color on{0, 255, 0, 255}, off{0, 0, 0, 255};
+        EXPECT_EQ(left, inverted ? off : on) << inverted;
+        EXPECT_EQ(right, inverted ? on : off) << inverted;
+    }
+    // A hidden stencil hides what it clips.
+    scene->remove_all_children();
+    auto stencil = Sprite::create("half.png");
+    stencil->set_visible(false);
+    auto clip = ClippingNode::create(stencil);
+    clip->set_position(c);
+    auto green = ColorLayer::create({0, 255, 0, 255}, {400, 400});
+    green->place({0, 0}, anchor::centre);
+    clip->add(green);
+    scene->add(clip);
+    EXPECT_EQ(at(frame(), c), (Color{0, 0, 0, 255}));
+}
+
+TEST_F(Render, NestedClipsIntersect) {
+    Vec2 c = stage().visible_area().centre();
+    auto outer_mask = ColorLayer::create({255, 255, 255, 255}, {200, 200});
+    outer_mask->place({0, 0}, anchor::right);  // left of the centre
+    auto outer = ClippingNode::create(outer_mask);
+    outer->set_position(c);
+    auto inner_mask = ColorLayer::create({255, 255, 255, 255}, {200, 200});
+    inner_mask->place({0, 0}, anchor::top);  // below the centre
+    auto inner = ClippingNode::create(inner_mask);
+    auto red = ColorLayer::create({255, 0, 0, 255}, {600, 600});
+    red->place({0, 0}, anchor::centre);
+    inner->add(red);
+    outer->add(inner);
+    scene->add(outer);
+    Image shot = frame();
+    EXPECT_EQ(at(shot, c + Vec2{-50, -50}).r, 255);  // inside both
+    EXPECT_EQ(at(shot, c + Vec2{-50, 50}).r, 0);     // inside the outer only
+    EXPECT_EQ(at(shot, c + Vec2{50, -50}).r, 0);     // inside the inner only
+}
+
+TEST_F(Render, PaintedPictureKeepsStrokesAndSavesWhatIsShown) {
+    auto canvas = RenderTexture::create(64, 32);
+    canvas->set_position(stage().visible_area().centre());
+    scene->add(canvas);
+    canvas->clear({255, 255, 255, 255});
+    auto dot = ColorLayer::create({0, 0, 255, 255}, {8, 8});
+    dot->set_position(4, 4);
+    canvas->paint(dot);
+    frame();
+    auto dot2 = ColorLayer::create({255, 0, 0, 255}, {8, 8});
+    dot2->set_position(40, 20);
+    canvas->paint(dot2);
+    bool saved = false, answered = false;
+    auto file = folder / "painted.png";
+    std::filesystem::remove(file);
+    canvas->save_png(file, [&](bool ok) {
+        answered = true;
+        saved = ok;
+    });
+    frame();
+    stage().step(test::frame);
+    ASSERT_TRUE(answered);
+    ASSERT_TRUE(saved);
+    auto image = Image::load_png(file);
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->width, 64);
+    // Row 0 is the top: the first dot sits near the bottom-left, the second near the top-right.
+    EXPECT_EQ(image->pixel(6, 25), (Color{0, 0, 255, 255}));
+    EXPECT_EQ(image->pixel(44, 8), (Color{255, 0, 0, 255}));
+    EXPECT_EQ(image->pixel(30, 16), (Color{255, 255, 255, 255}));
 }
 
 }  // namespace

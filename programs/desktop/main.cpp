@@ -1,0 +1,110 @@
+// lirasena: the app in a desktop window. The mouse is a finger, Escape is the back key.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/app.hpp"
+#include "engine/audio.hpp"
+#include "engine/files.hpp"
+#include "engine/random.hpp"
+#include "engine/stage.hpp"
+#include "engine/store.hpp"
+#include "engine/window.hpp"
+
+namespace fs = std::filesystem;
+using namespace engine;
+
+namespace {
+
+const char* usage =
+    "usage: lirasena [options]\n"
+    "  --size WxH     window size in pixels (default 1280x720)\n"
+    "  --fullscreen   fill the screen\n"
+    "  --data DIR     where the child's progress, drawings and recordings are kept\n"
+    "                 (default: $XDG_DATA_HOME/lirasena, else ~/.local/share/lirasena)\n"
+    "  --help         this text\n";
+
+fs::path default_data() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return fs::path(xdg) / "lirasena";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local/share/lirasena";
+    return fs::temp_directory_path() / "lirasena";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Window::Options options;
+    fs::path data = default_data();
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            std::fputs(usage, stdout);
+            return 0;
+        } else if (a == "--size" && i + 1 < argc) {
+            if (std::sscanf(argv[++i], "%dx%d", &options.width, &options.height) != 2 ||
+                options.width < 64 || options.height < 64) {
+                std::fputs("lirasena: --size takes WIDTHxHEIGHT, for example 1280x720\n", stderr);
+                return 2;
+            }
+        } else if (a == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (a == "--data" && i + 1 < argc) {
+            data = argv[++i];
+        } else {
+            std::fprintf(stderr, "lirasena: unknown option %s (try --help)\n", a.c_str());
+            return 2;
+        }
+    }
+
+    fs::path resources = fs::canonical("/proc/self/exe").parent_path().parent_path() / "res";
+    std::error_code ec;
+    if (!fs::is_directory(resources, ec) || fs::is_empty(resources, ec)) {
+        std::fprintf(stderr, "lirasena: no pictures or sounds in %s: build them with ./run\n",
+                     resources.c_str());
+        return 1;
+    }
+    fs::create_directories(data, ec);
+    if (ec) {
+        std::fprintf(stderr, "lirasena: cannot write to %s: choose another folder with --data\n",
+                     data.c_str());
+        return 1;
+    }
+
+    std::string error;
+    auto window = Window::open(options, &error);
+    if (!window) {
+        std::fprintf(stderr, "lirasena: %s\n", error.c_str());
+        return 1;
+    }
+    // The store lies beside the writable folder, never inside it.
+    open_shared_store(data / "lirasena.db");
+    files().set_writable_path(data / "files");
+    files().add_search_path(resources);
+    seed_random(
+        static_cast<std::uint32_t>(SDL_GetTicks64() ^ static_cast<Uint64>(std::time(nullptr))));
+    if (!sound().open_device()) std::fputs("lirasena: no sound device; playing silently\n", stderr);
+
+    if (!app::boot()) stage().run(Scene::create());
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double tick = 1.0 / SDL_GetPerformanceFrequency();
+    while (window->pump() && stage().scene()) {
+        Uint64 now = SDL_GetPerformanceCounter();
+        // A long stall (a dragged window, a debugger) is one slow frame, not a jump in time.
+        double dt = std::min(0.1, (now - last) * tick);
+        last = now;
+        stage().step(dt);
+        if (window->minimised()) {
+            SDL_Delay(50);
+            continue;
+        }
+        window->present();
+    }
+    stage().end();
+    sound().close_device();
+    return 0;
+}
