@@ -138,10 +138,14 @@ Composition compose(std::string_view utf8, const TextStyle& style) {
     float block_width = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
         const LineMetrics& m = lines[i].metrics;
-        float step = style.line_height > 0
-                         ? style.line_height
-                         : lines[i - 1].metrics.descent + lines[i - 1].metrics.gap + m.ascent;
-        baselines.push_back(i == 0 ? m.ascent : baselines.back() + step);
+        if (i == 0) {
+            baselines.push_back(m.ascent);
+        } else {
+            const LineMetrics& above = lines[i - 1].metrics;
+            float step =
+                style.line_height > 0 ? style.line_height : above.descent + above.gap + m.ascent;
+            baselines.push_back(baselines.back() + step);
+        }
         block_width = std::max(block_width, lines[i].width);
     }
     float block_height = baselines.empty() ? 0 : baselines.back() + lines.back().metrics.descent;

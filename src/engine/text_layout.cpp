@@ -227,18 +227,30 @@ private:
             for (size_t c = word; c < i;) {
                 size_t next = c + 1;
                 while (next < i && is_mark(text_[next])) ++next;
-                float w = width(c, next);
-                if (line_end > line_start && line_width + w > max) {
+                float w = shaped_width(line_start, next);
+                if (line_end > line_start && w > max) {
                     lines.emplace_back(line_start, c);
                     line_start = c;
-                    line_width = 0;
+                    w = shaped_width(c, next);
                 }
-                line_width += w;
+                line_width = w;
                 line_end = c = next;
             }
         }
         lines.emplace_back(line_start, line_end);
         return lines;
+    }
+
+    // A piece of a word is shaped alone: its last letter takes an end form, often wider.
+    float shaped_width(size_t from, size_t to) const {
+        float w = 0;
+        for (Run run : runs_) {
+            run.start = std::max(run.start, from);
+            run.end = std::min(run.end, to);
+            if (run.start >= run.end) continue;
+            for (const Glyph& g : shape(run, from, to).glyphs) w += g.advance;
+        }
+        return w;
     }
 
     // Runs from logical to visual order: reverse every stretch at or above each odd level.

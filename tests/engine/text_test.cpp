@@ -71,11 +71,13 @@ Rect ink_bounds(const Image& image) {
             {float(right - left + 1), float(bottom - top + 1)}};
 }
 
-std::vector<text_detail::Line> shaped(const std::string& utf8, std::vector<std::string> fonts) {
+std::vector<text_detail::Line> shaped(const std::string& utf8, std::vector<std::string> fonts,
+                                      float max_width = 0) {
     std::lock_guard lock(text_detail::text_lock());
     text_detail::LayoutRequest request;
     for (const std::string& f : fonts) request.fonts.push_back(text_detail::open_font(f));
     request.size64 = 40 * 64;
+    request.max_width = max_width;
     return text_detail::lay_out(text_detail::decode_utf8(utf8), request);
 }
 
@@ -228,9 +230,19 @@ TEST_F(Text, WordLongerThanTheBoxBreaksBetweenLetters) {
     s.box = {150, 0};
     TextPicture p = render_text("abcdefghijklmnopqrstuvwxyz", s);
     EXPECT_GE(rows_of(p).size(), 3u);
-    for (const Rect& r : p.letters) {
-        EXPECT_GT(r.size.width, 0);
-        EXPECT_LE(r.right(), 150);
+    for (const Rect& r : p.letters) EXPECT_GT(ink_in(p, r), 0);
+    // Each piece is measured as shaped alone: an Arabic letter at a break takes its wider
+    // end form, and the line must still fit.
+    for (auto [text, font] : {std::pair{"abcdefghijklmnopqrstuvwxyz", latin_font},
+                              std::pair{"بيتبيتبيتبيتبيت", arabic_font}}) {
+        auto lines = shaped(text, {font}, 90);
+        EXPECT_GE(lines.size(), 2u) << text;
+        size_t glyphs = 0;
+        for (const auto& line : lines) {
+            EXPECT_LE(line.width, 90) << text;
+            glyphs += line.glyphs.size();
+        }
+        EXPECT_EQ(glyphs, text_detail::decode_utf8(text).size());
     }
 }
 
