@@ -181,6 +181,16 @@ private:
         ShapedRun shaped{run, {}};
         shaped.glyphs.reserve(count);
         for (unsigned i = 0; i < count; ++i) {
+            // A font seldom has glyphs for tabs and controls: a tab is a space, a control
+            // nothing, and neither becomes a missing-glyph box.
+            std::uint32_t c = text_[from + info[i].cluster];
+            if (info[i].codepoint == 0 && is_invisible(c)) {
+                hb_codepoint_t space = 0;
+                if (!is_break_space(c) || !hb_font_get_nominal_glyph(run.font->hb, ' ', &space))
+                    continue;
+                info[i].codepoint = space;
+                pos[i].x_advance = hb_font_get_glyph_h_advance(run.font->hb, space);
+            }
             float advance = pos[i].x_advance / 64.0f;
             if (advance > 0) advance += bold;
             shaped.glyphs.push_back({info[i].codepoint, from + info[i].cluster, advance,

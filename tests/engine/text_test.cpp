@@ -369,6 +369,13 @@ TEST_F(Text, OddInputsGiveSanePictures) {
         s.box = {1, 0};
         EXPECT_EQ(render_text(c.text, s).letters.size(), c.code_points);
     }
+    // Tabs, controls and joiners never come out as missing-glyph boxes.
+    auto controls = shaped(
+        "a\tb\x07"
+        "c\xe2\x80\x8d"
+        "d",
+        {latin_font});
+    for (const auto& g : controls[0].glyphs) EXPECT_NE(g.glyph, 0u) << g.code_point;
     TextStyle zero = style(latin_font, 0);
     EXPECT_EQ(render_text("abc", zero).letters.size(), 3u);
     TextStyle huge = style(latin_font, 30);
