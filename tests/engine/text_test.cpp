@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -17,9 +18,12 @@ namespace {
 const std::string latin_font = "/usr/share/fonts/truetype/andika/Andika-Regular.ttf";
 const std::string arabic_font = "/usr/share/fonts/truetype/scheherazade/Scheherazade-Regular.ttf";
 
-// The opening of the first surah in the Uthmani spelling, with the marks our fonts must have.
+// The basmala, fully vowelled.
 const std::string basmala = "بِسْمِ ٱللَّهِ ٱلرَّحْمَـٰنِ ٱلرَّحِيمِ";
-const std::string quranic_marks = "ٱلْحَمْدُ ٱهْدِنَا إِۦٓ ؤُٖ بٗ بٞ";  // U+0671 06E1 0656 0657 065E
+// Alef wasla, lam, small high dotless head of khah, ha, ...: "al-hamdu" as Uthmani text spells
+// it; then a subscript alef, an inverted damma and a fatha with two dots.
+const std::string al_hamdu = "\u0671\u0644\u06E1\u062D\u064E\u0645\u06E1\u062F\u064F";
+const std::string quranic_marks = al_hamdu + " \u0624\u064F\u0656 \u0628\u0657 \u0628\u065E";
 
 class Text : public testing::Test {
 protected:
@@ -148,6 +152,28 @@ TEST_F(Text, FallbackDrawsWhatTheFontLacks) {
         for (const auto& g : chained[0].glyphs)
             EXPECT_NE(g.glyph, 0u) << text << " " << g.code_point;
     }
+    // An Arabic font without the Quranic marks: a letter carrying one moves, with its mark,
+    // to the fallback; the letters around stay in the first font.
+    const std::string dejavu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (std::filesystem::exists(dejavu)) {
+        auto lines = shaped(al_hamdu, {dejavu, arabic_font});
+        text_detail::Font* first = nullptr;
+        text_detail::Font* fallback = nullptr;
+        {
+            std::lock_guard lock(text_detail::text_lock());
+            first = text_detail::open_font(dejavu);
+            fallback = text_detail::open_font(arabic_font);
+        }
+        std::map<size_t, text_detail::Font*> font_of;
+        for (const auto& g : lines[0].glyphs) {
+            EXPECT_NE(g.glyph, 0u) << g.code_point;
+            font_of[g.code_point] = g.font;
+        }
+        EXPECT_EQ(font_of[0], fallback);
+        EXPECT_EQ(font_of[1], fallback);
+        EXPECT_EQ(font_of[3], first);
+    }
+
     TextStyle s = style(latin_font, 40);
     TextPicture p = render_text("Surah " + basmala, s);
     std::vector<std::uint32_t> cps = text_detail::decode_utf8("Surah " + basmala);
