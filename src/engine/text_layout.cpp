@@ -107,13 +107,25 @@ private:
         return nullptr;
     }
 
-    // A letter and the marks on it take the first font that has them all, so that a mark
-    // the style's font lacks pulls its letter along to a font that can place it.
+    // A word takes the first font that has all of it, so that its letters look alike and
+    // join. Where none has, each letter with its marks takes the first font that has them
+    // all: a mark the style's font lacks pulls its letter along to a font that can place it.
     void choose_fonts() {
         fonts_.assign(end_ - start_, request_.fonts.front());
         Font* previous = nullptr;
         for (size_t i = start_; i < end_; ++i) {
             std::uint32_t c = text_[i];
+            if (!is_break_space(c) && (i == start_ || is_break_space(text_[i - 1]))) {
+                size_t end = i;
+                while (end < end_ && !is_break_space(text_[end])) ++end;
+                if (Font* whole = first_with(i, end)) {
+                    std::fill(fonts_.begin() + static_cast<ptrdiff_t>(i - start_),
+                              fonts_.begin() + static_cast<ptrdiff_t>(end - start_), whole);
+                    previous = whole;
+                    i = end - 1;
+                    continue;
+                }
+            }
             if (i > start_ && is_mark(c)) {
                 fonts_[i - start_] = fonts_[i - start_ - 1];
                 continue;

@@ -152,11 +152,11 @@ TEST_F(Text, FallbackDrawsWhatTheFontLacks) {
         for (const auto& g : chained[0].glyphs)
             EXPECT_NE(g.glyph, 0u) << text << " " << g.code_point;
     }
-    // An Arabic font without the Quranic marks: a letter carrying one moves, with its mark,
-    // to the fallback; the letters around stay in the first font.
+    // An Arabic font without the Quranic marks: a word that needs them takes the fallback
+    // whole. Where no font has the whole word (a Greek lambda glued on), a letter carrying
+    // a missing mark moves with it and the letters around stay in the first font.
     const std::string dejavu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     if (std::filesystem::exists(dejavu)) {
-        auto lines = shaped(al_hamdu, {dejavu, arabic_font});
         text_detail::Font* first = nullptr;
         text_detail::Font* fallback = nullptr;
         {
@@ -164,14 +164,21 @@ TEST_F(Text, FallbackDrawsWhatTheFontLacks) {
             first = text_detail::open_font(dejavu);
             fallback = text_detail::open_font(arabic_font);
         }
-        std::map<size_t, text_detail::Font*> font_of;
-        for (const auto& g : lines[0].glyphs) {
-            EXPECT_NE(g.glyph, 0u) << g.code_point;
-            font_of[g.code_point] = g.font;
-        }
-        EXPECT_EQ(font_of[0], fallback);
-        EXPECT_EQ(font_of[1], fallback);
-        EXPECT_EQ(font_of[3], first);
+        auto fonts_of = [&](const std::string& text) {
+            std::map<size_t, text_detail::Font*> font_of;
+            auto lines = shaped(text, {dejavu, arabic_font});
+            for (const auto& g : lines[0].glyphs) {
+                EXPECT_NE(g.glyph, 0u) << g.code_point;
+                font_of[g.code_point] = g.font;
+            }
+            return font_of;
+        };
+        for (auto [cp, font] : fonts_of(al_hamdu)) EXPECT_EQ(font, fallback) << cp;
+        auto mixed = fonts_of("\u03BB" + al_hamdu);
+        EXPECT_EQ(mixed[0], first);
+        EXPECT_EQ(mixed[1], fallback);
+        EXPECT_EQ(mixed[2], fallback);
+        EXPECT_EQ(mixed[4], first);
     }
 
     TextStyle s = style(latin_font, 40);
