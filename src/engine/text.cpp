@@ -114,6 +114,23 @@ void fit_side(std::vector<Placement>& glyphs, float extent, bool across, int& si
     side = clamp_side(static_cast<float>(high - low));
 }
 
+// Baselines from the top of the first line: the given line height, or each font's own
+// spacing below the line above and above the line below.
+std::vector<float> stack(const std::vector<Line>& lines, float line_height) {
+    std::vector<float> baselines;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const LineMetrics& m = lines[i].metrics;
+        if (i == 0) {
+            baselines.push_back(m.ascent);
+            continue;
+        }
+        const LineMetrics& above = lines[i - 1].metrics;
+        float step = line_height > 0 ? line_height : above.descent + above.gap + m.ascent;
+        baselines.push_back(baselines.back() + step);
+    }
+    return baselines;
+}
+
 Composition compose(std::string_view utf8, const TextStyle& style) {
     Composition c;
     c.text = decode_utf8(utf8);
@@ -134,20 +151,9 @@ Composition compose(std::string_view utf8, const TextStyle& style) {
     if (box_across) request.max_width = std::max(1.0f, style.box.width - 2 * outline);
     std::vector<Line> lines = lay_out(c.text, request);
 
-    std::vector<float> baselines, lefts;
+    std::vector<float> baselines = stack(lines, style.line_height), lefts;
     float block_width = 0;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const LineMetrics& m = lines[i].metrics;
-        if (i == 0) {
-            baselines.push_back(m.ascent);
-        } else {
-            const LineMetrics& above = lines[i - 1].metrics;
-            float step =
-                style.line_height > 0 ? style.line_height : above.descent + above.gap + m.ascent;
-            baselines.push_back(baselines.back() + step);
-        }
-        block_width = std::max(block_width, lines[i].width);
-    }
+    for (const Line& line : lines) block_width = std::max(block_width, line.width);
     float block_height = baselines.empty() ? 0 : baselines.back() + lines.back().metrics.descent;
     float room = box_across ? style.box.width - 2 * outline : block_width;
     for (const Line& line : lines) lefts.push_back(line_left(style.align, room, line.width));
@@ -169,9 +175,12 @@ void blit(const Coverage& glyph, int x, int y, std::vector<std::uint8_t>& plane,
     int left = x + glyph.left, top = y + glyph.top;
     int x0 = std::max(0, -left), x1 = std::min(glyph.width, width - left);
     for (int row = std::max(0, -top); row < glyph.height && top + row < height; ++row) {
-        const std::uint8_t* from = glyph.alpha.data() + static_cast<size_t>(row) * glyph.width;
-        std::uint8_t* to = plane.data() + static_cast<size_t>(top + row) * width + left;
-        for (int col = x0; col < x1; ++col) to[col] = std::max(to[col], from[col]);
+        size_t from = static_cast<size_t>(row) * glyph.width;
+        size_t to = static_cast<size_t>(top + row) * width;
+        for (int col = x0; col < x1; ++col) {
+            std::uint8_t& pixel = plane[to + static_cast<size_t>(left + col)];
+            pixel = std::max(pixel, glyph.alpha[from + static_cast<size_t>(col)]);
+        }
     }
 }
 

@@ -16,7 +16,7 @@ enum class HAlign { left, centre, right };
 enum class VAlign { top, middle, bottom };
 
 struct TextStyle {
-    std::string font;  // a resource path, found through files()
+    std::string font;  // a resource path, found through files(); empty: the fallbacks alone
     float size = 0;    // pixels per em
     Color color = Color::white();
     float outline = 0;  // stroke width around each glyph, drawn under the fill

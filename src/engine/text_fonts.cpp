@@ -192,6 +192,7 @@ std::mutex& text_lock() {
 }
 
 Font* open_font(std::string_view path) {
+    if (path.empty()) return nullptr;
     std::filesystem::path full = files().full_path(path);
     if (full.empty()) {
         log_missing(path);

@@ -32,8 +32,8 @@ LineMetrics line_metrics(Font& font, int size64);
 
 std::mutex& text_lock();
 
-// The font at a resource path, or nothing when it is missing (logged each time it is asked
-// for) or unreadable (logged once).
+// The font at a resource path, or nothing when the path is empty, missing (logged each time
+// it is asked for) or not a font (logged once).
 Font* open_font(std::string_view path);
 // The fallback chain as fonts, skipping those that cannot be opened.
 const std::vector<Font*>& fallback_chain();
