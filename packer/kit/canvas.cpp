@@ -1,0 +1,86 @@
+#include "kit/canvas.hpp"
+
+#include <librsvg/rsvg.h>
+#include <cmath>
+
+#include "kit/pack.hpp"
+
+namespace pack {
+
+Canvas::Canvas(int width, int height)
+    : width_(width),
+      height_(height),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+      cr_(cairo_create(surface_)) {}
+
+Canvas::~Canvas() {
+    cairo_destroy(cr_);
+    cairo_surface_destroy(surface_);
+}
+
+double Canvas::ink() const {
+    cairo_surface_flush(surface_);
+    const unsigned char* data = cairo_image_surface_get_data(surface_);
+    int stride = cairo_image_surface_get_stride(surface_);
+    long inked = 0;
+    for (int y = 0; y < height_; ++y) {
+        auto row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < width_; ++x) inked += (row[x] >> 24) != 0;
+    }
+    return static_cast<double>(inked) / (static_cast<double>(width_) * height_);
+}
+
+void Canvas::save_png(const std::filesystem::path& file) const {
+    if (ink() == 0) throw Error("the picture came out empty");
+    if (cairo_surface_write_to_png(surface_, file.c_str()) != CAIRO_STATUS_SUCCESS)
+        throw Error("cannot write " + file.string());
+}
+
+void set_colour(cairo_t* cr, Rgb c, double alpha) {
+    cairo_set_source_rgba(cr, c.red(), c.green(), c.blue(), alpha);
+}
+
+void rounded_rect(cairo_t* cr, Box b, double radius) {
+    radius = std::min({radius, b.w / 2, b.h / 2});
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, b.x + b.w - radius, b.y + radius, radius, -M_PI / 2, 0);
+    cairo_arc(cr, b.x + b.w - radius, b.y + b.h - radius, radius, 0, M_PI / 2);
+    cairo_arc(cr, b.x + radius, b.y + b.h - radius, radius, M_PI / 2, M_PI);
+    cairo_arc(cr, b.x + radius, b.y + radius, radius, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
+void draw_svg(cairo_t* cr, const std::string& svg, Box box, const std::string& what) {
+    GError* error = nullptr;
+    RsvgHandle* handle =
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+    if (!handle) {
+        std::string message = error ? error->message : "unreadable";
+        if (error) g_error_free(error);
+        throw Error("broken SVG " + what + ": " + message);
+    }
+    double w = 0, h = 0;
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h) || w <= 0 || h <= 0) {
+        RsvgRectangle ink{}, logical{};
+        if (rsvg_handle_get_geometry_for_element(handle, nullptr, &ink, &logical, nullptr)) {
+            w = logical.width;
+            h = logical.height;
+        }
+    }
+    if (w <= 0 || h <= 0) {
+        g_object_unref(handle);
+        throw Error("broken SVG " + what + ": it has no size");
+    }
+    double scale = std::min(box.w / w, box.h / h);
+    RsvgRectangle viewport{box.x + (box.w - w * scale) / 2, box.y + (box.h - h * scale) / 2,
+                           w * scale, h * scale};
+    bool ok = rsvg_handle_render_document(handle, cr, &viewport, &error);
+    g_object_unref(handle);
+    if (!ok) {
+        std::string message = error ? error->message : "cannot render";
+        if (error) g_error_free(error);
+        throw Error("broken SVG " + what + ": " + message);
+    }
+}
+
+}  // namespace pack

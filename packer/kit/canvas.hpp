@@ -1,0 +1,45 @@
+// A picture being drawn: a Cairo surface of a given size, written to PNG at the end.
+// Also the drawing helpers that all pictures share: SVG documents, icons, rounded shapes.
+#pragma once
+
+#include <cairo.h>
+#include <filesystem>
+#include <string>
+
+#include "kit/palette.hpp"
+
+namespace pack {
+
+struct Box {
+    double x = 0, y = 0, w = 0, h = 0;  // top-left origin, as Cairo draws
+};
+
+class Canvas {
+public:
+    Canvas(int width, int height);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    cairo_t* cr() const { return cr_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Share of pixels that are not fully transparent.
+    double ink() const;
+    // Throws Error when the picture is empty: a picture always shows something.
+    void save_png(const std::filesystem::path& file) const;
+
+private:
+    int width_, height_;
+    cairo_surface_t* surface_;
+    cairo_t* cr_;
+};
+
+void set_colour(cairo_t* cr, Rgb c, double alpha = 1.0);
+void rounded_rect(cairo_t* cr, Box b, double radius);
+
+// Renders an SVG document fitted into `box`, keeping its proportions, centred. `what` names
+// the document in the error for a broken one.
+void draw_svg(cairo_t* cr, const std::string& svg, Box box, const std::string& what);
+
+}  // namespace pack

@@ -1,0 +1,127 @@
+// The packer's core: recipes declare jobs, each job makes one or more files of the pack from
+// its sources and parameters. The runner makes only what is out of date, in parallel, and puts
+// every file in place whole. A recipe says what to make; the toolkit beside this says how.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace pack {
+
+namespace fs = std::filesystem;
+
+// Bumped whenever the toolkit's look or processing changes, so every output is remade.
+inline constexpr int kToolkitVersion = 1;
+
+// A fault in a recipe's input: the runner adds the recipe and the path it was making.
+struct Error : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Where the inputs live. Set once, before the recipes are declared.
+struct Places {
+    fs::path root;  // the project: assets/ and node_modules/ lie below it
+    fs::path out;   // the pack
+    fs::path assets() const { return root / "assets"; }
+    fs::path recorded() const { return root / "assets" / "recorded"; }
+    fs::path node_modules() const { return root / "node_modules"; }
+};
+const Places& places();
+void set_places(Places p);
+
+// A file a job reads. `credit` names where it comes from ("npm:@iconify-json/noto",
+// "deb:espeak-ng-data", "own"), so that CREDITS.md can name its authors and licence.
+struct Source {
+    fs::path file;
+    std::string credit = "own";
+};
+
+// What a job's make function gets: where to write each of its files.
+class Work {
+public:
+    // The temporary file to write for `path`; it is renamed into the pack after success.
+    fs::path output(const std::string& path) const;
+    // A private scratch folder, removed afterwards.
+    const fs::path& scratch() const { return scratch_; }
+    const std::vector<std::string>& todo() const { return todo_; }
+
+private:
+    friend class Runner;
+    std::map<std::string, fs::path> temp_;
+    std::vector<std::string> todo_;
+    fs::path scratch_;
+};
+
+// How to make something: the toolkit builds these, a recipe places them at paths.
+struct Make {
+    std::vector<Source> sources;
+    std::string params;  // everything besides the sources that shapes the result
+    std::function<void(Work&)> run;
+    bool process = false;  // runs external programs (scheduled like any job; noted in stats)
+};
+
+// One job: a single file, or a batch of files made together (English speech in one run).
+struct Job {
+    std::string recipe;
+    std::vector<std::string> paths;
+    std::vector<std::string> path_params;  // one per path, empty when unused
+    Make make;
+};
+
+// The declarations of all recipes. Two jobs for one path are an error naming both recipes.
+class Pack {
+public:
+    void add(const std::string& path, Make make);
+    void add_batch(std::vector<std::string> paths, std::vector<std::string> path_params, Make make);
+    void set_recipe(std::string name) { recipe_ = std::move(name); }
+    const std::vector<Job>& jobs() const { return jobs_; }
+    // Faults found while declaring (duplicate paths); the run refuses to start with any.
+    const std::vector<std::string>& faults() const { return faults_; }
+    void fault(std::string message) { faults_.push_back(std::move(message)); }
+
+private:
+    void claim(const std::string& path);
+    std::string recipe_ = "?";
+    std::vector<Job> jobs_;
+    std::map<std::string, std::string> owner_;
+    std::vector<std::string> faults_;
+};
+
+// A recipe file registers a function that declares its jobs.
+using RecipeFn = void (*)(Pack&);
+struct RecipeEntry {
+    const char* name;
+    RecipeFn fn;
+};
+std::vector<RecipeEntry>& recipes();
+struct RegisterRecipe {
+    RegisterRecipe(const char* name, RecipeFn fn) { recipes().push_back({name, fn}); }
+};
+#define PACK_RECIPE(NAME)                                                 \
+    static void recipe_##NAME(::pack::Pack&);                             \
+    static ::pack::RegisterRecipe register_##NAME(#NAME, &recipe_##NAME); \
+    static void recipe_##NAME(::pack::Pack& pack)
+
+// Declares every registered recipe into `pack`, in name order.
+void declare_all(Pack& pack);
+
+struct RunOptions {
+    int jobs = 0;          // 0: one per core
+    bool force = false;    // remake everything
+    bool progress = true;  // a bar on a terminal, plain lines otherwise
+    bool quiet = false;
+};
+
+struct RunStats {
+    int made = 0, copied = 0, up_to_date = 0, removed = 0;
+    std::vector<std::string> errors;  // "recipe R: path P: message"
+    std::vector<std::string> made_paths;
+};
+
+RunStats run(const Pack& pack, const RunOptions& options);
+
+}  // namespace pack

@@ -1,0 +1,40 @@
+// Pictures from SVG: our own drawings under assets/ and the icon packages, fitted to a size
+// and layered, then written as PNG. Panels, buttons and badges build on these in ui.hpp.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "kit/canvas.hpp"
+#include "kit/pack.hpp"
+
+namespace pack {
+
+// One thing drawn into a picture: an SVG file of ours (path under assets/) or an icon.
+struct Layer {
+    std::string svg;   // "look/hills.svg", relative to assets/
+    std::string icon;  // "noto:red-apple"
+    Box box;           // fitted into this, proportions kept
+    double opacity = 1;
+    double rotate = 0;          // degrees, clockwise, about the box's centre
+    Rgb colour = {40, 40, 40};  // for one-colour icons
+    bool shadow = false;        // a soft shadow below, as symbols on buttons have
+
+    std::string describe() const;
+    Source source() const;
+    void draw(cairo_t* cr) const;
+};
+
+Layer svg_layer(std::string file, Box box, double opacity = 1);
+Layer icon_layer(std::string name, Box box, double opacity = 1);
+
+// A picture of width x height made of layers, drawn in order, with an optional drawing
+// before them (`under`) identified by `under_params` in the manifest.
+Make picture(int width, int height, std::vector<Layer> layers,
+             std::function<void(cairo_t*)> under = {}, std::string under_params = {});
+
+// One SVG file of ours or one icon fitted into width x height.
+Make svg_picture(const std::string& file, int width, int height);
+Make icon_picture(const std::string& name, int width, int height);
+
+}  // namespace pack

@@ -1,0 +1,160 @@
+#include "kit/word.hpp"
+
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
+#include <cmath>
+
+#include "kit/fonts.hpp"
+
+namespace pack {
+
+namespace {
+
+struct FaceName {
+    std::string family;
+    int weight = 400;
+};
+
+// A font map that knows only the pack's fonts, so fallback for a script (Arabic inside a
+// Latin line) goes to a font the app also has.
+class Fonts {
+public:
+    Fonts() {
+        config_ = FcConfigCreate();
+        for (auto& f : fonts()) {
+            const auto* file = reinterpret_cast<const FcChar8*>(f.source.file.c_str());
+            if (!FcConfigAppFontAddFile(config_, file))
+                throw Error("cannot load the font " + f.source.file.string());
+            int count = 0;
+            FcPattern* p = FcFreeTypeQuery(file, 0, nullptr, &count);
+            FcChar8* family = nullptr;
+            int weight = FC_WEIGHT_REGULAR;
+            FaceName name;
+            if (p && FcPatternGetString(p, FC_FAMILY, 0, &family) == FcResultMatch)
+                name.family = reinterpret_cast<const char*>(family);
+            if (p && FcPatternGetInteger(p, FC_WEIGHT, 0, &weight) == FcResultMatch)
+                name.weight = FcWeightToOpenType(weight);
+            if (p) FcPatternDestroy(p);
+            names_[f.path] = name;
+        }
+        map_ = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+        pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map_), config_);
+        context_ = pango_font_map_create_context(map_);
+    }
+    ~Fonts() {
+        g_object_unref(context_);
+        g_object_unref(map_);
+        FcConfigDestroy(config_);
+    }
+
+    PangoLayout* layout(const std::string& text, const WordStyle& style, double size) {
+        const auto& name = names_.at(font(style.font).path);
+        PangoLayout* layout = pango_layout_new(context_);
+        PangoFontDescription* desc = pango_font_description_new();
+        pango_font_description_set_family(desc, name.family.c_str());
+        pango_font_description_set_weight(desc, static_cast<PangoWeight>(name.weight));
+        pango_font_description_set_absolute_size(desc, size * PANGO_SCALE);
+        pango_layout_set_font_description(layout, desc);
+        pango_font_description_free(desc);
+        pango_layout_set_text(layout, text.c_str(), -1);
+        pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
+        if (style.max_width > 0) {
+            pango_layout_set_width(layout, style.max_width * PANGO_SCALE);
+            pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
+        }
+        if (int unknown = pango_layout_get_unknown_glyphs_count(layout)) {
+            g_object_unref(layout);
+            throw Error("no font of the pack has " + std::to_string(unknown) +
+                        " of the glyphs of \"" + text + "\"");
+        }
+        return layout;
+    }
+
+private:
+    FcConfig* config_;
+    PangoFontMap* map_;
+    PangoContext* context_;
+    std::map<std::string, FaceName> names_;
+};
+
+Fonts& thread_fonts() {
+    thread_local Fonts fonts;
+    return fonts;
+}
+
+double margin(const WordStyle& s) { return s.outline_width * 1.6 + 2; }
+
+}  // namespace
+
+TextSize measure_word(const std::string& text, const WordStyle& style) {
+    PangoLayout* layout = thread_fonts().layout(text, style, style.size);
+    PangoRectangle ink, logical;
+    pango_layout_get_pixel_extents(layout, &ink, &logical);
+    g_object_unref(layout);
+    // Arabic marks and Latin descenders can reach past the line box: take the union.
+    double left = std::min(ink.x, logical.x),
+           right = std::max(ink.x + ink.width, logical.x + logical.width);
+    double top = std::min(ink.y, logical.y),
+           bottom = std::max(ink.y + ink.height, logical.y + logical.height);
+    double m = margin(style);
+    return {right - left + 2 * m, bottom - top + 2 * m};
+}
+
+void draw_word(cairo_t* cr, const std::string& text, const WordStyle& style, Box box) {
+    double size = style.size;
+    auto natural = measure_word(text, style);
+    double fit = std::min({1.0, box.w / natural.width, box.h / natural.height});
+    size *= fit;
+    PangoLayout* layout = thread_fonts().layout(text, style, size);
+    pango_cairo_update_layout(cr, layout);
+    PangoRectangle ink, logical;
+    pango_layout_get_pixel_extents(layout, &ink, &logical);
+    double left = std::min(ink.x, logical.x), top = std::min(ink.y, logical.y);
+    double w = std::max(ink.x + ink.width, logical.x + logical.width) - left;
+    double h = std::max(ink.y + ink.height, logical.y + logical.height) - top;
+    double x = box.x + (box.w - w) / 2 - left, y = box.y + (box.h - h) / 2 - top;
+    double outline = style.outline_width * fit;
+    y -= outline * 0.3;  // room for the lip below
+    cairo_save(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, 2 * outline);
+    // The lip: the outline again, a little lower, as panels have.
+    cairo_move_to(cr, x, y + outline * 0.6);
+    pango_cairo_layout_path(cr, layout);
+    set_colour(cr, style.outline.darker(0.25));
+    cairo_stroke_preserve(cr);
+    cairo_fill(cr);
+    cairo_move_to(cr, x, y);
+    pango_cairo_layout_path(cr, layout);
+    set_colour(cr, style.outline);
+    cairo_stroke_preserve(cr);
+    set_colour(cr, style.fill);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    g_object_unref(layout);
+}
+
+Make word(const std::string& text, WordStyle style, int width, int height) {
+    auto params =
+        "word|" + text + "|" + style.font + "|" + std::to_string(style.size) + "|" +
+        std::to_string(style.fill.r * 65536 + style.fill.g * 256 + style.fill.b) + "|" +
+        std::to_string(style.outline.r * 65536 + style.outline.g * 256 + style.outline.b) + "|" +
+        std::to_string(style.outline_width) + "|" + std::to_string(style.max_width) + "|" +
+        std::to_string(width) + "x" + std::to_string(height);
+    std::vector<Source> sources;
+    for (auto& f : fonts()) sources.push_back(f.source);  // fallback may use any of them
+    return {sources, params, [text, style, width, height](Work& w) {
+                int cw = width, ch = height;
+                if (cw == 0 || ch == 0) {
+                    auto s = measure_word(text, style);
+                    cw = static_cast<int>(std::ceil(s.width));
+                    ch = static_cast<int>(std::ceil(s.height));
+                }
+                Canvas canvas(cw, ch);
+                draw_word(canvas.cr(), text, style, {0, 0, double(cw), double(ch)});
+                for (auto& path : w.todo()) canvas.save_png(w.output(path));
+            }};
+}
+
+}  // namespace pack

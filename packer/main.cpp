@@ -1,0 +1,89 @@
+// lirasena-pack: makes the app's resources. Run by the build; run by hand for the options.
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "kit/contact.hpp"
+#include "kit/pack.hpp"
+
+namespace {
+
+void usage() {
+    std::puts(
+        "lirasena-pack [options]\n"
+        "  --root DIR           the project (assets/, node_modules/); default: current folder\n"
+        "  --out DIR            where the pack goes; default: build/res\n"
+        "  --jobs N             threads; default: one per core\n"
+        "  --force              remake everything, even what is up to date\n"
+        "  --quiet              no progress, only errors and the summary\n"
+        "  --list               print every path the recipes make, with its recipe, and stop\n"
+        "  --contact-sheet PNG  after packing, draw all pictures and measure all sounds into PNG");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::signal(SIGPIPE, SIG_IGN);  // a tool that closes its input must not end the packer
+    pack::Places places{std::filesystem::current_path(), "build/res"};
+    pack::RunOptions options;
+    bool list = false;
+    std::string sheet;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "lirasena-pack: %s needs a value\n", a.c_str());
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (a == "--root")
+            places.root = value();
+        else if (a == "--out")
+            places.out = value();
+        else if (a == "--jobs")
+            options.jobs = std::atoi(value().c_str());
+        else if (a == "--force")
+            options.force = true;
+        else if (a == "--quiet")
+            options.quiet = true;
+        else if (a == "--list")
+            list = true;
+        else if (a == "--contact-sheet")
+            sheet = value();
+        else if (a == "--help" || a == "-h")
+            return usage(), 0;
+        else {
+            std::fprintf(stderr, "lirasena-pack: unknown option %s\n", a.c_str());
+            return 2;
+        }
+    }
+    places.root = std::filesystem::absolute(places.root);
+    places.out = std::filesystem::absolute(places.out);
+    pack::set_places(places);
+
+    auto start = std::chrono::steady_clock::now();
+    pack::Pack pack;
+    pack::declare_all(pack);
+    if (list) {
+        for (auto& job : pack.jobs())
+            for (auto& p : job.paths) std::printf("%s\t%s\n", job.recipe.c_str(), p.c_str());
+        return pack.faults().empty() ? 0 : 1;
+    }
+    auto stats = pack::run(pack, options);
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    for (auto& e : stats.errors) std::fprintf(stderr, "lirasena-pack: error: %s\n", e.c_str());
+    std::fprintf(stderr,
+                 "lirasena-pack: %d made, %d recorded, %d up to date, %d removed in %.2f s\n",
+                 stats.made, stats.copied, stats.up_to_date, stats.removed, seconds);
+    if (!stats.errors.empty()) return 1;
+    if (!sheet.empty()) {
+        int faults = pack::contact_sheet(places.out, sheet);
+        std::fprintf(stderr, "lirasena-pack: contact sheet %s (%d sounds to check)\n",
+                     sheet.c_str(), faults);
+    }
+    return 0;
+}

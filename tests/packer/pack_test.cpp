@@ -1,0 +1,223 @@
+// The packer's promises: faults stop the run naming recipe and path, nothing is remade that
+// has not changed, a recording replaces what would be made, and words never show boxes.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <fstream>
+
+#include "kit/audio.hpp"
+#include "kit/canvas.hpp"
+#include "kit/fonts.hpp"
+#include "kit/hash.hpp"
+#include "kit/picture.hpp"
+#include "kit/score.hpp"
+#include "kit/word.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* kDot =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+    "<circle cx='5' cy='5' r='4' fill='#f80'/></svg>";
+
+// A throw-away project: its own assets/ and pack, the real node_modules.
+class PackTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               ("lirasena-pack-test-" + std::to_string(getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root / "assets");
+        fs::create_directory_symlink(fs::path(LIRASENA_SOURCE_DIR) / "node_modules",
+                                     root / "node_modules");
+        pack::set_places({root, root / "res"});
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    void asset(const std::string& path, const std::string& text) {
+        pack::write_file(root / "assets" / path, text);
+    }
+    pack::RunStats run(const pack::Pack& p) { return pack::run(p, {.progress = false}); }
+
+    fs::path root;
+};
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (auto& l : lines) all += l + "\n";
+    return all;
+}
+
+TEST_F(PackTest, TwoRecipesForOnePathStopBeforeAnythingIsMade) {
+    asset("a.svg", kDot);
+    pack::Pack p;
+    p.set_recipe("flashcards");
+    p.add("buah/0.png", pack::svg_picture("a.svg", 20, 20));
+    p.set_recipe("shell");
+    p.add("buah/0.png", pack::svg_picture("a.svg", 20, 20));
+    auto stats = run(p);
+    ASSERT_EQ(stats.errors.size(), 1u);
+    auto& e = stats.errors[0];
+    EXPECT_NE(e.find("flashcards"), std::string::npos) << e;
+    EXPECT_NE(e.find("shell"), std::string::npos) << e;
+    EXPECT_NE(e.find("buah/0.png"), std::string::npos) << e;
+    EXPECT_FALSE(fs::exists(root / "res" / "buah/0.png"));
+}
+
+TEST_F(PackTest, BrokenInputsStopWithRecipeAndPathAndLeaveNoFile) {
+    asset("good.svg", kDot);
+    asset("broken.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='10'><circle");
+    asset("empty.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'/>");
+    asset("bad.score", "tempo 100\ntrack tune program=0\nC4/4 H4/4\n");
+    asset("no_track.score", "tempo 100\nC4/4\n");
+    struct Case {
+        const char* path;
+        pack::Make make;
+        const char* says;
+    };
+    std::vector<Case> cases{
+        {"a/unknown_icon.png", pack::icon_picture("noto:no-such-thing", 32, 32),
+         "noto:no-such-thing"},
+        {"a/broken.png", pack::svg_picture("broken.svg", 32, 32), "broken SVG broken.svg"},
+        {"a/empty.png", pack::svg_picture("empty.svg", 32, 32), "empty"},
+        {"a/missing.png", pack::svg_picture("missing.svg", 32, 32), "missing source"},
+        {"a/bad.mp3", pack::tune("bad.score"), "bad.score line 3: unknown note 'H4'"},
+        {"a/no_track.mp3", pack::tune("no_track.score"), "line 2: notes before any track"},
+    };
+    pack::Pack p;
+    p.set_recipe("look");
+    p.add("a/good.png", pack::svg_picture("good.svg", 32, 32));
+    for (auto& c : cases) p.add(c.path, c.make);
+    auto stats = run(p);
+    auto all = joined(stats.errors);
+    EXPECT_EQ(stats.errors.size(), cases.size()) << all;
+    for (auto& c : cases) {
+        bool found = false;
+        for (auto& e : stats.errors)
+            found |= e.find(std::string("recipe look: ") + c.path) == 0 &&
+                     e.find(c.says) != std::string::npos;
+        EXPECT_TRUE(found) << c.path << " should say " << c.says << "\n" << all;
+        EXPECT_FALSE(fs::exists(root / "res" / c.path)) << c.path;
+    }
+    EXPECT_TRUE(fs::exists(root / "res/a/good.png"));
+    EXPECT_FALSE(fs::exists(root / "res/.partial"));
+}
+
+TEST_F(PackTest, OnlyWhatChangedIsRemade) {
+    asset("one.svg", kDot);
+    asset("two.svg", kDot);
+    auto declare = [](pack::Pack& p) {
+        p.set_recipe("look");
+        p.add("one.png", pack::svg_picture("one.svg", 20, 20));
+        p.add("one_big.png", pack::svg_picture("one.svg", 40, 40));
+        p.add("two.png", pack::svg_picture("two.svg", 20, 20));
+        p.add("both.png", pack::picture(20, 20,
+                                        {pack::svg_layer("one.svg", {0, 0, 20, 20}),
+                                         pack::svg_layer("two.svg", {5, 5, 10, 10})}));
+    };
+    pack::Pack first;
+    declare(first);
+    EXPECT_EQ(run(first).made, 4);
+
+    pack::Pack second;
+    declare(second);
+    auto again = run(second);
+    EXPECT_EQ(again.made, 0);
+    EXPECT_EQ(again.up_to_date, 4);
+
+    asset("two.svg", std::string(kDot).replace(std::string(kDot).find("#f80"), 4, "#08f"));
+    pack::Pack third;
+    declare(third);
+    auto changed = run(third);
+    std::sort(changed.made_paths.begin(), changed.made_paths.end());
+    EXPECT_EQ(changed.made_paths, (std::vector<std::string>{"both.png", "two.png"}));
+
+    // A file deleted from the pack is made again; a path no recipe makes any more goes.
+    fs::remove(root / "res/one.png");
+    pack::Pack fourth;
+    fourth.set_recipe("look");
+    fourth.add("one.png", pack::svg_picture("one.svg", 20, 20));
+    auto fewer = run(fourth);
+    EXPECT_EQ(fewer.made_paths, std::vector<std::string>{"one.png"});
+    EXPECT_EQ(fewer.removed, 3);
+    EXPECT_FALSE(fs::exists(root / "res/two.png"));
+}
+
+TEST_F(PackTest, RecordedFileReplacesTheMadeOne) {
+    asset("dot.svg", kDot);
+    asset("recorded/sfx/voice/apel.mp3", "a real recording");
+    pack::Pack p;
+    p.set_recipe("flashcards");
+    p.add("sfx/voice/apel.mp3", pack::speech("apel", pack::Language::indonesian));
+    p.add("dot.png", pack::svg_picture("dot.svg", 16, 16));
+    auto stats = run(p);
+    EXPECT_TRUE(stats.errors.empty()) << joined(stats.errors);
+    EXPECT_EQ(stats.copied, 1);
+    EXPECT_EQ(pack::read_file(root / "res/sfx/voice/apel.mp3"), "a real recording");
+
+    // A new take is picked up on the next run.
+    asset("recorded/sfx/voice/apel.mp3", "a better take");
+    pack::Pack q;
+    q.set_recipe("flashcards");
+    q.add("sfx/voice/apel.mp3", pack::speech("apel", pack::Language::indonesian));
+    q.add("dot.png", pack::svg_picture("dot.svg", 16, 16));
+    EXPECT_EQ(run(q).copied, 1);
+    EXPECT_EQ(pack::read_file(root / "res/sfx/voice/apel.mp3"), "a better take");
+}
+
+TEST_F(PackTest, LatinAndArabicWordHasInkAndNoBoxes) {
+    pack::WordStyle style;
+    style.size = 60;
+    auto size = pack::measure_word("Alif \xd8\xa3\xd9\x84\xd9\x90\xd9\x81", style);  // "Alif أَلِف"
+    auto latin = pack::measure_word("Alif", style);
+    EXPECT_GT(size.width, latin.width * 1.4);  // the Arabic took room: it was drawn, not dropped
+    pack::Canvas canvas(static_cast<int>(size.width), static_cast<int>(size.height));
+    pack::draw_word(canvas.cr(), "Alif \xd8\xa3\xd9\x84\xd9\x90\xd9\x81", style,
+                    {0, 0, size.width, size.height});
+    EXPECT_GT(canvas.ink(), 0.15);
+    // Quranic marks need the Arabic font of the pack: U+0671 alef wasla, U+06E1 small dotless head.
+    EXPECT_NO_THROW(pack::measure_word("\xd9\xb1\xd9\x84\xd9\x92\xd8\xad\xdb\xa1", style));
+    // A glyph that no font of the pack has is an error, never a box.
+    EXPECT_THROW(pack::measure_word("\xe6\xbc\xa2", style), pack::Error);  // a CJK character
+}
+
+TEST_F(PackTest, ScoreLengthFollowsTempoAndRepeats) {
+    auto s = pack::parse_score("tempo 120\ntrack a program=0\nC4/4 D4 E4/8 F#4 | G4/2 x2\n", "t");
+    EXPECT_DOUBLE_EQ(s.seconds, 2 * (0.5 + 0.5 + 0.25 + 0.25 + 1.0));
+    EXPECT_EQ(s.midi.substr(0, 4), "MThd");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PackTest, SpeechAndTunesComeOutAsRealLevelledMp3) {
+    asset("t.score", "tempo 120\ntrack a program=0\nC4/4 E4 G4 C5\n");
+    pack::Pack p;
+    p.set_recipe("flashcards");
+    p.add("id.mp3", pack::speech("enam ekor monyet", pack::Language::indonesian));
+    p.add("ar.mp3", pack::speech_phonemes("[[?al:'a:hu]]", pack::Language::arabic));
+    pack::english_batch(p, {{"en/0.mp3", "Apple"}, {"en/1.mp3", "Elephant"}});
+    p.add("t.mp3", pack::tune("t.score"));
+    auto stats = run(p);
+    ASSERT_TRUE(stats.errors.empty()) << joined(stats.errors);
+    for (auto name : {"id.mp3", "ar.mp3", "en/0.mp3", "en/1.mp3", "t.mp3"}) {
+        auto l = pack::measure((root / "res" / name).string());
+        EXPECT_GT(l.seconds, 0.3) << name;
+        EXPECT_LT(l.seconds, 4.0) << name;  // trimmed: no long silent tail
+        EXPECT_GT(l.peak_db, -3.0) << name;
+        EXPECT_GT(l.rms_db, -30.0) << name;
+        auto bytes = pack::read_file(root / "res" / name);
+        ASSERT_GT(bytes.size(), 2u);
+        EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0xFF) << name;  // an MPEG frame
+        EXPECT_EQ(static_cast<unsigned char>(bytes[1]) & 0xE0, 0xE0) << name;
+    }
+}
+
+TEST(Pronunciations, WrongEsAreGivenAsPhonemes) {
+    EXPECT_EQ(pack::with_pronunciations("Enam ekor, elang!"), "[[@n'am]] ekor, [[@l'aN]]!");
+}
+
+}  // namespace
