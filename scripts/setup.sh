@@ -7,6 +7,9 @@ cd "$(dirname "$0")/.."
 want=$(grep -v '^\s*#' scripts/apt-packages.txt | grep -v '^\s*$')
 missing=()
 for pkg in $want; do
+    # A Node.js installed outside apt serves as well as Debian's.
+    if [ "$pkg" = nodejs ] && command -v node >/dev/null; then continue; fi
+    if [ "$pkg" = npm ] && command -v npm >/dev/null; then continue; fi
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
 done
 if ((${#missing[@]})); then

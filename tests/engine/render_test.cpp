@@ -6,6 +6,7 @@
 #include "engine/canvas.hpp"
 #include "engine/clipping.hpp"
 #include "engine/files.hpp"
+#include "engine/label.hpp"
 #include "engine/node.hpp"
 #include "engine/render_texture.hpp"
 #include "engine/sprite.hpp"
@@ -18,8 +19,8 @@ namespace {
 class Render : public ::testing::Test, public test::StageFixture {
 protected:
     static void SetUpTestSuite() {
-        std::string error;
-        window = Window::open({.width = 320, .height = 180, .offscreen = true}, &error).release();
+        window =
+            Window::open({.width = 320, .height = 180, .offscreen = true}, &open_error).release();
         folder = std::filesystem::temp_directory_path() / "lirasena-render-test";
         std::filesystem::create_directories(folder);
         files().add_search_path(folder);
@@ -34,7 +35,7 @@ protected:
         window = nullptr;
     }
     void SetUp() override {
-        if (!window) GTEST_SKIP() << "no offscreen GL here";
+        ASSERT_NE(window, nullptr) << "no offscreen GL: " << open_error;
         stage().set_screen_size(320, 180);
     }
     Image frame() {
@@ -49,6 +50,7 @@ protected:
                           static_cast<int>((v.top() - p.y) * k));
     }
     static inline Window* window = nullptr;
+    static inline std::string open_error;
     static inline std::filesystem::path folder;
 };
 
@@ -183,6 +185,31 @@ TEST_F(Render, PaintedPictureKeepsStrokesAndSavesWhatIsShown) {
     EXPECT_EQ(image->pixel(6, 25), (Color{0, 0, 255, 255}));
     EXPECT_EQ(image->pixel(44, 8), (Color{255, 0, 0, 255}));
     EXPECT_EQ(image->pixel(30, 16), (Color{255, 255, 255, 255}));
+}
+
+TEST_F(Render, ArabicLabelDrawsRightToLeftOnScreen) {
+    const char* font = "/usr/share/fonts/truetype/scheherazade/Scheherazade-Regular.ttf";
+    if (!std::filesystem::exists(font)) GTEST_SKIP() << "setup installs fonts-sil-scheherazade";
+    auto word = Label::create("\u0628\u0650\u0633\u0652\u0645\u0650", font, 400);  // bismi
+    word->set_text_color({255, 255, 255, 255});
+    Vec2 c = stage().visible_area().centre();
+    word->set_position(c);
+    scene->add(word);
+    Image shot = frame();
+    // The first letter (ba) sits right of the last (mim), and both have ink on screen.
+    Rect first = word->letter_box(0), last = word->letter_box(4);
+    ASSERT_GT(first.size.width, 0);
+    EXPECT_GT(first.centre().x, last.centre().x);
+    auto ink_in = [&](Rect box) {
+        Vec2 origin = word->to_world_space({0, 0});
+        int lit = 0;
+        for (float y = box.bottom(); y < box.top(); y += 4)
+            for (float x = box.left(); x < box.right(); x += 4)
+                if (at(shot, origin + Vec2{x, y}).r > 128) ++lit;
+        return lit;
+    };
+    EXPECT_GT(ink_in(first), 5);
+    EXPECT_GT(ink_in(last), 5);
 }
 
 }  // namespace
