@@ -26,12 +26,14 @@ Ptr<Button> Button::create(std::string_view picture, std::string_view pressed,
         return true;
     };
     l->moved = [self](const Touch& t) {
-        if (!self->pressed_ && !self->hears(t.location)) return;
+        // Asked even once the finger has slid off the button: a drag that starts near its edge
+        // still belongs to the scroll view around it.
         for (Node* up = self->parent(); up; up = up->parent())
             if (up->take_drag(t, self->listener_.get())) {
                 self->cancel_press();
                 return;
             }
+        if (!self->pressed_ && !self->hears(t.location)) return;
         bool inside = self->hears(t.location);
         if (inside != self->pressed_) {
             self->pressed_ = inside;

@@ -80,6 +80,19 @@ void Canvas::end_mask() {
 
 void Canvas::end_clip() { commands_.push_back({.kind = DrawCommand::clip_end}); }
 
+void Canvas::push_cull(Rect window) {
+    cull_stack_.push_back(cull_);
+    float x0 = std::max(cull_.left(), window.left()), x1 = std::min(cull_.right(), window.right());
+    float y0 = std::max(cull_.bottom(), window.bottom()), y1 = std::min(cull_.top(), window.top());
+    cull_ = {{x0, y0}, {std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)}};
+}
+
+void Canvas::pop_cull() {
+    if (cull_stack_.empty()) return;
+    cull_ = cull_stack_.back();
+    cull_stack_.pop_back();
+}
+
 void Canvas::begin_target(const Ptr<Texture>& target, Rect cull, bool clear) {
     DrawCommand c;
     c.kind = DrawCommand::target_begin;

@@ -69,6 +69,11 @@ public:
     void end_mask();
     void end_clip();
 
+    // Narrows culling to a clipped window (a scroll view's box, in scene points) until
+    // pop_cull, so that rows scrolled far away are neither drawn nor decoded.
+    void push_cull(Rect window);
+    void pop_cull();
+
     // Draw into a texture instead of the screen; the cull rectangle changes with it.
     void begin_target(const Ptr<Texture>& target, Rect cull, bool clear = true);
     void end_target();

@@ -1,5 +1,7 @@
 #include "engine/sprite.hpp"
 
+#include <algorithm>
+
 #include "engine/canvas.hpp"
 #include "engine/sheets.hpp"
 
@@ -70,26 +72,13 @@ void Sprite::set_slices(float left, float right, float top, float bottom) {
 }
 
 void Sprite::draw(Canvas& canvas) const {
+    if (!sliced_) return draw_span(canvas, 0, 1);
     const Texture* t = frame_.texture.get();
     if (!t) return;
     Size ts = t->size();
     if (ts.width <= 0 || ts.height <= 0) return;
     Rect r = frame_.region;
     Size size = content_size();
-    if (!sliced_) {
-        // A trimmed frame sits at its offset inside the untrimmed box.
-        Size trimmed = frame_.rotated ? Size{r.size.height, r.size.width} : r.size;
-        Size whole = frame_.original.width > 0 ? frame_.original : trimmed;
-        float kx = whole.width > 0 ? size.width / whole.width : 1;
-        float ky = whole.height > 0 ? size.height / whole.height : 1;
-        Vec2 origin{(whole.width - trimmed.width) / 2 + frame_.offset.x,
-                    (whole.height - trimmed.height) / 2 + frame_.offset.y};
-        Rect local{{origin.x * kx, origin.y * ky}, {trimmed.width * kx, trimmed.height * ky}};
-        Rect uv{{r.left() / ts.width, r.bottom() / ts.height},
-                {r.size.width / ts.width, r.size.height / ts.height}};
-        canvas.picture(t, uv, local, Color::white(), frame_.rotated);
-        return;
-    }
     // Nine pieces: columns and rows split at the slice lines, in texture and on screen.
     float sx[4] = {0, slice_l_, r.size.width - slice_r_, r.size.width};
     float sy[4] = {0, slice_t_, r.size.height - slice_b_, r.size.height};  // texture rows, down
@@ -102,6 +91,41 @@ void Sprite::draw(Canvas& canvas) const {
             Rect local{{dx[col], dy[row + 1]}, {dx[col + 1] - dx[col], dy[row] - dy[row + 1]}};
             if (local.size.width > 0 && local.size.height > 0) canvas.picture(t, uv, local);
         }
+}
+
+void Sprite::draw_span(Canvas& canvas, float from, float to) const {
+    const Texture* t = frame_.texture.get();
+    if (!t) return;
+    Size ts = t->size();
+    if (ts.width <= 0 || ts.height <= 0) return;
+    Rect r = frame_.region;
+    Size size = content_size();
+    // A trimmed frame sits at its offset inside the untrimmed box.
+    Size trimmed = frame_.rotated ? Size{r.size.height, r.size.width} : r.size;
+    Size whole = frame_.original.width > 0 ? frame_.original : trimmed;
+    float kx = whole.width > 0 ? size.width / whole.width : 1;
+    float ky = whole.height > 0 ? size.height / whole.height : 1;
+    Vec2 origin{(whole.width - trimmed.width) / 2 + frame_.offset.x,
+                (whole.height - trimmed.height) / 2 + frame_.offset.y};
+    Rect local{{origin.x * kx, origin.y * ky}, {trimmed.width * kx, trimmed.height * ky}};
+    Rect uv{{r.left() / ts.width, r.bottom() / ts.height},
+            {r.size.width / ts.width, r.size.height / ts.height}};
+    if (from > 0 || to < 1) {
+        float x0 = std::max(local.left(), from * size.width);
+        float x1 = std::min(local.right(), to * size.width);
+        if (x1 <= x0 || local.size.width <= 0) return;
+        float f0 = (x0 - local.left()) / local.size.width;
+        float f1 = (x1 - local.left()) / local.size.width;
+        local = {{x0, local.bottom()}, {x1 - x0, local.size.height}};
+        // A frame stored turned a quarter runs down the texture where the picture runs right.
+        if (frame_.rotated)
+            uv = {{uv.left(), uv.bottom() + f0 * uv.size.height},
+                  {uv.size.width, (f1 - f0) * uv.size.height}};
+        else
+            uv = {{uv.left() + f0 * uv.size.width, uv.bottom()},
+                  {(f1 - f0) * uv.size.width, uv.size.height}};
+    }
+    canvas.picture(t, uv, local, Color::white(), frame_.rotated);
 }
 
 Node::Description Sprite::describe() const { return {"picture", picture_}; }

@@ -38,6 +38,11 @@ public:
     void draw(Canvas& canvas) const override;
     [[nodiscard]] Description describe() const override;
 
+protected:
+    // Draws the part of the picture between two fractions of its width (0 is the left edge),
+    // with the texture cropped to match: a loading bar's fill. Slices do not apply.
+    void draw_span(Canvas& canvas, float from, float to) const;
+
 private:
     std::string picture_;
     Frame frame_;

@@ -229,7 +229,8 @@ void Stage::hand_over(int touch_id, Listener* from, Listener* to) {
 
 void Stage::key_pressed(Key key) {
     if (!input_open()) return;
-    if (key_grab_ && key_grab_(key, true)) return;
+    // A copy: the grab may let go of itself (a text entry closing on the back key).
+    if (auto grab = key_grab_; grab && grab(key, true)) return;
     std::vector<Ptr<Listener>> order;
     for (auto [node, l] : listeners_top_down()) order.emplace_back(l);
     for (auto& l : order) {
@@ -241,7 +242,7 @@ void Stage::key_pressed(Key key) {
 
 void Stage::key_released(Key key) {
     if (!input_open()) return;
-    if (key_grab_ && key_grab_(key, false)) return;
+    if (auto grab = key_grab_; grab && grab(key, false)) return;
     std::vector<Ptr<Listener>> order;
     for (auto [node, l] : listeners_top_down()) order.emplace_back(l);
     for (auto& l : order) {

@@ -93,10 +93,12 @@ public:
     void hand_over(int touch_id, Listener* from, Listener* to);
     // A text entry takes keys first while it is open.
     void set_key_grab(std::function<bool(Key, bool pressed)> grab) { key_grab_ = std::move(grab); }
-    // Typed text goes to the open text entry, if any; "\n" is the return key.
+    // Typed text goes to the open text entry, if any; "\n" is the return key and "\b" the
+    // backspace key.
     void set_text_grab(std::function<void(std::string_view)> grab) { text_grab_ = std::move(grab); }
     void text_input(std::string_view text) {
-        if (text_grab_ && input_open()) text_grab_(text);
+        // A copy: the entry lets go of the grab when return closes it.
+        if (auto grab = text_grab_; grab && input_open()) grab(text);
     }
     [[nodiscard]] bool input_open() const { return current_ && !changing(); }
 

@@ -133,6 +133,10 @@ bool Window::pump() {
                 // Escape is the device's back key and Menu its menu key; nothing else reaches a
                 // scene.
                 SDL_Keycode k = e.key.keysym.sym;
+                // Return and backspace reach only an open text entry, as typed text.
+                if (e.type == SDL_KEYDOWN && (k == SDLK_RETURN || k == SDLK_KP_ENTER))
+                    stage().text_input("\n");
+                if (e.type == SDL_KEYDOWN && k == SDLK_BACKSPACE) stage().text_input("\b");
                 if (k != SDLK_ESCAPE && k != SDLK_AC_BACK && k != SDLK_MENU &&
                     k != SDLK_APPLICATION)
                     break;

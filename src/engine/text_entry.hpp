@@ -1,0 +1,76 @@
+// A box that a parent taps to type into (a name, a parents' gate answer), with hint words while
+// it is empty. While open it takes typed text and the device keys first; return closes it and
+// tells the scene, and the back key only closes it. The words are shown by a child display,
+// so the entry's rules stay apart from drawing text.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/node.hpp"
+
+namespace engine {
+
+class TouchListener;
+
+// Shows an entry's words. This one only holds them, which is what the script driver prints;
+// a display that draws them (a label) takes its place through TextEntry::set_display.
+class TextDisplay : public Node {
+public:
+    static Ptr<TextDisplay> create() { return make<TextDisplay>(); }
+    // `hint` is true while the entry is empty and shows its placeholder.
+    virtual void show(const std::string& words, bool hint) {
+        words_ = words;
+        hint_ = hint;
+    }
+    [[nodiscard]] const std::string& words() const { return words_; }
+    [[nodiscard]] bool hint() const { return hint_; }
+    [[nodiscard]] Description describe() const override { return {"text", words_}; }
+
+private:
+    std::string words_;
+    bool hint_ = false;
+};
+
+class TextEntry : public Node {
+public:
+    // A box of the given size, sitting by its centre; the background stretches to the box.
+    static Ptr<TextEntry> create(Size box, std::string_view placeholder = {},
+                                 std::string_view background = {});
+
+    void set_text(std::string_view text);
+    [[nodiscard]] const std::string& text() const { return text_; }
+    void set_placeholder(std::string_view words);
+    // In letters, not bytes; 0 is no limit.
+    void set_max_length(size_t letters);
+    // When return closes the entry, with what was typed.
+    void on_return(std::function<void(const std::string&)> fn) { returned_ = std::move(fn); }
+
+    void open();
+    // Closes without calling back.
+    void close();
+    [[nodiscard]] bool is_open() const { return open_; }
+    // Typed text, appended up to the limit while open; "\n" or "\r" is return, "\b" takes
+    // back the last letter. The stage sends what the keyboard types here.
+    void type(std::string_view typed);
+
+    void set_display(Ptr<TextDisplay> display);
+    [[nodiscard]] TextDisplay* display() const { return display_.get(); }
+
+protected:
+    void on_exit() override;
+
+private:
+    void press_return();
+    void show_words();
+
+    std::string text_, placeholder_;
+    size_t max_letters_ = 0;
+    bool open_ = false, tapping_ = false;
+    std::function<void(const std::string&)> returned_;
+    Ptr<TextDisplay> display_;
+    Ptr<TouchListener> listener_;
+};
+
+}  // namespace engine
