@@ -26,7 +26,7 @@ public:
     // ones move with it.
     enum class Follow { free, relative };
 
-    // Empty: no particles until its fields are set.
+    // A plain emitter of soft white dots, to be set up field by field.
     static Ptr<ParticleSystem> create(int max_particles = 100);
     // The golden burst and the rising smoke, as their scenes then adjust them.
     static Ptr<ParticleSystem> sun();
