@@ -101,6 +101,7 @@ double Ease::apply(double t) const {
 void Action::start(Node* target, Action* root) {
     target_ = target;
     root_ = root == this ? nullptr : root;
+    if (!root_) stopped_ = false;  // run again after a stop
     elapsed_ = 0;
     done_ = false;
     on_start();

@@ -1,4 +1,5 @@
-// The app's one source of randomness, seeded once, so that a run replays from its seed.
+// The app's one source of chance: card orders, answers, particle sprays. A single seedable
+// generator for the whole process, so the script driver and the tests replay a run exactly.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,8 @@ namespace engine {
 
 std::mt19937& random();
 void seed_random(std::uint32_t seed);
-// A whole number from a to b, both included.
+
+// A whole number from a to b, both included (a > b: the two are swapped).
 int random_int(int a, int b);
 // A number from a up to b.
 float random_float(float a, float b);

@@ -1,5 +1,8 @@
 // Sprite sheets: a .plist names the frames of one texture. Once a sheet is added, sprites and
 // buttons take its frames by name, as if each were a file of its own.
+// A frame is "frame" {{x,y},{w,h}} in texture pixels from the top-left, w and h as it shows;
+// "rotated" means stored a quarter turn clockwise; "offset" {x,y} is the trimmed centre from
+// the untrimmed one, y up; "sourceSize" the untrimmed size. Older loose keys are read too.
 #pragma once
 
 #include <map>

@@ -171,6 +171,21 @@ TEST_F(Actions, RepeatCountsAndTimersStop) {
     EXPECT_EQ(b, 2);
 }
 
+TEST_F(Actions, AStoppedActionRunsAgain) {
+    auto node = Node::create();
+    scene->add(node);
+    ActionPtr pulse = forever(sequence(scale_to(1.2f, 0.2s), scale_to(1, 0.2s)));
+    node->run(pulse);
+    run_for(0.1);
+    node->stop_all_actions();
+    float stopped_at = node->scale();
+    node->run(pulse);  // as a scene restarts the pulse it keeps
+    run_for(0.1);
+    EXPECT_NE(node->scale(), stopped_at);
+    node->stop_action(pulse.get());
+    EXPECT_EQ(node->running_actions(), 0u);
+}
+
 TEST(Ease, CurvesStartAndEndInPlace) {
     for (int k = Ease::linear; k <= Ease::elastic_out; ++k) {
         Ease e(static_cast<Ease::Kind>(k));
