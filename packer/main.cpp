@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "kit/contact.hpp"
-#include "kit/pack.hpp"
+#include "packer/kit/contact.hpp"
+#include "packer/kit/pack.hpp"
 
 namespace {
 

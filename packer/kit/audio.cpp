@@ -1,13 +1,13 @@
-#include "kit/audio.hpp"
+#include "packer/kit/audio.hpp"
 
 #include <cctype>
 #include <cmath>
 #include <map>
 #include <sstream>
 
-#include "kit/hash.hpp"
-#include "kit/process.hpp"
-#include "kit/score.hpp"
+#include "packer/kit/hash.hpp"
+#include "packer/kit/process.hpp"
+#include "packer/kit/score.hpp"
 
 namespace pack {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "kit/pack.hpp"
+#include "packer/kit/pack.hpp"
 
 namespace pack {
 

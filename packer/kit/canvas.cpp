@@ -1,9 +1,9 @@
-#include "kit/canvas.hpp"
+#include "packer/kit/canvas.hpp"
 
 #include <librsvg/rsvg.h>
 #include <cmath>
 
-#include "kit/pack.hpp"
+#include "packer/kit/pack.hpp"
 
 namespace pack {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "kit/palette.hpp"
+#include "packer/kit/palette.hpp"
 
 namespace pack {
 

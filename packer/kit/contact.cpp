@@ -1,12 +1,12 @@
-#include "kit/contact.hpp"
+#include "packer/kit/contact.hpp"
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
-#include "kit/audio.hpp"
-#include "kit/canvas.hpp"
-#include "kit/word.hpp"
+#include "packer/kit/audio.hpp"
+#include "packer/kit/canvas.hpp"
+#include "packer/kit/word.hpp"
 
 namespace pack {
 

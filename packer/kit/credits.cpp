@@ -1,12 +1,12 @@
-#include "kit/credits.hpp"
+#include "packer/kit/credits.hpp"
 
 #include <rapidjson/document.h>
 #include <cctype>
 #include <fstream>
 #include <sstream>
 
-#include "kit/hash.hpp"
-#include "kit/pack.hpp"
+#include "packer/kit/hash.hpp"
+#include "packer/kit/pack.hpp"
 
 namespace pack {
 

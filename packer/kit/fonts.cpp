@@ -1,8 +1,8 @@
-#include "kit/fonts.hpp"
+#include "packer/kit/fonts.hpp"
 
 #include <vector>
 
-#include "kit/hash.hpp"
+#include "packer/kit/hash.hpp"
 
 namespace pack {
 

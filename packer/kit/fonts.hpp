@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "kit/pack.hpp"
+#include "packer/kit/pack.hpp"
 
 namespace pack {
 

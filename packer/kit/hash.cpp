@@ -1,11 +1,11 @@
-#include "kit/hash.hpp"
+#include "packer/kit/hash.hpp"
 
 #include <unistd.h>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
-#include "kit/pack.hpp"
+#include "packer/kit/pack.hpp"
 
 namespace pack {
 

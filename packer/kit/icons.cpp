@@ -1,4 +1,4 @@
-#include "kit/icons.hpp"
+#include "packer/kit/icons.hpp"
 
 #include <rapidjson/document.h>
 #include <array>
@@ -6,7 +6,7 @@
 #include <memory>
 #include <mutex>
 
-#include "kit/hash.hpp"
+#include "packer/kit/hash.hpp"
 
 namespace pack {
 

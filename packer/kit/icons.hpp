@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "kit/pack.hpp"
-#include "kit/palette.hpp"
+#include "packer/kit/pack.hpp"
+#include "packer/kit/palette.hpp"
 
 namespace pack {
 

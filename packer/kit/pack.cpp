@@ -1,4 +1,4 @@
-#include "kit/pack.hpp"
+#include "packer/kit/pack.hpp"
 
 #include <algorithm>
 

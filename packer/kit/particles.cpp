@@ -1,7 +1,7 @@
-#include "kit/particles.hpp"
+#include "packer/kit/particles.hpp"
 
-#include "kit/hash.hpp"
-#include "kit/plist.hpp"
+#include "packer/kit/hash.hpp"
+#include "packer/kit/plist.hpp"
 
 namespace pack {
 

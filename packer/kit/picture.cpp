@@ -1,9 +1,9 @@
-#include "kit/picture.hpp"
+#include "packer/kit/picture.hpp"
 
 #include <cmath>
 
-#include "kit/hash.hpp"
-#include "kit/icons.hpp"
+#include "packer/kit/hash.hpp"
+#include "packer/kit/icons.hpp"
 
 namespace pack {
 

@@ -1,4 +1,4 @@
-#include "kit/plist.hpp"
+#include "packer/kit/plist.hpp"
 
 #include <cstdio>
 

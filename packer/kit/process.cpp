@@ -1,4 +1,4 @@
-#include "kit/process.hpp"
+#include "packer/kit/process.hpp"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "kit/pack.hpp"
+#include "packer/kit/pack.hpp"
 
 extern char** environ;
 

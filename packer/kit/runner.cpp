@@ -11,9 +11,9 @@
 #include <sstream>
 #include <thread>
 
-#include "kit/credits.hpp"
-#include "kit/hash.hpp"
-#include "kit/pack.hpp"
+#include "packer/kit/credits.hpp"
+#include "packer/kit/hash.hpp"
+#include "packer/kit/pack.hpp"
 
 namespace pack {
 

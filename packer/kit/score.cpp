@@ -1,11 +1,11 @@
-#include "kit/score.hpp"
+#include "packer/kit/score.hpp"
 
 #include <algorithm>
 #include <cctype>
 #include <map>
 #include <sstream>
 
-#include "kit/pack.hpp"
+#include "packer/kit/pack.hpp"
 
 namespace pack {
 

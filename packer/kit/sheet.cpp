@@ -1,9 +1,9 @@
-#include "kit/sheet.hpp"
+#include "packer/kit/sheet.hpp"
 
 #include <algorithm>
 
-#include "kit/hash.hpp"
-#include "kit/plist.hpp"
+#include "packer/kit/hash.hpp"
+#include "packer/kit/plist.hpp"
 
 namespace pack {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/picture.hpp"
+#include "packer/kit/picture.hpp"
 
 namespace pack {
 

@@ -1,8 +1,8 @@
-#include "kit/ui.hpp"
+#include "packer/kit/ui.hpp"
 
 #include <cmath>
 
-#include "kit/fonts.hpp"
+#include "packer/kit/fonts.hpp"
 
 namespace pack {
 

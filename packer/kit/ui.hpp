@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "kit/picture.hpp"
-#include "kit/word.hpp"
+#include "packer/kit/picture.hpp"
+#include "packer/kit/word.hpp"
 
 namespace pack {
 

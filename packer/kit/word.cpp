@@ -1,11 +1,11 @@
-#include "kit/word.hpp"
+#include "packer/kit/word.hpp"
 
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 #include <cmath>
 
-#include "kit/fonts.hpp"
+#include "packer/kit/fonts.hpp"
 
 namespace pack {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "kit/canvas.hpp"
-#include "kit/pack.hpp"
+#include "packer/kit/canvas.hpp"
+#include "packer/kit/pack.hpp"
 
 namespace pack {
 

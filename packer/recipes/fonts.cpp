@@ -1,5 +1,5 @@
 // The eight fonts, copied from their packages to the paths the scenes name.
-#include "kit/fonts.hpp"
+#include "packer/kit/fonts.hpp"
 
 PACK_RECIPE(fonts) {
     for (auto& f : pack::fonts()) pack.add(f.path, pack::copy(f.source));

@@ -1,9 +1,9 @@
 // The look every area shares: the five category backgrounds, the shared symbol buttons under
 // multi_tombol/, and the interface sounds and background music.
-#include "kit/audio.hpp"
-#include "kit/palette.hpp"
-#include "kit/picture.hpp"
-#include "kit/ui.hpp"
+#include "packer/kit/audio.hpp"
+#include "packer/kit/palette.hpp"
+#include "packer/kit/picture.hpp"
+#include "packer/kit/ui.hpp"
 
 namespace {
 

@@ -73,10 +73,9 @@ void Sprite::set_slices(float left, float right, float top, float bottom) {
 
 void Sprite::draw(Canvas& canvas) const {
     if (!sliced_) return draw_span(canvas, 0, 1);
-    const Texture* t = frame_.texture.get();
+    const Texture* t = drawable();
     if (!t) return;
     Size ts = t->size();
-    if (ts.width <= 0 || ts.height <= 0) return;
     Rect r = frame_.region;
     Size size = content_size();
     // Nine pieces: columns and rows split at the slice lines, in texture and on screen.
@@ -93,11 +92,15 @@ void Sprite::draw(Canvas& canvas) const {
         }
 }
 
-void Sprite::draw_span(Canvas& canvas, float from, float to) const {
+const Texture* Sprite::drawable() const {
     const Texture* t = frame_.texture.get();
+    return t && t->size().width > 0 && t->size().height > 0 ? t : nullptr;
+}
+
+void Sprite::draw_span(Canvas& canvas, float from, float to) const {
+    const Texture* t = drawable();
     if (!t) return;
     Size ts = t->size();
-    if (ts.width <= 0 || ts.height <= 0) return;
     Rect r = frame_.region;
     Size size = content_size();
     // A trimmed frame sits at its offset inside the untrimmed box.

@@ -44,6 +44,8 @@ protected:
     void draw_span(Canvas& canvas, float from, float to) const;
 
 private:
+    // The texture when there is something to draw from it.
+    [[nodiscard]] const Texture* drawable() const;
     std::string picture_;
     Frame frame_;
     bool sliced_ = false;

@@ -5,13 +5,13 @@
 #include <unistd.h>
 #include <fstream>
 
-#include "kit/audio.hpp"
-#include "kit/canvas.hpp"
-#include "kit/fonts.hpp"
-#include "kit/hash.hpp"
-#include "kit/picture.hpp"
-#include "kit/score.hpp"
-#include "kit/word.hpp"
+#include "packer/kit/audio.hpp"
+#include "packer/kit/canvas.hpp"
+#include "packer/kit/fonts.hpp"
+#include "packer/kit/hash.hpp"
+#include "packer/kit/picture.hpp"
+#include "packer/kit/score.hpp"
+#include "packer/kit/word.hpp"
 
 namespace fs = std::filesystem;
 
