@@ -227,28 +227,19 @@ void Stage::hand_over(int touch_id, Listener* from, Listener* to) {
         if (c.listener.get() == from) c.listener = Weak<Listener>(to);
 }
 
-void Stage::key_pressed(Key key) {
+void Stage::key_pressed(Key key) { dispatch_key(key, true); }
+void Stage::key_released(Key key) { dispatch_key(key, false); }
+
+void Stage::dispatch_key(Key key, bool pressed) {
     if (!input_open()) return;
     // A copy: the grab may let go of itself (a text entry closing on the back key).
-    if (auto grab = key_grab_; grab && grab(key, true)) return;
+    if (auto grab = key_grab_; grab && grab(key, pressed)) return;
     std::vector<Ptr<Listener>> order;
     for (auto [node, l] : listeners_top_down()) order.emplace_back(l);
     for (auto& l : order) {
         auto* k = dynamic_cast<KeyListener*>(l.get());
-        if (k && k->enabled && k->pressed && k->owner() && k->owner()->running() && input_open())
-            k->pressed(key);
-    }
-}
-
-void Stage::key_released(Key key) {
-    if (!input_open()) return;
-    if (auto grab = key_grab_; grab && grab(key, false)) return;
-    std::vector<Ptr<Listener>> order;
-    for (auto [node, l] : listeners_top_down()) order.emplace_back(l);
-    for (auto& l : order) {
-        auto* k = dynamic_cast<KeyListener*>(l.get());
-        if (k && k->enabled && k->released && k->owner() && k->owner()->running() && input_open())
-            k->released(key);
+        if (!k || !k->enabled || !k->owner() || !k->owner()->running() || !input_open()) continue;
+        if (auto handler = pressed ? k->pressed : k->released) handler(key);  // may replace itself
     }
 }
 

@@ -103,6 +103,7 @@ public:
     [[nodiscard]] bool input_open() const { return current_ && !changing(); }
 
 private:
+    void dispatch_key(Key key, bool pressed);
     void start_transition();
     void finish_transition();
     void step_tree(Scene* scene, double dt);
