@@ -1,6 +1,7 @@
 // Pixel checks through real GL, drawn offscreen: draw order, alpha clipping, render targets.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/canvas.hpp"
@@ -210,6 +211,70 @@ TEST_F(Render, ArabicLabelDrawsRightToLeftOnScreen) {
     };
     EXPECT_GT(ink_in(first), 5);
     EXPECT_GT(ink_in(last), 5);
+}
+
+// Two plain scenes, told apart by colour: old red with a blue block, new green with a yellow one.
+Ptr<Scene> coloured_scene(Color ground, Color block, float block_x) {
+    auto s = Scene::create();
+    Rect v = stage().visible_area();
+    auto bg = ColorLayer::create(ground, v.size);
+    bg->set_position(v.origin);
+    s->add(bg);
+    auto b = ColorLayer::create(block, {300, 300});
+    b->place({block_x, v.centre().y}, anchor::centre);
+    s->add(b);
+    return s;
+}
+
+TEST_F(Render, EveryTransitionGoesFromTheOldSceneToTheNew) {
+    using K = Transition::Kind;
+    const Color red{255, 0, 0, 255}, green{0, 255, 0, 255};
+    struct Case {
+        const char* name;
+        Transition t;
+    };
+    using namespace std::chrono_literals;
+    const Case cases[] = {
+        {"fade", Transition::fade(1s)},           {"fade_down", Transition::fade_down(1s)},
+        {"page_turn", Transition::page_turn(1s)}, {"split_columns", Transition::split_columns(1s)},
+        {"cross_fade", Transition::cross_fade(1s)}, {"rotate_zoom", Transition::rotate_zoom(1s)},
+        {"jump_zoom", Transition::jump_zoom(1s)},
+    };
+    const char* keep = std::getenv("LIRASENA_SHOTS");  // a folder: keep the half-way pictures
+    for (const Case& c : cases) {
+        Rect v = stage().visible_area();
+        stage().run(coloured_scene(red, {0, 0, 255, 255}, v.left() + 300));
+        stage().replace(coloured_scene(green, {255, 255, 0, 255}, v.right() - 300), c.t);
+        stage().step(test::frame);  // the change starts at the end of this frame
+        Vec2 corner = v.bottom_left(20);
+        EXPECT_EQ(at(frame(), corner), red) << c.name << " starts on the old scene";
+        EXPECT_TRUE(stage().changing());
+        run_for(0.5);
+        Image half = frame();
+        if (keep) (void)half.save_png(std::filesystem::path(keep) / (std::string(c.name) + ".png"));
+        // Half way is neither scene alone: some pixel differs from both plain scenes.
+        bool mixed = false;
+        for (int y = 5; y < half.height && !mixed; y += 10)
+            for (int x = 5; x < half.width && !mixed; x += 10) {
+                Color p = half.pixel(x, y);
+                mixed = p != red && p != green && p != Color{0, 0, 255, 255} && p != Color{255, 255, 0, 255};
+            }
+        bool both = false;
+        if (c.t.kind != K::fade && c.t.kind != K::rotate_zoom) {
+            bool saw_red = false, saw_green = false;
+            for (int y = 5; y < half.height; y += 10)
+                for (int x = 5; x < half.width; x += 10) {
+                    Color p = half.pixel(x, y);
+                    saw_red = saw_red || (p.r > 200 && p.g < 60 && p.b < 60);
+                    saw_green = saw_green || (p.g > 200 && p.r < 60 && p.b < 60);
+                }
+            both = saw_red && saw_green;
+        }
+        EXPECT_TRUE(mixed || both) << c.name << " half way shows one scene only";
+        run_for(0.6);
+        EXPECT_FALSE(stage().changing()) << c.name;
+        EXPECT_EQ(at(frame(), corner), green) << c.name << " ends on the new scene";
+    }
 }
 
 }  // namespace
