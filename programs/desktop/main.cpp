@@ -9,6 +9,7 @@
 #include "app/app.hpp"
 #include "engine/audio.hpp"
 #include "engine/files.hpp"
+#include "engine/platform.hpp"
 #include "engine/random.hpp"
 #include "engine/stage.hpp"
 #include "engine/store.hpp"
@@ -89,10 +90,24 @@ int main(int argc, char** argv) {
         static_cast<std::uint32_t>(SDL_GetTicks64() ^ static_cast<Uint64>(std::time(nullptr))));
     if (!sound().open_device()) std::fputs("lirasena: no sound device; playing silently\n", stderr);
 
-    if (!app::boot()) stage().run(Scene::create());
+    app::StandInHost host(resources, false);
+    shell::set_host(&host);
+    set_platform({
+        .message_box =
+            [](std::string_view title, std::string_view text) {
+                std::string t(title), m(text);
+                SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, t.c_str(), m.c_str(), nullptr);
+            },
+        .open_url = [](std::string_view url) { SDL_OpenURL(std::string(url).c_str()); },
+        .end_app = [] {},
+    });
+    if (!app::boot()) {
+        std::fputs("lirasena: the app has no first scene\n", stderr);
+        return 1;
+    }
     Uint64 last = SDL_GetPerformanceCounter();
     const double tick = 1.0 / SDL_GetPerformanceFrequency();
-    while (window->pump() && stage().scene()) {
+    while (window->pump() && stage().scene() && !app_ended()) {
         Uint64 now = SDL_GetPerformanceCounter();
         // A long stall (a dragged window, a debugger) is one slow frame, not a jump in time.
         double dt = std::min(0.1, (now - last) * tick);
@@ -105,6 +120,7 @@ int main(int argc, char** argv) {
         window->present();
     }
     stage().end();
+    shell::set_host(nullptr);
     sound().close_device();
     return 0;
 }

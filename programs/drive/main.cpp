@@ -11,7 +11,9 @@
 
 #include "app/app.hpp"
 #include "engine/files.hpp"
+#include "engine/inspect.hpp"
 #include "engine/log.hpp"
+#include "engine/platform.hpp"
 #include "engine/random.hpp"
 #include "engine/stage.hpp"
 #include "engine/store.hpp"
@@ -56,31 +58,6 @@ std::string number(float v) {
     return s;
 }
 
-struct Shown {
-    const Node* node;
-    Rect box;  // scene points
-};
-
-// Every shown node that says what it is, in drawing order.
-std::vector<Shown> shown_nodes() {
-    std::vector<Shown> out;
-    Rect visible = stage().visible_area();
-    auto walk = [&](auto& self, const Node* n, const Affine& parent) -> void {
-        if (!n->visible() || n->scale_x() == 0 || n->scale_y() == 0) return;
-        Affine t = parent * n->to_parent();
-        const auto& kids = n->children();
-        size_t i = 0;
-        for (; i < kids.size() && kids[i]->z() < 0; ++i) self(self, kids[i].get(), t);
-        if (!n->describe().kind.empty()) {
-            Rect box = transform_rect(t, {{0, 0}, n->content_size()});
-            if (box.intersects(visible) || visible.contains(box.centre())) out.push_back({n, box});
-        }
-        for (; i < kids.size(); ++i) self(self, kids[i].get(), t);
-    };
-    if (stage().scene()) walk(walk, stage().scene(), Affine{});
-    return out;
-}
-
 class Driver {
 public:
     Driver(std::unique_ptr<Window> window) : window_(std::move(window)) {}
@@ -111,7 +88,7 @@ public:
     }
 
     void tree() {
-        for (const Shown& s : shown_nodes()) {
+        for (const ShownNode& s : shown_nodes()) {
             auto d = s.node->describe();
             Vec2 c = s.box.centre();
             print(d.kind, {d.what, number(c.x), number(c.y), number(s.box.size.width),
@@ -181,6 +158,7 @@ public:
                 words >> name;
                 const app::SceneClass* c = app::find_scene_class(name);
                 if (!c) fail(line, "unknown class " + name);
+                app::prepare_direct_open();
                 std::string field;
                 while (words >> field) {
                     auto eq = field.find('=');
@@ -214,9 +192,7 @@ public:
                 if (!numeric) {
                     if (command != "tap") fail(line, command + " takes X Y");
                     auto shown = shown_nodes();
-                    const Shown* hit = nullptr;
-                    for (const Shown& s : shown)
-                        if (s.node->describe().what == first) hit = &s;
+                    const ShownNode* hit = find_shown(shown, first);
                     if (!hit) fail(line, "no shown node has the picture " + first);
                     at = hit->box.centre();
                 }
@@ -319,7 +295,27 @@ int main(int argc, char** argv) {
     files().add_search_path(exe.parent_path() / "res");
     seed_random(seed);
     std::mt19937 monkey_random(seed);
-    set_trace_sink([](std::string_view kind, std::string_view text) { print(kind, {text}); });
+    // A traced text may hold several fields (a message's title and text, a host call and its
+    // argument), separated by tabs.
+    set_trace_sink([](std::string_view kind, std::string_view text) {
+        std::vector<std::string_view> fields;
+        for (size_t at = 0;;) {
+            size_t tab = text.find('\t', at);
+            fields.push_back(text.substr(at, tab == std::string_view::npos ? tab : tab - at));
+            if (tab == std::string_view::npos) break;
+            at = tab + 1;
+        }
+        std::string line;
+        char time[32];
+        std::snprintf(time, sizeof time, "%.2f", stage().time());
+        line.append(time).append("\t").append(kind);
+        for (std::string_view f : fields) line.append("\t").append(escape(f));
+        std::puts(line.c_str());
+    });
+    app::StandInHost host(exe.parent_path() / "res", true);
+    shell::set_host(&host);
+    // A message box is printed and dismissed at once; the app's end ends the run.
+    set_platform({});
     stage().set_screen_size(width, height);
 
     std::string error;
@@ -328,5 +324,6 @@ int main(int argc, char** argv) {
     Driver driver(std::move(window));
     driver.run(std::cin, monkey_random);
     stage().end();
+    shell::set_host(nullptr);
     return 0;
 }

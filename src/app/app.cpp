@@ -1,12 +1,27 @@
 #include "app/app.hpp"
 
 #include <array>
+#include <string>
+
+#include "engine/log.hpp"
+#include "engine/stage.hpp"
+#include "engine/store.hpp"
+#include "shell/globals.hpp"
+#include "shell/scenes/opening.hpp"
+#include "shell/scenes/splash.hpp"
 
 namespace app {
 
+using shell::SceneId;
+
 namespace {
-// Filled as the scenes arrive: each entry names a class and how to create it.
-constexpr std::array<SceneClass, 0> classes{};
+
+// One line a scene class: its name (as the driver and the log say it), its id, its maker.
+const SceneClass classes[] = {
+    {"opening", SceneId::opening, opening::createScene},
+    {"splash", SceneId::splash, splash::createScene},
+};
+
 }  // namespace
 
 std::span<const SceneClass> scene_classes() { return classes; }
@@ -17,8 +32,49 @@ const SceneClass* find_scene_class(std::string_view name) {
     return nullptr;
 }
 
-bool boot() { return false; }
+engine::Ptr<engine::Scene> create_scene(SceneId id) {
+    for (const SceneClass& c : classes)
+        if (c.id == id) return c.create();
+    return nullptr;
+}
 
-bool set_field(std::string_view, int) { return false; }
+namespace {
+void connect() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    engine::stage().set_design_size({1610, 1023});
+    shell::set_scene_factory(create_scene);
+    engine::stage().add_frame_hook([](double) { shell::deliver_host_messages(); });
+}
+}  // namespace
+
+bool boot() {
+    connect();
+    auto first = create_scene(SceneId::opening);
+    if (!first) return false;
+    engine::stage().end();
+    engine::stage().run(first);
+    return true;
+}
+
+void prepare_direct_open() {
+    connect();
+    shell::seed_at_hub_entry();
+    shell::seed_at_menu_entry();
+    engine::store().set_bool("assets_tersedia", true);
+    splash::Globals::local_data_splash = &engine::store();
+}
+
+bool set_field(std::string_view name, int value) { return varezozu::set_global_field(name, value); }
+
+void StandInHost::call(const char* method, const char*, const char* text) {
+    std::string m = method;
+    if (trace_) engine::trace("host", text ? m + '\t' + text : m);
+    if (m == "call_getversiapp")
+        shell::on_getversiapp(app_version);
+    else if (m == "initPadOnDemand")
+        shell::on_assetspackready(pack_.string());
+}
 
 }  // namespace app

@@ -1,27 +1,51 @@
-// The application: the one table from scene class to scene, and start-up as the host does it.
-// Programs (the desktop window, the script driver, the host library) start the app through here.
+// The application: the one table from scene class to scene, start-up as the host does it, and
+// the stand-in host that the desktop and the script driver use in place of the phone's app.
 #pragma once
 
+#include <filesystem>
 #include <span>
 #include <string_view>
 
 #include "engine/node.hpp"
+#include "shell/host.hpp"
+#include "shell/navigation.hpp"
 
 namespace app {
 
 struct SceneClass {
     std::string_view name;
+    shell::SceneId id;
     engine::Ptr<engine::Scene> (*create)();
 };
 
-// Every scene class that can be opened by name.
+// Every scene class that exists, by name.
 std::span<const SceneClass> scene_classes();
 const SceneClass* find_scene_class(std::string_view name);
+engine::Ptr<engine::Scene> create_scene(shell::SceneId id);
 
-// Starts as the host does: the first scene runs on the stage. False when there is no scene yet.
+// What the delegate does once the app has launched: the design size, the frame rate, the
+// scene table, the host's frame-loop messages; then the opening scene runs. False when the
+// opening scene cannot be made.
 bool boot();
-
-// Sets a navigation field by name before a scene is opened directly; false for an unknown one.
+// Sets up as after a hub visit with the pack installed, for opening a scene directly.
+void prepare_direct_open();
+// Sets a navigation field by name; false for an unknown one.
 bool set_field(std::string_view name, int value);
+
+// The desktop's and the driver's host: answers the version, reports the resources as the
+// installed pack, shows no ads and sends no analytics. With `trace`, every call it gets is
+// traced as a "host" line.
+class StandInHost : public shell::Host {
+public:
+    StandInHost(std::filesystem::path pack, bool trace) : pack_(std::move(pack)), trace_(trace) {}
+    void call(const char* method, const char* signature, const char* text) override;
+
+private:
+    std::filesystem::path pack_;
+    bool trace_;
+};
+
+// The version number the stand-in host reports.
+constexpr double app_version = 401;
 
 }  // namespace app
