@@ -6,6 +6,7 @@
 #include "engine/log.hpp"
 #include "engine/stage.hpp"
 #include "engine/store.hpp"
+#include "flashcards/topics.hpp"
 #include "shell/globals.hpp"
 #include "shell/scenes/opening.hpp"
 #include "shell/scenes/splash.hpp"
@@ -20,6 +21,8 @@ namespace {
 const SceneClass classes[] = {
     {"opening", SceneId::opening, opening::createScene},
     {"splash", SceneId::splash, splash::createScene},
+    {"belajar_buah", SceneId::belajar_buah, flashcards::create_belajar_buah},
+    {"belajar_sayur", SceneId::belajar_sayur, flashcards::create_belajar_sayur},
 };
 
 }  // namespace

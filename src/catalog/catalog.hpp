@@ -1,2 +1,4 @@
 // The catalog: every table that both the scenes and the packer read.
 #pragma once
+
+#include "catalog/flashcards.hpp"

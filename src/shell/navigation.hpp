@@ -50,6 +50,7 @@ enum class SceneId {
     belajar_menulis,
     // Mengaji.
     huruf_arab,
+    belajar_hijaiyah,
     menu_doa,
     asmaul_husna,
     menu_ja,

@@ -56,6 +56,8 @@ protected:
         if (!added) engine::files().add_search_path(LIRASENA_RES);
         added = true;
         varezozu::reset_globals();
+        host = RecordingHost{};
+        lines.clear();
         shell::set_host(&host);
         engine::set_platform({});
         engine::set_trace_sink([this](std::string_view kind, std::string_view text) {

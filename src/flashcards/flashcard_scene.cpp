@@ -1,0 +1,282 @@
+#include "flashcards/flashcard_scene.hpp"
+
+#include <chrono>
+#include <cstdio>
+
+#include "engine/audio.hpp"
+#include "engine/input.hpp"
+#include "engine/stage.hpp"
+#include "shell/ads.hpp"
+#include "shell/buttons.hpp"
+
+namespace flashcards {
+
+using namespace engine;
+using namespace std::chrono_literals;
+
+namespace {
+constexpr const char* ui = "multi_tombol/ui_mengenal/";
+
+std::string path(const char* format, const std::string& word, int i) {
+    char buffer[256];
+    std::snprintf(buffer, sizeof buffer, format, word.c_str(), i);
+    return buffer;
+}
+
+std::string ui_picture(const char* name) { return std::string(ui) + name; }
+}  // namespace
+
+// ---- Hooks
+
+int FlashcardScene::item_count() const { return values_.content->counts[kategori]; }
+
+std::string FlashcardScene::picture(int i) const {
+    return path("%s/belajar/objek/%i.png", folder_, i);
+}
+std::string FlashcardScene::name_picture(int i) const {
+    return path("%s/belajar/name/%i.png", folder_, i);
+}
+std::string FlashcardScene::voice(int i) const { return path("sfx/voice/%s/%i.mp3", folder_, i); }
+
+std::string FlashcardScene::display_name(int i) const {
+    const auto& names = values_.content->names;
+    return i >= 0 && i < static_cast<int>(names.size()) ? std::string(names[i]) : std::string();
+}
+
+std::string FlashcardScene::key_name(int i) const {
+    std::string key = display_name(i);
+    if (values_.content->underscores_in_keys)
+        for (char& c : key)
+            if (c == ' ') c = '_';
+    return key;
+}
+
+// ---- Building
+
+bool FlashcardScene::build(TopicValues values) {
+    values_ = std::move(values);
+    if (!values_.content) return false;
+    folder_ = std::string(values_.content->folder);
+    index_objek = 0;
+    mode_otomatis = false;
+    kategori = 0;
+    spelling_.posisi_eja = 0;
+
+    const Rect v = visible_area();
+    const float ox = v.left(), oy = v.bottom(), w = v.size.width, h = v.size.height;
+
+    auto bg = Sprite::create(values_.background);
+    bg->set_position(v.centre());
+    add(bg);
+    content_layer_ = add(Layer::create());
+    ui_layer_ = add(Layer::create());
+
+    ui_layer_->add(shell::back_button([this] { leave(); }));
+
+    auto frame = Sprite::create(ui_picture("bar_belajar.png"));
+    frame->set_position(ox + w / 2, oy + h / 2 + 5);
+    frame_ = content_layer_->add(frame);
+    const float fw = frame_->width(), fh = frame_->height();
+
+    auto card = shell::make_button(
+        picture(0),
+        [this] {
+            if (!mode_otomatis) func_objek();
+        },
+        0);
+    card->set_position(fw / 2, fh / 2 + 25);
+    card->set_scale(values_.picture_scale);
+    picture_ = frame_->add(card);
+    picture_->run(forever(sequence(rotate_to(2, 2s), rotate_to(-0.8f, 2s))));
+
+    auto name = Sprite::create(name_picture(0));
+    name->place({fw / 2, 30}, anchor::bottom);
+    name_picture_ = frame_->add(name);
+
+    auto text = Label::create(display_name(0), "font/ravo.otf", 65);
+    text->set_text_color(Color::yellow());
+    text->set_outline(3, Color::black());
+    text->place({fw / 2, 30}, anchor::bottom);
+    text->set_visible(false);
+    name_text_ = frame_->add(text);
+
+    auto previous = shell::make_button(ui_picture("b_prev.png"), [this] { turn(-1); });
+    float pw = previous->width();
+    previous->set_position(-pw / 2 - 20, fh / 2);
+    previous_ = frame_->add(previous);
+    auto next = shell::make_button(ui_picture("b_next.png"), [this] { turn(+1); });
+    next->set_position(fw + pw / 2 + 20, fh / 2);
+    next_ = frame_->add(next);
+
+    if (!values_.tests.empty()) {
+        auto game = shell::make_button(ui_picture("b_game.png"), [this] { open_game(); });
+        game->set_position(ox + game->width() / 2 + 10, oy + h - game->height() / 2 - 10);
+        game_ = ui_layer_->add(game);
+    }
+
+    auto autoplay = shell::make_button(ui_picture("b_otomatis.png"), [this] { toggle_autoplay(); });
+    const float aw = autoplay->width(), ah = autoplay->height();
+    autoplay->set_position(ox + w / 2, oy + h - ah / 2 - 10);
+    autoplay_ = ui_layer_->add(autoplay);
+    const float ax = autoplay_->position().x;
+
+    auto strip_button = shell::make_button(ui_picture("b_petak_1.png"), [this] { toggle_strip(); });
+    const float sw = strip_button->width(), sh = strip_button->height();
+    strip_button->set_position(ax - aw / 2 - sw / 2 - 10, oy + h - sh / 2 - 10);
+    strip_button_ = ui_layer_->add(strip_button);
+
+    auto spell = shell::make_button(ui_picture("b_eja.png"), [this] { this->spell(); });
+    spell->set_position(ax + aw / 2 + spell->width() / 2 + 10, oy + h - sh / 2 - 10);
+    spell_ = ui_layer_->add(spell);
+
+    std::vector<std::string> thumbnails;
+    for (int i = 0; i < item_count(); ++i) thumbnails.push_back(picture(i));
+    strip_.build(content_layer_, frame_->position(), w + ox, thumbnails, values_.strip);
+
+    name_text_->set_text(display_name(index_objek));
+    spelling_.build(this);
+    spelling_.set_word(display_name(index_objek));
+    spelling_.reveal()->set_picture(picture(0));
+    spelling_.reveal()->set_scale(0);
+
+    if (values_.show_first_item) func_objek();
+    shell::start_ad_ticker(this);
+
+    shell::on_any_key_released(this, [this] { leave(); });
+    auto touches = TouchListener::create();
+    touches->swallow = true;
+    touches->began = [this](const Touch& t) {
+        touch_began_ = t.location;
+        return true;
+    };
+    touches->ended = [this](const Touch& t) {
+        touch_ended_ = t.location;
+        tile_test(t.location);
+    };
+    add_listener(touches);
+    return true;
+}
+
+// ---- Showing an item
+
+void FlashcardScene::func_objek() {
+    const int n = item_count();
+    if (n <= 0) return;
+    if (index_objek < 0)
+        index_objek = n - 1;
+    else if (index_objek >= n)
+        index_objek = 0;
+
+    picture_->set_picture(picture(index_objek));
+    name_text_->set_text(display_name(index_objek));
+    spelling_.set_word(display_name(index_objek));
+
+    const float fw = frame_->width(), fh = frame_->height();
+    picture_->set_position(fw / 2, fh / 2 + 25);
+    picture_->stop_all_actions();
+    picture_->run(forever(sequence(rotate_to(2, 2s), rotate_to(-0.8f, 2s))));
+    picture_->set_visible(true);
+    name_picture_->set_picture(name_picture(index_objek));
+    name_picture_->set_visible(true);
+
+    picture_->set_scale(0.3f);
+    picture_->run(scale_to(values_.pop_scale, 0.5s, Ease::back_out));
+    strip_.scroll_to(index_objek, values_.strip_step);
+    strip_.hop(index_objek);
+    say_name();
+}
+
+void FlashcardScene::say_name() {
+    if (values_.stop_audio_before_name) sound().stop_all();
+    sound().play(voice(index_objek), false, 1.0f);
+}
+
+void FlashcardScene::turn(int delta) {
+    if (values_.stop_audio_on_turn) sound().stop_all();
+    shell::play_click();
+    index_objek += delta;
+    func_objek();
+}
+
+// ---- Spelling, autoplay, strip
+
+void FlashcardScene::spell() {
+    if (spelling_.showing()) return;
+    ui_layer_->set_visible(false);
+    content_layer_->set_visible(false);
+    spelling_.start(
+        {name_text_->text(), key_name(index_objek), picture(index_objek), voice(index_objek)},
+        [this] {
+            ui_layer_->set_visible(true);
+            content_layer_->set_visible(true);
+        });
+}
+
+void FlashcardScene::toggle_autoplay() {
+    if (!mode_otomatis) {
+        for (Button* b : {spell_, next_, previous_, game_})
+            if (b) b->set_visible(false);
+        mode_otomatis = true;
+        autoplay_->set_picture(ui_picture("b_otomatis_1.png"));
+        autoplay_->run(forever(sequence(call([this] { func_objek(); }),
+                                        delay(Seconds(values_.autoplay_seconds)),
+                                        call([this] { ++index_objek; }))));
+        return;
+    }
+    spell_->set_visible(true);
+    if (game_) game_->set_visible(true);
+    if (!strip_.open()) {
+        next_->set_visible(true);
+        previous_->set_visible(true);
+    }
+    autoplay_->stop_all_actions();
+    mode_otomatis = false;
+    autoplay_->set_picture(ui_picture("b_otomatis.png"));
+}
+
+void FlashcardScene::toggle_strip() {
+    if (strip_.open()) {
+        strip_button_->set_picture(ui_picture("b_petak_1.png"));
+        strip_.set_open(false);
+        frame_->set_visible(true);
+        if (!mode_otomatis) {
+            previous_->set_visible(true);
+            next_->set_visible(true);
+        }
+        return;
+    }
+    strip_button_->set_picture(ui_picture("b_petak_0.png"));
+    strip_.set_open(true);
+    frame_->set_visible(false);
+    previous_->set_visible(false);
+    next_->set_visible(false);
+}
+
+void FlashcardScene::tile_test(Vec2 q) {
+    if (mode_otomatis || !content_layer_->visible() || !(touch_began_ == q) ||
+        !strip_.view()->visible())
+        return;
+    const float fy = frame_->position().y, fh = frame_->height();
+    if (!(q.y > fy - fh / 2 && q.y < fy + fh / 2)) return;
+    // Every tile under the finger is taken in turn, as the test goes on through them all.
+    for (int i : strip_.tiles_at(q)) {
+        index_objek = i;
+        func_objek();
+    }
+}
+
+// ---- Leaving
+
+void FlashcardScene::open_game() {
+    if (values_.stop_audio_on_game) sound().stop_all();
+    kit::open_random_test(values_.origin, values_.tests);
+}
+
+void FlashcardScene::leave() {
+    autoplay_->stop_all_actions();
+    stop_all_actions();
+    if (values_.stop_audio_on_leave) sound().stop_all();
+    shell::leave_through_ad_gate(this, shell::SceneId::hp, Transition::fade(0.5s));
+}
+
+}  // namespace flashcards

@@ -1,0 +1,93 @@
+#include "kit/strip.hpp"
+
+#include <chrono>
+
+#include "engine/log.hpp"
+
+namespace kit {
+
+using namespace engine;
+using namespace std::chrono_literals;
+
+void Strip::build(Node* parent, Vec2 at, float width, const std::vector<std::string>& pictures,
+                  const StripLayout& layout) {
+    auto bg = Sprite::create("multi_tombol/ui_mengenal/bar_panjangs.png");
+    bg->set_position(at);
+    bg->set_visible(false);
+    background_ = parent->add(bg);
+
+    float height = bg->height();
+    auto view = ScrollView::create({width, height}, ScrollView::Direction::horizontal);
+    view->set_bounce(true);
+    view->set_clipping(true);
+    view->set_swallow_touches(false);
+    view->place(at, anchor::centre);
+    view->set_visible(false);
+    view_ = parent->add(view);
+
+    columns_ = 0;
+    for (size_t i = 0; i < pictures.size(); ++i)
+        if (i % 3 == 0) engine::log("plus %i", ++columns_);
+    view->content()->set_content_size({layout.column_width * columns_, height});
+    float content_height = view->content()->height();
+
+    tiles_.clear();
+    pictures_.clear();
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        auto tile = Sprite::create("multi_tombol/ui_mengenal/barmini_belajar_2.png");
+        tile->set_anchor({0, 0.5f});
+        tile->tag = layout.first_tag + static_cast<int>(i);
+        tile->set_opacity(0);  // its own image is not seen; its picture is
+        float th = tile->height();
+        const float row_y[3] = {content_height - layout.edge_margin - th / 2, content_height / 2,
+                                layout.edge_margin + th / 2};
+        float x = layout.first_x;
+        if (i > 0) {
+            const Sprite* before = tiles_[i - 1];
+            x = i % 3 == 0 ? before->position().x + before->width() + layout.column_gap
+                           : before->position().x;
+        }
+        tile->set_position(x, row_y[i % 3]);
+        auto picture = Sprite::create(pictures[i]);
+        picture->set_scale(layout.picture_scale);
+        picture->set_position(tile->content_size().centre());
+        pictures_.push_back(tile->add(picture));
+        tiles_.push_back(view->content()->add(tile));
+    }
+}
+
+void Strip::set_open(bool open) {
+    background_->set_visible(open);
+    view_->set_visible(open);
+}
+
+bool Strip::open() const { return background_->visible(); }
+
+void Strip::scroll_to(int i, int step) {
+    if (i < 0 || i >= size()) return;
+    float width = view_->content()->width();
+    if (width <= 0) return;
+    float p = (tiles_[i]->position().x + static_cast<float>(step) * i) * 100 / width;
+    view_->scroll_to_percent_horizontal(p, 1, true);
+}
+
+void Strip::hop(int i) {
+    if (i < 0 || i >= size()) return;
+    Sprite* picture = pictures_[i];
+    Size tile = tiles_[i]->content_size();
+    picture->stop_all_actions();
+    picture->run(sequence(move_to({tile.width / 2, tile.height / 2 + 30}, 0.3s, Ease::circle_in),
+                          move_to({tile.width / 2, tile.height / 2}, 1s, Ease::bounce_out)));
+}
+
+std::vector<int> Strip::tiles_at(Vec2 q) const {
+    std::vector<int> hit;
+    // The point in the content's space: scene to the view, then less the content's position.
+    Vec2 in_view = view_->to_node_space(q);
+    Vec2 in_content = in_view - view_->content()->position();
+    for (int i = 0; i < size(); ++i)
+        if (tiles_[i]->bounding_box().contains(in_content)) hit.push_back(i);
+    return hit;
+}
+
+}  // namespace kit

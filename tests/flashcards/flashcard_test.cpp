@@ -1,0 +1,254 @@
+// The flashcard pattern played through touches, over the topics built on it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+
+#include "engine/button.hpp"
+
+#include "engine/random.hpp"
+#include "kit/test_games.hpp"
+#include "shell/globals.hpp"
+#include "support/app_fixture.hpp"
+#include "support/pictures.hpp"
+
+namespace {
+
+using shell::SceneId;
+using varezozu::Globals;
+
+constexpr const char* ui = "multi_tombol/ui_mengenal/";
+
+struct TopicCase {
+    SceneId id;
+    const char* folder;
+    int count;
+    int origin;
+    const char *first, *last;
+    int memory_material, matching_material, quiz_material;
+};
+
+const TopicCase topics[] = {
+    {SceneId::belajar_buah, "buah", 27, 1, "alpukat", "stroberi", 4, 4, 0},
+    {SceneId::belajar_sayur, "sayur", 25, 2, "bawang merah", "cabai merah", 9, 7, 1},
+};
+
+class Flashcards : public test::AppTest {
+protected:
+    static void SetUpTestSuite() {
+        // Art in plain colours at sizes like the real ones, so every button can be pressed.
+        auto folder = std::filesystem::temp_directory_path() / "lirasena-flashcard-art";
+        std::vector<test::PictureSize> art = {
+            {"hp/bg.png", 2300, 1023},
+            {std::string(ui) + "bar_belajar.png", 1000, 620},
+            {std::string(ui) + "b_prev.png", 120, 130},
+            {std::string(ui) + "b_next.png", 120, 130},
+            {std::string(ui) + "b_game.png", 130, 130},
+            {std::string(ui) + "b_otomatis.png", 130, 130},
+            {std::string(ui) + "b_otomatis_1.png", 130, 130},
+            {std::string(ui) + "b_petak_0.png", 130, 130},
+            {std::string(ui) + "b_petak_1.png", 130, 130},
+            {std::string(ui) + "b_eja.png", 130, 130},
+            {std::string(ui) + "bar_panjangs.png", 1610, 560},
+            {std::string(ui) + "barmini_belajar_2.png", 154, 150},
+            {"multi_tombol/b_back.png", 120, 128},
+        };
+        for (const TopicCase& t : topics)
+            for (int i = 0; i < t.count; ++i) {
+                art.push_back(
+                    {std::string(t.folder) + "/belajar/objek/" + std::to_string(i) + ".png", 400,
+                     400});
+                art.push_back(
+                    {std::string(t.folder) + "/belajar/name/" + std::to_string(i) + ".png", 300,
+                     90});
+            }
+        test::make_pictures(folder, art);
+        engine::files().add_search_path(folder);
+    }
+
+    std::string voice(const TopicCase& t, int i) {
+        return "sfx/voice/" + std::string(t.folder) + "/" + std::to_string(i) + ".mp3";
+    }
+    std::string card(const TopicCase& t, int i) {
+        return std::string(t.folder) + "/belajar/objek/" + std::to_string(i) + ".png";
+    }
+    // The card's picture button shown now, read from the screen (the strip's tiles are sprites).
+    const engine::Button* card_button(const TopicCase& t, int i) {
+        for (const auto& s : engine::shown_nodes())
+            if (s.node->describe().what == card(t, i))
+                if (auto* b = dynamic_cast<const engine::Button*>(s.node->parent())) return b;
+        return nullptr;
+    }
+    bool card_shows(const TopicCase& t, int i) { return card_button(t, i) != nullptr; }
+    std::string last_sound() {
+        auto sounds = traced("sound");
+        return sounds.empty() ? "" : sounds.back();
+    }
+};
+
+TEST_F(Flashcards, PagingWrapsBothWaysAndSaysEachItem) {
+    for (const TopicCase& t : topics) {
+        SetUp();
+        open(t.id);
+        wait(0.1);
+        EXPECT_EQ(last_sound(), voice(t, 0)) << t.folder;
+        tap(std::string(ui) + "b_prev.png");
+        EXPECT_TRUE(card_shows(t, t.count - 1)) << t.folder;
+        EXPECT_EQ(last_sound(), voice(t, t.count - 1));
+        EXPECT_TRUE(traced("sound", "sfx/click.mp3"));
+        tap(std::string(ui) + "b_next.png");
+        EXPECT_TRUE(card_shows(t, 0)) << t.folder;
+        tap(std::string(ui) + "b_next.png");
+        EXPECT_TRUE(card_shows(t, 1)) << t.folder;
+        EXPECT_EQ(last_sound(), voice(t, 1));
+        TearDown();
+    }
+}
+
+TEST_F(Flashcards, FirstCardPopsInFruitButOnlySpeaksInVegetables) {
+    open(SceneId::belajar_buah);
+    wait(1);
+    ASSERT_TRUE(card_button(topics[0], 0));
+    EXPECT_EQ(card_button(topics[0], 0)->scale(), 0.75f);
+    open(SceneId::belajar_sayur);
+    EXPECT_EQ(traced("sound").back(), voice(topics[1], 0));
+    wait(0.1);
+    ASSERT_TRUE(card_button(topics[1], 0));
+    EXPECT_EQ(card_button(topics[1], 0)->scale(), 0.75f);  // no pop
+    tap(card(topics[1], 0));
+    wait(1);
+    EXPECT_EQ(card_button(topics[1], 0)->scale(), 0.8f);
+}
+
+TEST_F(Flashcards, GameButtonDrawsEveryTestWithTheTopicsMaterial) {
+    for (const TopicCase& t : topics) {
+        SetUp();
+        std::map<SceneId, int> seen;
+        for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+            open(t.id);
+            engine::seed_random(seed);
+            Globals::jenis_materi_uji = -7;
+            Globals::dari_mana = 0;
+            tap(std::string(ui) + "b_game.png");
+            // The games are not built yet: the log names the one asked for.
+            std::string asked = traced("log").back();
+            int id = -1;
+            ASSERT_EQ(std::sscanf(asked.c_str(), "scene %d is not there yet", &id), 1) << asked;
+            SceneId game = static_cast<SceneId>(id);
+            ++seen[game];
+            EXPECT_EQ(Globals::dari_mana, t.origin);
+            int expected = game == SceneId::game_memory   ? t.memory_material
+                           : game == SceneId::game_pasang ? t.matching_material
+                           : game == SceneId::menguji     ? t.quiz_material
+                                                          : -7;
+            EXPECT_EQ(Globals::jenis_materi_uji, expected) << static_cast<int>(game);
+            if (game == SceneId::menguji) {
+                EXPECT_GE(Globals::select_jenis_menguji, 0);
+                EXPECT_LE(Globals::select_jenis_menguji, 7);
+            }
+        }
+        EXPECT_EQ(seen.size(), 6u) << t.folder;
+        TearDown();
+    }
+}
+
+TEST_F(Flashcards, SpellingStepsEverySecondSecondAndCloses) {
+    // "kacang panjang": 14 letters with the space; prefixes at 2, 4, ... 28 s, close at 34 s.
+    open(SceneId::belajar_sayur);
+    for (int i = 0; i < 8; ++i) tap(std::string(ui) + "b_next.png");
+    lines.clear();
+    tap(std::string(ui) + "b_eja.png");
+    EXPECT_FALSE(shows(std::string(ui) + "b_eja.png"));
+    wait(2);
+    EXPECT_TRUE(shows("k"));
+    EXPECT_TRUE(traced("sound", "sfx/voice/huruf/k.mp3"));
+    wait(12);
+    EXPECT_TRUE(shows("kacang "));
+    EXPECT_TRUE(traced("sound", "sfx/voice/huruf/_.mp3"));
+    wait(14);
+    EXPECT_TRUE(shows("kacang panjang"));
+    wait(2.1);  // the hop, with the whole name said
+    EXPECT_EQ(last_sound(), voice(topics[1], 8));
+    wait(2);  // the reveal
+    EXPECT_TRUE(shows(card(topics[1], 8)));
+    EXPECT_FALSE(shows(std::string(ui) + "b_eja.png"));
+    wait(2);  // closed: 34 s after the press
+    EXPECT_TRUE(shows(std::string(ui) + "b_eja.png"));
+    int letters = 0;
+    for (auto& s : traced("sound")) letters += s.starts_with("sfx/voice/huruf/");
+    EXPECT_EQ(letters, 14);
+}
+
+TEST_F(Flashcards, AutoplayPagesOnAndHidesTheTurnButtons) {
+    open(SceneId::belajar_buah);
+    const TopicCase& t = topics[0];
+    for (int i = 0; i < 26; ++i) tap(std::string(ui) + "b_next.png");  // the last item
+    tap(std::string(ui) + "b_otomatis.png");
+    EXPECT_FALSE(shows(std::string(ui) + "b_next.png"));
+    EXPECT_FALSE(shows(std::string(ui) + "b_game.png"));
+    EXPECT_TRUE(card_shows(t, 26));
+    wait(2);
+    EXPECT_TRUE(card_shows(t, 0));  // wrapped
+    // A tap on the picture does nothing while autoplay runs.
+    size_t sounds = traced("sound").size();
+    tap(card(t, 0));
+    EXPECT_EQ(traced("sound").size(), sounds);
+    tap(std::string(ui) + "b_otomatis_1.png");
+    EXPECT_TRUE(shows(std::string(ui) + "b_next.png"));
+    EXPECT_TRUE(shows(std::string(ui) + "b_game.png"));
+}
+
+TEST_F(Flashcards, StripTilesOpenOnlyOnAStillTouch) {
+    open(SceneId::belajar_buah);
+    const TopicCase& t = topics[0];
+    tap(std::string(ui) + "b_petak_1.png");
+    EXPECT_FALSE(shows(std::string(ui) + "b_next.png"));
+    wait(1.5);
+    auto shown = engine::shown_nodes();
+    const engine::ShownNode* tile = engine::find_shown(shown, card(t, 2));
+    ASSERT_TRUE(tile);
+    engine::Vec2 at = tile->box.centre();
+    // A touch that moves by a fraction of a point opens nothing.
+    engine::stage().touch_began(0, at);
+    wait(1.0 / 60);
+    engine::stage().touch_ended(0, at + engine::Vec2{0.25f, 0});
+    wait(1.0 / 60);
+    EXPECT_NE(last_sound(), voice(t, 2));
+    tap(at);
+    EXPECT_EQ(last_sound(), voice(t, 2));
+    // Closing the strip shows the card on that item with the turn buttons.
+    tap(std::string(ui) + "b_petak_0.png");
+    EXPECT_TRUE(card_shows(t, 2));
+    EXPECT_TRUE(shows(std::string(ui) + "b_next.png"));
+}
+
+TEST_F(Flashcards, LeavingPassesTheAdGate) {
+    struct Case {
+        int counted_before;
+        double seconds;
+        bool ads;
+        bool interstitial;
+        int counted_after;
+    };
+    const Case cases[] = {
+        {0, 14.02, true, false, 14},  // below 15: nothing but the counting
+        {14, 1.02, true, true, 0},    // reaches 15 across scenes
+        {20, 0.5, false, false, 0},   // ads off in this process: reset, no ad
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        open(SceneId::belajar_buah);
+        Globals::count_ads_dapat_muncul = c.counted_before;
+        Globals::iklan_aktif = c.ads;
+        wait(c.seconds);
+        back_key();
+        bool asked = false;
+        for (auto& call : host.calls) asked = asked || call == "show_interAds";
+        EXPECT_EQ(asked, c.interstitial) << c.counted_before;
+        EXPECT_EQ(Globals::count_ads_dapat_muncul, c.counted_after) << c.counted_before;
+        EXPECT_TRUE(traced("sound").empty() || traced("sound").back() != "sfx/click.mp3");
+        TearDown();
+    }
+}
+
+}  // namespace
