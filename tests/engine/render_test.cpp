@@ -235,9 +235,12 @@ TEST_F(Render, EveryTransitionGoesFromTheOldSceneToTheNew) {
     };
     using namespace std::chrono_literals;
     const Case cases[] = {
-        {"fade", Transition::fade(1s)},           {"fade_down", Transition::fade_down(1s)},
-        {"page_turn", Transition::page_turn(1s)}, {"split_columns", Transition::split_columns(1s)},
-        {"cross_fade", Transition::cross_fade(1s)}, {"rotate_zoom", Transition::rotate_zoom(1s)},
+        {"fade", Transition::fade(1s)},
+        {"fade_down", Transition::fade_down(1s)},
+        {"page_turn", Transition::page_turn(1s)},
+        {"split_columns", Transition::split_columns(1s)},
+        {"cross_fade", Transition::cross_fade(1s)},
+        {"rotate_zoom", Transition::rotate_zoom(1s)},
         {"jump_zoom", Transition::jump_zoom(1s)},
     };
     const char* keep = std::getenv("LIRASENA_SHOTS");  // a folder: keep the half-way pictures
@@ -257,7 +260,8 @@ TEST_F(Render, EveryTransitionGoesFromTheOldSceneToTheNew) {
         for (int y = 5; y < half.height && !mixed; y += 10)
             for (int x = 5; x < half.width && !mixed; x += 10) {
                 Color p = half.pixel(x, y);
-                mixed = p != red && p != green && p != Color{0, 0, 255, 255} && p != Color{255, 255, 0, 255};
+                mixed = p != red && p != green && p != Color{0, 0, 255, 255} &&
+                        p != Color{255, 255, 0, 255};
             }
         bool both = false;
         if (c.t.kind != K::fade && c.t.kind != K::rotate_zoom) {
