@@ -21,7 +21,12 @@ engine::Ptr<engine::Scene> with_stand_ins(SceneId id) {
     s->name = "target " + std::to_string(static_cast<int>(id));
     return s;
 }
-std::string target(SceneId id) { return "target " + std::to_string(static_cast<int>(id)); }
+// The name the opened scene has: its class's, or its stand-in's.
+std::string target(SceneId id) {
+    for (const app::SceneClass& c : app::scene_classes())
+        if (c.id == id) return std::string(c.name);
+    return "target " + std::to_string(static_cast<int>(id));
+}
 
 const char* const tiles[] = {"hp/b_mengenal/", "hp/b_belajar/", "hp/b_mengaji/", "hp/b_bermain/",
                              "hp/b_lagu_anak/"};
@@ -29,6 +34,11 @@ std::string tile(int category, int item) { return tiles[category] + std::to_stri
 
 class Menu : public test::ShellTest {
 protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        // The app connects its scene table on the first open; stand-ins go in after that.
+        app::prepare_direct_open();
+    }
     void TearDown() override {
         shell::set_scene_factory(app::create_scene);
         ShellTest::TearDown();
