@@ -8,8 +8,10 @@
 #include "engine/store.hpp"
 #include "flashcards/topics.hpp"
 #include "shell/globals.hpp"
+#include "shell/scenes/hp.hpp"
 #include "shell/scenes/opening.hpp"
 #include "shell/scenes/splash.hpp"
+#include "shell/scenes/varezozu.hpp"
 
 namespace app {
 
@@ -21,6 +23,8 @@ namespace {
 const SceneClass classes[] = {
     {"opening", SceneId::opening, opening::createScene},
     {"splash", SceneId::splash, splash::createScene},
+    {"varezozu", SceneId::varezozu, varezozu::createScene},
+    {"hp", SceneId::hp, hp::createScene},
     {"belajar_buah", SceneId::belajar_buah, flashcards::create_belajar_buah},
     {"belajar_sayur", SceneId::belajar_sayur, flashcards::create_belajar_sayur},
 };
