@@ -7,6 +7,7 @@
 
 #include "engine/random.hpp"
 #include "shell/gacha.hpp"
+#include "shell/nodes.hpp"
 #include "shell/scene_requests.hpp"
 #include "support/app_fixture.hpp"
 
@@ -43,21 +44,11 @@ protected:
         open(SceneId::open_gacha);
         varezozu::Globals::from_menu = from_menu;  // open() seeds as after a hub visit
     }
-    // A picture wherever it lies: without their art the tabs sit above the screen's edge and
-    // the third capsule beyond its right side.
-    static const engine::Node* find(const engine::Node* n, std::string_view picture) {
-        if (n->describe().kind == "picture" && n->describe().what == picture) return n;
-        for (const auto& child : n->children())
-            if (const engine::Node* hit = find(child.get(), picture)) return hit;
-        return nullptr;
-    }
-    const engine::Node* find(std::string_view picture) const {
-        return find(engine::stage().scene(), picture);
-    }
+    const engine::Node* find(std::string_view picture) const { return test::find_node(picture); }
     void press(std::string_view picture) {
         const engine::Node* n = find(picture);
         ASSERT_TRUE(n) << picture;
-        tap(n->to_world_space(n->content_size().centre()));
+        tap(test::node_centre(n));
     }
     std::string capsule_picture(int kind) const { return "Gacha/" + std::to_string(kind) + ".png"; }
 };
