@@ -79,7 +79,7 @@ public:
         released_ = true;
         wake_.notify_all();
     }
-    // Paths in the order they were asked for, and when each answer had been sent.
+    // Paths in the order they were asked for, when each came and when its answer began.
     [[nodiscard]] std::vector<std::string> asked() const {
         std::lock_guard lock(mutex_);
         return asked_;
@@ -145,6 +145,11 @@ private:
             }
             return;
         }
+        {
+            // Taken before the answer goes out: the client may ask again the moment it has it.
+            std::lock_guard lock(mutex_);
+            sent_[path] = Clock::now();
+        }
         if (reply.mode == Mode::cut_short) {
             send_all(fd, head + std::to_string(reply.body.size() + 1000) +
                              "\r\nConnection: close\r\n\r\n" + reply.body);
@@ -152,8 +157,6 @@ private:
             send_all(fd, head + std::to_string(reply.body.size()) +
                              "\r\nConnection: close\r\n\r\n" + reply.body);
         }
-        std::lock_guard lock(mutex_);
-        sent_[path] = Clock::now();
     }
 
     int listener_ = -1;
