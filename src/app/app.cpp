@@ -9,8 +9,12 @@
 #include "flashcards/topics.hpp"
 #include "shell/globals.hpp"
 #include "shell/scenes/hp.hpp"
+#include "shell/scenes/open_gacha.hpp"
 #include "shell/scenes/opening.hpp"
+#include "shell/scenes/sc_toko.hpp"
+#include "shell/scenes/setting.hpp"
 #include "shell/scenes/splash.hpp"
+#include "shell/scenes/toko.hpp"
 #include "shell/scenes/varezozu.hpp"
 
 namespace app {
@@ -25,6 +29,10 @@ const SceneClass classes[] = {
     {"splash", SceneId::splash, splash::createScene},
     {"varezozu", SceneId::varezozu, varezozu::createScene},
     {"hp", SceneId::hp, hp::createScene},
+    {"setting", SceneId::setting, setting::createScene},
+    {"toko", SceneId::toko, toko::createScene},
+    {"open_gacha", SceneId::open_gacha, open_gacha::createScene},
+    {"sc_toko", SceneId::sc_toko, sc_toko::createScene},
     {"belajar_buah", SceneId::belajar_buah, flashcards::create_belajar_buah},
     {"belajar_sayur", SceneId::belajar_sayur, flashcards::create_belajar_sayur},
 };
