@@ -116,7 +116,9 @@ TEST_F(Shop, ParentsTabOnlyWhenTheShopIsSetActive) {
             press("varezozu/shop/b_anak.png");  // the tab already open does nothing
             EXPECT_TRUE(requests.ids.empty());
             press("varezozu/shop/b_ortu.png");
-            EXPECT_EQ(requests.ids, std::vector<SceneId>{SceneId::sc_toko});
+            // Offline the tab's document fails at once and it goes back to the shop later.
+            ASSERT_FALSE(requests.ids.empty());
+            EXPECT_EQ(requests.ids.front(), SceneId::sc_toko);
         }
         TearDown();
     }
