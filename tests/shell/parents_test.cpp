@@ -1,9 +1,4 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -28,6 +23,7 @@
 #include "shell/settings.hpp"
 #include "shell/shop_document.hpp"
 #include "support/app_fixture.hpp"
+#include "support/loopback_server.hpp"
 
 namespace {
 
@@ -46,30 +42,13 @@ public:
         Mode mode = Mode::whole;
     };
 
-    Server() {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(listener_, 32);
-        socklen_t size = sizeof address;
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
-        port_ = ntohs(address.sin_port);
-        acceptor_ = std::thread([this] { accept_loop(); });
-    }
+    Server() : server_([this](int fd, const std::string& path) { serve(fd, path); }) {}
     ~Server() {
-        stop_ = true;
         release();
-        acceptor_.join();
-        ::close(listener_);
-        std::lock_guard lock(threads_mutex_);
-        for (auto& t : connections_) t.join();
+        server_.stop();
     }
 
-    [[nodiscard]] std::string url(const std::string& path = "") const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
+    [[nodiscard]] std::string url(const std::string& path = "") const { return server_.url(path); }
     void answer(const std::string& path, Reply reply) {
         std::lock_guard lock(mutex_);
         replies_[path] = std::move(reply);
@@ -96,81 +75,41 @@ public:
     std::chrono::milliseconds file_delay{0};
 
 private:
-    void accept_loop() {
-        while (!stop_) {
-            pollfd p{listener_, POLLIN, 0};
-            if (::poll(&p, 1, 20) <= 0) continue;
-            int fd = ::accept(listener_, nullptr, nullptr);
-            if (fd < 0) continue;
-            std::lock_guard lock(threads_mutex_);
-            connections_.emplace_back([this, fd] {
-                serve(fd);
-                ::close(fd);
-            });
-        }
-    }
-    static void send_all(int fd, const std::string& bytes) {
-        for (size_t sent = 0; sent < bytes.size();) {
-            ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-            if (n <= 0) return;
-            sent += static_cast<size_t>(n);
-        }
-    }
-    void serve(int fd) {
-        std::string request;
-        char buffer[4096];
-        while (request.find("\r\n\r\n") == std::string::npos) {
-            ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-            if (n <= 0) return;
-            request.append(buffer, static_cast<size_t>(n));
-        }
-        std::istringstream line(request);
-        std::string method, path;
-        line >> method >> path;
+    void serve(int fd, const std::string& path) {
+        using S = test::LoopbackServer;
         Reply reply{404, "no such path", Mode::whole};
         {
             std::unique_lock lock(mutex_);
             asked_.push_back(path);
             arrived_[path] = Clock::now();
             if (auto found = replies_.find(path); found != replies_.end()) reply = found->second;
-            if (reply.mode == Mode::held) wake_.wait(lock, [this] { return released_ || stop_; });
+            if (reply.mode == Mode::held)
+                wake_.wait(lock, [this] { return released_ || server_.stopping(); });
         }
         if (path.starts_with("/f/")) std::this_thread::sleep_for(file_delay);
         std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " X\r\nContent-Length: ";
-        if (reply.mode == Mode::silent) {
-            while (!stop_) {
-                pollfd p{fd, POLLIN, 0};
-                char c;
-                if (::poll(&p, 1, 20) > 0 && ::recv(fd, &c, 1, 0) <= 0) return;
-            }
-            return;
-        }
+        if (reply.mode == Mode::silent) return server_.stay_silent(fd);
         {
             // Taken before the answer goes out: the client may ask again the moment it has it.
             std::lock_guard lock(mutex_);
             sent_[path] = Clock::now();
         }
         if (reply.mode == Mode::cut_short) {
-            send_all(fd, head + std::to_string(reply.body.size() + 1000) +
-                             "\r\nConnection: close\r\n\r\n" + reply.body);
+            S::send_all(fd, head + std::to_string(reply.body.size() + 1000) +
+                                "\r\nConnection: close\r\n\r\n" + reply.body);
         } else {
-            send_all(fd, head + std::to_string(reply.body.size()) +
-                             "\r\nConnection: close\r\n\r\n" + reply.body);
+            S::send_all(fd, head + std::to_string(reply.body.size()) +
+                                "\r\nConnection: close\r\n\r\n" + reply.body);
         }
     }
 
-    int listener_ = -1;
-    uint16_t port_ = 0;
-    std::atomic<bool> stop_ = false;
-    std::thread acceptor_;
-    std::mutex threads_mutex_;
-    std::vector<std::thread> connections_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     bool released_ = false;
     std::map<std::string, Reply> replies_;
     std::vector<std::string> asked_;
     std::map<std::string, Clock::time_point> sent_, arrived_;
+    test::LoopbackServer server_;  // last: it stops before the table it reads goes
 };
 
 std::string png(int width, int height) {

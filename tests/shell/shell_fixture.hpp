@@ -3,11 +3,6 @@
 // loopback server that answers the probe, and lookups of the nodes a test reads.
 #pragma once
 
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -16,6 +11,7 @@
 #include "engine/image.hpp"
 #include "shell/pack_progress.hpp"
 #include "support/app_fixture.hpp"
+#include "support/loopback_server.hpp"
 
 namespace test {
 
@@ -69,56 +65,17 @@ inline void write_stand_in_pictures(const std::filesystem::path& folder) {
     }
 }
 
-// Answers every request with 200 on 127.0.0.1, one thread a connection.
+// Answers every request with 200 on 127.0.0.1, and counts them.
 class ProbeServer {
 public:
-    ProbeServer() {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        ::listen(fd_, 16);
-        socklen_t size = sizeof a;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &size);
-        port_ = ntohs(a.sin_port);
-        thread_ = std::thread([this] { serve(); });
-    }
-    ~ProbeServer() {
-        stop_ = true;
-        thread_.join();
-        ::close(fd_);
-    }
-    [[nodiscard]] std::string url() const {
-        return "http://127.0.0.1:" + std::to_string(port_) + "/";
-    }
+    [[nodiscard]] std::string url() const { return server_.url("/"); }
     std::atomic<int> requests = 0;
 
 private:
-    void serve() {
-        while (!stop_) {
-            pollfd p{fd_, POLLIN, 0};
-            if (::poll(&p, 1, 20) <= 0) continue;
-            int c = ::accept(fd_, nullptr, nullptr);
-            if (c < 0) continue;
-            char buffer[4096];
-            std::string request;
-            while (request.find("\r\n\r\n") == std::string::npos) {
-                ssize_t n = ::recv(c, buffer, sizeof buffer, 0);
-                if (n <= 0) break;
-                request.append(buffer, static_cast<size_t>(n));
-            }
-            ++requests;
-            std::string answer =
-                "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
-            ::send(c, answer.data(), answer.size(), MSG_NOSIGNAL);
-            ::close(c);
-        }
-    }
-    int fd_ = -1;
-    uint16_t port_ = 0;
-    std::atomic<bool> stop_ = false;
-    std::thread thread_;
+    test::LoopbackServer server_{[this](int fd, const std::string&) {
+        ++requests;
+        test::LoopbackServer::send_all(fd, test::LoopbackServer::answer(200, "ok"));
+    }};
 };
 
 // Nothing listens on port 1 of this machine: the probe fails at once, as offline.
