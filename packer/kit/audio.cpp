@@ -17,9 +17,27 @@ const char* kSoundfont = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
 
 // Words whose e (schwa, e or è) eSpeak's Indonesian gets wrong, checked with espeak-ng -x.
 const std::map<std::string, std::string> kPronunciations{
-    {"enam", "@n'am"},    {"empat", "@mp'at"},   {"elang", "@l'aN"},   {"becak", "b'etSak"},
-    {"sore", "s'oRe"},    {"ember", "'Emb@R"},   {"leher", "l'eh@R"},  {"monyet", "m'on^et"},
-    {"shalat", "S'alat"}, {"qur'an", "kuR?'an"}, {"sholat", "S'olat"},
+    {"enam", "@n'am"},
+    {"empat", "@mp'at"},
+    {"elang", "@l'aN"},
+    {"becak", "b'etSak"},
+    {"sore", "s'oRe"},
+    {"ember", "'Emb@R"},
+    {"leher", "l'eh@R"},
+    {"monyet", "m'on^et"},
+    {"shalat", "S'alat"},
+    {"qur'an", "kuR?'an"},
+    {"sholat", "S'olat"},
+    // Fruit and vegetables.
+    {"ceri", "tS'eRi"},
+    {"jeruk", "dZ@R'uk"},
+    {"mete", "m'ete"},
+    {"merah", "m'eRah"},
+    {"genjer", "g'endZeR"},
+    {"pare", "p'aRe"},
+    {"petai", "p@t'ai"},
+    {"terung", "t@R'uN"},
+    {"tauge", "ta'uge"},
 };
 
 std::string num(double v) {
