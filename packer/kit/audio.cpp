@@ -19,7 +19,7 @@ const char* kSoundfont = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
 const std::map<std::string, std::string> kPronunciations{
     {"enam", "@n'am"},    {"empat", "@mp'at"},   {"elang", "@l'aN"},   {"becak", "b'etSak"},
     {"sore", "s'oRe"},    {"ember", "'Emb@R"},   {"leher", "l'eh@R"},  {"monyet", "m'on^et"},
-    {"shalat", "S'alat"}, {"qur'an", "kuR?'an"}, {"sholat", "S'olat"},
+    {"shalat", "S'alat"}, {"qur'an", "kuR?'an"}, {"sholat", "S'olat"}, {"sedang", "s@d'aN"},
 };
 
 std::string num(double v) {
