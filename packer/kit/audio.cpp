@@ -38,6 +38,7 @@ const std::map<std::string, std::string> kPronunciations{
     {"petai", "p@t'ai"},
     {"terung", "t@R'uN"},
     {"tauge", "ta'uge"},
+    {"sedang", "s@d'aN"},
 };
 
 std::string num(double v) {
