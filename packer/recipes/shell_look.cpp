@@ -132,7 +132,7 @@ void hub(Pack& pack) {
     // Coin bar: the label starts at x = 85 at half the bar's height, so the coin sits left
     // of it; 250 x 78 keeps five digits of size 40 inside.
     auto coin = pill(250, 78, palette::lagu.darker(0.08));
-    coin.icon("noto:coin", {4, 3, 70, 70});
+    coin.svg("shell/coin.svg", {4, 3, 70, 70});
     pack.add("varezozu/bar_coin.png", coin.make());
 
     // Name bar: the name box and label are centred at (156, 39), so the bar is 312 wide and
@@ -186,7 +186,7 @@ void chooser(Pack& pack) {
     locked.icon("noto:locked", {57, 50, 90, 90});
     pack.add("varezozu/selection/beli.png", locked.make());
     auto buy_tag = pill(130, 54, palette::sunny.darker(0.05));
-    buy_tag.icon("noto:coin", {10, 5, 40, 40});
+    buy_tag.svg("shell/coin.svg", {10, 5, 40, 40});
     buy_tag.text("Beli", lettering(30, palette::sunny.darker(0.2)), {50, 3, 72, 44});
     pack.add("varezozu/selection/b_beli.png", buy_tag.make());
 
@@ -199,7 +199,7 @@ void chooser(Pack& pack) {
     auto hint = ink(32);
     hint.max_width = 470;
     lock.text("Kumpulkan koin, lalu buka kapsul di Toko", hint, {210, 96, 490, 84});
-    lock.icon("noto:coin", {230, 180, 90, 90});
+    lock.svg("shell/coin.svg", {230, 180, 90, 90});
     lock.icon("noto:right-arrow", {330, 200, 50, 50});
     lock.icon("noto:shopping-cart", {390, 180, 90, 90});
     lock.icon("noto:right-arrow", {490, 200, 50, 50});
@@ -362,7 +362,7 @@ void shop(Pack& pack) {
             pack.add(path + ".png", card.make());
         }
     }
-    pack.add("varezozu/shop/coin.png", icon_picture("noto:coin", 60, 60));
+    pack.add("varezozu/shop/coin.png", svg_picture("shell/coin.svg", 60, 60));
 
     Drawing no_coin(640, 300);
     no_coin.tile({0, 0, 640, 280}, 40, palette::cream);
@@ -370,7 +370,7 @@ void shop(Pack& pack) {
     no_coin.text("Koinnya belum cukup", lettering(42, palette::mengenal), {30, 8, 580, 64});
     no_coin.icon("noto:video-game", {70, 110, 120, 120});
     no_coin.icon("noto:right-arrow", {210, 140, 60, 60});
-    no_coin.icon("noto:coin", {290, 110, 120, 120});
+    no_coin.svg("shell/coin.svg", {290, 110, 120, 120});
     auto hint = ink(32);
     hint.max_width = 190;
     no_coin.text("Main di Bermain, dapat koin!", hint, {420, 100, 200, 140});
