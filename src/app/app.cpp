@@ -7,6 +7,10 @@
 #include "engine/stage.hpp"
 #include "engine/store.hpp"
 #include "flashcards/topics.hpp"
+#include "quiz_games/game_cari.hpp"
+#include "quiz_games/game_mtk.hpp"
+#include "quiz_games/game_perbandingan.hpp"
+#include "quiz_games/menguji.hpp"
 #include "shell/globals.hpp"
 #include "shell/scenes/hp.hpp"
 #include "shell/scenes/open_gacha.hpp"
@@ -35,6 +39,10 @@ const SceneClass classes[] = {
     {"sc_toko", SceneId::sc_toko, sc_toko::createScene},
     {"belajar_buah", SceneId::belajar_buah, flashcards::create_belajar_buah},
     {"belajar_sayur", SceneId::belajar_sayur, flashcards::create_belajar_sayur},
+    {"menguji", SceneId::menguji, menguji::createScene},
+    {"game_mtk", SceneId::game_mtk, game_mtk::createScene},
+    {"game_perbandingan", SceneId::game_perbandingan, game_perbandingan::createScene},
+    {"game_cari", SceneId::game_cari, game_cari::createScene},
 };
 
 }  // namespace

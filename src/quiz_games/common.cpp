@@ -1,0 +1,68 @@
+#include "quiz_games/common.hpp"
+
+#include <chrono>
+
+#include "engine/audio.hpp"
+#include "engine/http.hpp"
+#include "engine/log.hpp"
+#include "engine/stage.hpp"
+#include "engine/store.hpp"
+#include "shell/ads.hpp"
+#include "shell/buttons.hpp"
+#include "shell/settings.hpp"
+
+namespace quiz_games {
+
+using namespace engine;
+using namespace std::chrono_literals;
+
+void StarBar::build(Node* parent, Vec2 at) {
+    bar_ = parent->add(Sprite::create("menguji/in/star/bar.png"));
+    bar_->place(at, anchor::centre);
+    for (int i = 0; i < answers_to_win; ++i) {
+        auto star = Sprite::create("menguji/in/star/1.png");
+        float w = star->width();
+        float x = at.x - (180 + answers_to_win * w) / 2 + w / 2 + w * i + 20 * i;
+        star->set_position(x, at.y);
+        stars_[i] = parent->add(star);
+    }
+}
+
+void StarBar::fill(int i) {
+    if (i >= 0 && i < answers_to_win) stars_[i]->set_picture("menguji/in/star/0.png");
+}
+
+void WinResult::build(Node* scene_layer, Color dim, const WinArt& art,
+                      std::function<void()> on_back) {
+    layer_ = scene_layer->add(ColorLayer::create(dim), 60);
+    layer_->set_visible(false);
+    Vec2 centre = visible_area().centre();
+    light_ = layer_->add(Sprite::create(art.light));
+    light_->set_position(centre);
+    panel_ = layer_->add(Sprite::create(art.panel));
+    panel_->set_position(centre);
+    panel_->set_scale(0);
+    auto back = shell::make_button(art.back, std::move(on_back));
+    Vec2 at = art.back_at;
+    if (at.x < 0) at.x = panel_->width() / 2;
+    back->place(at, art.back_anchor);
+    panel_->add(back);
+}
+
+void WinResult::show(std::initializer_list<std::string> keys) {
+    shell::interstitial();
+    layer_->set_visible(true);
+    panel_->run(scale_to(1, 1s, Ease::back_out));
+    light_->run(forever(rotate_by(150, 1s)));
+    sound().stop_all();
+    sound().play("sfx/levelup.mp3", false, 1.0f);
+    for (const auto& key : keys) store().set_int(key, 1);
+}
+
+void probe_connection(Node* owner) {
+    http().get(shell::settings::probe_url, Weak<Ref>(owner), [](const HttpResponse& r) {
+        log(r.status == 200 ? "internet_terkoneksi" : "internet_tidak_terkoneksi");
+    });
+}
+
+}  // namespace quiz_games

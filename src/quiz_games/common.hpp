@@ -1,0 +1,57 @@
+// Pieces that three of the quiz games share: the row of ten stars that fill with right answers,
+// the closing panel with its turning light, and the connectivity probe whose answer is only
+// written to the log.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "engine/button.hpp"
+#include "engine/sprite.hpp"
+
+namespace quiz_games {
+
+inline constexpr int answers_to_win = 10;
+
+// "menguji/in/star/bar.png" centred at `at`, with ten empty stars on it; `fill(i)` lights star i.
+class StarBar {
+public:
+    void build(engine::Node* parent, engine::Vec2 at);
+    void fill(int i);
+    [[nodiscard]] engine::Sprite* bar() const { return bar_; }
+    [[nodiscard]] engine::Sprite* star(int i) const { return stars_[i]; }
+
+private:
+    engine::Sprite* bar_ = nullptr;
+    std::array<engine::Sprite*, answers_to_win> stars_{};
+};
+
+struct WinArt {
+    std::string light, panel, back;
+    engine::Vec2 back_at;  // in the panel; negative x: half the panel's width
+    engine::Vec2 back_anchor{0.5f, 0.5f};
+};
+
+// The dimmed layer (hidden) with the light and the panel at the visible centre.
+class WinResult {
+public:
+    void build(engine::Node* scene_layer, engine::Color dim, const WinArt& art,
+               std::function<void()> on_back);
+    // The panel pops in 1 s, the light turns 150 degrees a second, the level-up tune plays,
+    // the interstitial is asked for, and `keys` are set to 1 in the store.
+    void show(std::initializer_list<std::string> keys);
+    [[nodiscard]] bool shown() const { return layer_ && layer_->visible(); }
+    [[nodiscard]] engine::Node* layer() const { return layer_; }
+
+private:
+    engine::Node* layer_ = nullptr;
+    engine::Sprite* light_ = nullptr;
+    engine::Sprite* panel_ = nullptr;
+};
+
+// A GET of the probe page, owned by `owner`; logs "internet_terkoneksi" or
+// "internet_tidak_terkoneksi".
+void probe_connection(engine::Node* owner);
+
+}  // namespace quiz_games
