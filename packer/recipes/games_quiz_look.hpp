@@ -1,5 +1,6 @@
 // What the quiz games' art shares: a star shape, the light that turns behind a closing panel,
-// the trophy panel of the ten-answer games and its home button.
+// the trophy panel of the ten-answer games and its home button, which stands 38 above the
+// panel's foot and reaches 166: the stars keep above it.
 #pragma once
 
 #include <cmath>
@@ -54,7 +55,7 @@ inline Make trophy_panel(Rgb colour) {
     });
     d.icon("noto:trophy", {220, 40, 200, 200});
     for (int i = 0; i < 3; ++i)
-        d.icon("noto:star", {170.0 + 105 * i, i == 1 ? 230.0 : 250.0, 90, 90});
+        d.icon("noto:star", {175.0 + 105 * i, i == 1 ? 208.0 : 226.0, 85, 85});
     d.icon("noto:party-popper", {60, 60, 110, 110});
     d.icon("noto:confetti-ball", {470, 60, 110, 110});
     return d.make();

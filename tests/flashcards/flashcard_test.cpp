@@ -130,10 +130,11 @@ TEST_F(Flashcards, GameButtonDrawsEveryTestWithTheTopicsMaterial) {
             Globals::jenis_materi_uji = -7;
             Globals::dari_mana = 0;
             tap(std::string(ui) + "b_game.png");
-            // The games are not built yet: the log names the one asked for.
-            std::string asked = traced("log").back();
+            // The log names the game drawn, whether or not it is built yet.
             int id = -1;
-            ASSERT_EQ(std::sscanf(asked.c_str(), "scene %d is not there yet", &id), 1) << asked;
+            for (const std::string& line : traced("log"))
+                std::sscanf(line.c_str(), "random_game %d", &id);
+            ASSERT_GE(id, 0);
             SceneId game = static_cast<SceneId>(id);
             ++seen[game];
             EXPECT_EQ(Globals::dari_mana, t.origin);
