@@ -23,6 +23,12 @@ const SceneClass classes[] = {
     {"splash", SceneId::splash, splash::createScene},
     {"belajar_buah", SceneId::belajar_buah, flashcards::create_belajar_buah},
     {"belajar_sayur", SceneId::belajar_sayur, flashcards::create_belajar_sayur},
+    {"belajar_hewan", SceneId::belajar_hewan, flashcards::create_belajar_hewan},
+    {"belajar_benda", SceneId::belajar_benda, flashcards::create_belajar_benda},
+    {"belajar_transportasi", SceneId::belajar_transportasi,
+     flashcards::create_belajar_transportasi},
+    {"belajar_angka", SceneId::belajar_angka, flashcards::create_belajar_angka},
+    {"belajar_dinosaurus", SceneId::belajar_dinosaurus, flashcards::create_belajar_dinosaurus},
 };
 
 }  // namespace
