@@ -17,9 +17,17 @@ const char* kSoundfont = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
 
 // Words whose e (schwa, e or è) eSpeak's Indonesian gets wrong, checked with espeak-ng -x.
 const std::map<std::string, std::string> kPronunciations{
-    {"enam", "@n'am"},    {"empat", "@mp'at"},   {"elang", "@l'aN"},   {"becak", "b'etSak"},
-    {"sore", "s'oRe"},    {"ember", "'Emb@R"},   {"leher", "l'eh@R"},  {"monyet", "m'on^et"},
-    {"shalat", "S'alat"}, {"qur'an", "kuR?'an"}, {"sholat", "S'olat"},
+    {"enam", "@n'am"},         {"empat", "@mp'at"},     {"elang", "@l'aN"},
+    {"becak", "b'etSak"},      {"sore", "s'oRe"},       {"ember", "'Emb@R"},
+    {"leher", "l'eh@R"},       {"monyet", "m'on^et"},   {"shalat", "S'alat"},
+    {"qur'an", "kuR?'an"},     {"sholat", "S'olat"},    {"banteng", "b'antEN"},
+    {"belas", "b@l'as"},       {"sebelas", "s@b@l'as"}, {"gelas", "g@l'as"},
+    {"kepik", "k@p'ik"},       {"kerang", "k@R'aN"},    {"kerbau", "k@Rb'aU"},
+    {"lebah", "l@b'ah"},       {"selam", "s@l'am"},     {"semut", "s@m'ut"},
+    {"tempat", "t@mp'at"},     {"terbang", "t@Rb'aN"},  {"cermin", "tS@Rm'in"},
+    {"karpet", "k'aRpEt"},     {"kloset", "kl'osEt"},   {"walet", "w'alEt"},
+    {"wastafel", "wast'afEl"}, {"penyu", "p@n^'u"},     {"keledai", "k@l@d'aI"},
+    {"penguin", "p'ENuin"},
 };
 
 std::string num(double v) {
@@ -177,6 +185,19 @@ Make effect(const std::string& synth, double peak_db) {
         for (std::string a; words >> a;) args.push_back(a);
         run_program(args);
         for (auto& path : w.todo()) finish(wav, w.output(path), w.scratch(), peak_db, false);
+    };
+    return make;
+}
+
+Make recording(const Source& file, double peak_db) {
+    Make make;
+    make.process = true;
+    make.params = "recording|" + num(peak_db);
+    make.sources.push_back(file);
+    make.run = [file, peak_db](Work& w) {
+        auto wav = w.scratch() / "recording.wav";
+        run_program({"sox", file.file.string(), "-c", "1", wav.string()});
+        for (auto& path : w.todo()) finish(wav, w.output(path), w.scratch(), peak_db, true);
     };
     return make;
 }
