@@ -13,7 +13,10 @@ namespace pack {
 namespace {
 
 constexpr double kMargin = 20;
-constexpr int kNameWidth = 820, kNameHeight = 130;
+// The name band under the card's picture.
+constexpr int kNameWidth = 560, kNameHeight = 96;
+
+Box scaled(Box b, double k) { return {b.x * k, b.y * k, b.w * k, b.h * k}; }
 
 std::string describe(const Shape& s) {
     char buf[200];
@@ -55,9 +58,9 @@ void draw_shape(cairo_t* cr, const Shape& s) {
 
 }  // namespace
 
-Make shaded_picture(std::vector<Shape> shapes, std::vector<Layer> over) {
+Make shaded_picture(std::vector<Shape> shapes, std::vector<Layer> over, int size) {
     Make make;
-    make.params = "shaded";
+    make.params = "shaded|" + std::to_string(size);
     for (auto& s : shapes) {
         make.params += describe(s);
         make.sources.push_back(icon_source(s.icon));
@@ -66,8 +69,11 @@ Make shaded_picture(std::vector<Shape> shapes, std::vector<Layer> over) {
         make.params += l.describe();
         make.sources.push_back(l.source());
     }
-    make.run = [shapes, over](Work& w) {
-        Canvas canvas(kCardPicture, kCardPicture);
+    const double k = double(size) / kCardPicture;
+    for (auto& s : shapes) s.box = scaled(s.box, k);
+    for (auto& l : over) l.box = scaled(l.box, k);
+    make.run = [shapes, over, size](Work& w) {
+        Canvas canvas(size, size);
         for (auto& s : shapes) draw_shape(canvas.cr(), s);
         for (auto& l : over) l.draw(canvas.cr());
         for (auto& path : w.todo()) canvas.save_png(w.output(path));
@@ -75,17 +81,18 @@ Make shaded_picture(std::vector<Shape> shapes, std::vector<Layer> over) {
     return make;
 }
 
-Make tinted_icon(const std::string& icon, Rgb tint, double amount, double rotate) {
+Make tinted_icon(const std::string& icon, Rgb tint, double amount, double rotate, int size) {
     Make make;
     char buf[120];
-    std::snprintf(buf, sizeof buf, "tinted|%s|%d,%d,%d|%.2f|%.1f", icon.c_str(), tint.r, tint.g,
-                  tint.b, amount, rotate);
+    std::snprintf(buf, sizeof buf, "tinted|%s|%d,%d,%d|%.2f|%.1f|%d", icon.c_str(), tint.r, tint.g,
+                  tint.b, amount, rotate, size);
     make.params = buf;
     make.sources.push_back(icon_source(icon));
-    make.run = [icon, tint, amount, rotate](Work& w) {
-        Canvas canvas(kCardPicture, kCardPicture);
+    make.run = [icon, tint, amount, rotate, size](Work& w) {
+        Canvas canvas(size, size);
         cairo_t* cr = canvas.cr();
-        Box box{kMargin, kMargin, kCardPicture - 2 * kMargin, kCardPicture - 2 * kMargin};
+        const double m = kMargin * size / kCardPicture;
+        Box box{m, m, size - 2 * m, size - 2 * m};
         cairo_save(cr);
         orient(cr, box, rotate, false);
         draw_svg(cr, icon_svg(icon), box, icon);
@@ -95,8 +102,8 @@ Make tinted_icon(const std::string& icon, Rgb tint, double amount, double rotate
         cairo_surface_flush(surface);
         unsigned char* data = cairo_image_surface_get_data(surface);
         int stride = cairo_image_surface_get_stride(surface);
-        for (int y = 0; y < kCardPicture; ++y)
-            for (int x = 0; x < kCardPicture; ++x) {
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
                 unsigned char* p = data + y * stride + 4 * x;  // premultiplied B, G, R, A
                 double a = p[3] / 255.0;
                 if (a <= 0) continue;
@@ -116,25 +123,28 @@ Make tinted_icon(const std::string& icon, Rgb tint, double amount, double rotate
     return make;
 }
 
-Make card_icon(const std::string& icon) {
-    return picture(kCardPicture, kCardPicture,
-                   {icon_layer(icon, {kMargin, kMargin, kCardPicture - 2 * kMargin,
-                                      kCardPicture - 2 * kMargin})});
+Make card_layers(std::vector<Layer> layers, int size) {
+    for (auto& l : layers) l.box = scaled(l.box, double(size) / kCardPicture);
+    return picture(size, size, std::move(layers));
 }
 
-Make card_drawing(const std::string& svg) {
-    return picture(kCardPicture, kCardPicture,
-                   {svg_layer(svg, {kMargin, kMargin, kCardPicture - 2 * kMargin,
-                                    kCardPicture - 2 * kMargin})});
+Make card_icon(const std::string& icon, int size) {
+    const double inner = kCardPicture - 2 * kMargin;
+    return card_layers({icon_layer(icon, {kMargin, kMargin, inner, inner})}, size);
+}
+
+Make card_drawing(const std::string& svg, int size) {
+    const double inner = kCardPicture - 2 * kMargin;
+    return card_layers({svg_layer(svg, {kMargin, kMargin, inner, inner})}, size);
 }
 
 Make card_name(const std::string& text) {
     WordStyle style;
     style.font = "font/fredoka.ttf";
-    style.size = 92;
+    style.size = 76;
     style.fill = palette::white;
     style.outline = palette::mengenal.darker(palette::outline);
-    style.outline_width = 8;
+    style.outline_width = 6;
     return word(text, style, kNameWidth, kNameHeight);
 }
 

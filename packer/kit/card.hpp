@@ -12,7 +12,8 @@
 
 namespace pack {
 
-// Card pictures are square; the card shows them at 0.7 to 1.0, the strip at 0.3 to 0.8.
+// Card pictures are square, drawn on a 400 grid and made at the size the topic's card and strip
+// scales want: the card frame is 460 high with the name below, and a strip row 142 apart.
 inline constexpr int kCardPicture = 400;
 
 // The own colours of things coloured in on cards (an animal's coat, a table's wood).
@@ -40,15 +41,19 @@ struct Shape {
 };
 
 // Shapes drawn in order, then our own SVG details over them (eyes, stripes, wheels).
-Make shaded_picture(std::vector<Shape> shapes, std::vector<Layer> over = {});
+Make shaded_picture(std::vector<Shape> shapes, std::vector<Layer> over = {},
+                    int size = kCardPicture);
 
 // A full-colour icon with its colours pulled towards `tint` (0: as it is, 1: all tint, keeping
 // the shading), turned by `rotate` degrees: a gecko from a lizard, a cockatoo from a parrot.
-Make tinted_icon(const std::string& icon, Rgb tint, double amount, double rotate = 0);
+Make tinted_icon(const std::string& icon, Rgb tint, double amount, double rotate = 0,
+                 int size = kCardPicture);
 
 // An icon or one of our SVGs (path under assets/) on a card picture, with a little margin.
-Make card_icon(const std::string& icon);
-Make card_drawing(const std::string& svg);
+Make card_icon(const std::string& icon, int size = kCardPicture);
+Make card_drawing(const std::string& svg, int size = kCardPicture);
+// Layers placed on the 400 grid, made at `size`.
+Make card_layers(std::vector<Layer> layers, int size = kCardPicture);
 
 // The name picture: the word in the card's lettering, shrunk to fit the card's width.
 Make card_name(const std::string& text);

@@ -10,17 +10,20 @@ namespace {
 
 using namespace pack;
 
+// Numerals pop to 0.8 at the card's centre and stand at 0.8 in the strip.
+constexpr int kSize = 320;
+
 constexpr Rgb colours[] = {palette::mengenal, palette::belajar, palette::mengaji,
                            palette::bermain,  palette::lagu,    palette::sunny};
 
 Make numeral(int i) {
     WordStyle style;
     style.font = "font/angka_font.ttf";
-    style.size = 300;
+    style.size = 240;
     style.fill = colours[i % std::size(colours)];
     style.outline = palette::white;
     style.outline_width = 14;
-    return word(std::to_string(i), style, kCardPicture, kCardPicture);
+    return word(std::to_string(i), style, kSize, kSize);
 }
 
 }  // namespace

@@ -9,14 +9,20 @@ namespace {
 
 using namespace pack;
 
-Make shape(const char* icon, Rgb colour) { return shaded_picture({{icon, colour}}); }
-Make own(const char* name) { return card_drawing(std::string("flashcards/dinosaurus/") + name); }
+// Dinosaurs stand at full scale 45 above the card's centre, clear of the name band.
+constexpr int kSize = 300;
+
+Make shape(const char* icon, Rgb colour) { return shaded_picture({{icon, colour}}, {}, kSize); }
+Make icon(const char* name) { return card_icon(name, kSize); }
+Make own(const char* name) {
+    return card_drawing(std::string("flashcards/dinosaurus/") + name, kSize);
+}
 
 // By index, as the catalog names them.
 std::vector<Make> pictures() {
     return {
-        card_icon("noto:t-rex"),
-        card_icon("noto:sauropod"),
+        icon("noto:t-rex"),
+        icon("noto:sauropod"),
         own("stegosaurus.svg"),
         shape("game-icons:pterodactylus", hue::amber),
         shape("game-icons:plesiosaurus", hue::sea),

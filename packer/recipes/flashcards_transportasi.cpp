@@ -10,36 +10,42 @@ namespace {
 
 using namespace pack;
 
+// Vehicles pop to 0.8 on the card, above the name band.
+constexpr int kSize = 360;
+
 Make shape(const char* icon, Rgb colour, bool mirror = false) {
-    return shaded_picture({{icon, colour, {20, 20, 360, 360}, mirror}});
+    return shaded_picture({{icon, colour, {20, 20, 360, 360}, mirror}}, {}, kSize);
 }
-Make own(const char* name) { return card_drawing(std::string("flashcards/transportasi/") + name); }
+Make icon(const char* name) { return card_icon(name, kSize); }
+Make own(const char* name) {
+    return card_drawing(std::string("flashcards/transportasi/") + name, kSize);
+}
 
 // By index, as the catalog names them.
 std::vector<Make> pictures() {
     return {
         own("banana_boat.svg"),
-        card_icon("noto:ship"),
+        icon("noto:ship"),
         shape("game-icons:submarine", hue::lemon),
-        card_icon("noto:canoe"),
-        card_icon("noto:speedboat"),
-        card_icon("noto:auto-rickshaw"),
+        icon("noto:canoe"),
+        icon("noto:speedboat"),
+        icon("noto:auto-rickshaw"),
         own("becak.svg"),
-        card_icon("noto:bus"),
+        icon("noto:bus"),
         own("delman.svg"),
-        card_icon("noto:locomotive"),
-        card_icon("noto:automobile"),
-        card_icon("noto:bicycle"),
-        card_icon("noto:motorcycle"),
-        card_icon("noto:taxi"),
-        card_icon("noto:delivery-truck"),
+        icon("noto:locomotive"),
+        icon("noto:automobile"),
+        icon("noto:bicycle"),
+        icon("noto:motorcycle"),
+        icon("noto:taxi"),
+        icon("noto:delivery-truck"),
         shape("game-icons:air-balloon", hue::flame),
         shape("game-icons:biplane", hue::amber),
-        card_icon("noto:helicopter"),
-        card_icon("twemoji:parachute"),
+        icon("noto:helicopter"),
+        icon("twemoji:parachute"),
         shape("game-icons:space-shuttle", hue::silver),
-        card_icon("noto:rocket"),
-        card_icon("noto:airplane"),
+        icon("noto:rocket"),
+        icon("noto:airplane"),
         shape("game-icons:zeppelin", hue::silver, true),
     };
 }
