@@ -13,9 +13,6 @@ namespace pack {
 namespace {
 
 constexpr double kMargin = 20;
-// The name band under the card's picture.
-constexpr int kNameWidth = 560, kNameHeight = 96;
-
 Box scaled(Box b, double k) { return {b.x * k, b.y * k, b.w * k, b.h * k}; }
 
 std::string describe(const Shape& s) {
@@ -138,14 +135,15 @@ Make card_drawing(const std::string& svg, int size) {
     return card_layers({svg_layer(svg, {kMargin, kMargin, inner, inner})}, size);
 }
 
+// Fredoka, whose round single-storey a and g are the ones a child learns to read, in the
+// category's orange with a darker outline; 85 high, to sit in the card's name band.
 Make card_name(const std::string& text) {
-    WordStyle style;
-    style.font = "font/fredoka.ttf";
-    style.size = 76;
-    style.fill = palette::white;
-    style.outline = palette::mengenal.darker(palette::outline);
-    style.outline_width = 6;
-    return word(text, style, kNameWidth, kNameHeight);
+    WordStyle style{.font = "font/fredoka.ttf",
+                    .size = 52,
+                    .fill = palette::mengenal,
+                    .outline = palette::mengenal.darker(palette::outline),
+                    .outline_width = 6};
+    return word(text, style);
 }
 
 void card_names_and_voices(Pack& pack, const catalog::FlashcardTopic& topic,

@@ -179,5 +179,5 @@ PACK_RECIPE(flashcards_hewan) {
     for (int i : catalog::animals_with_sound)
         pack.add("sfx/voice/hewan/suara/" + std::to_string(i) + ".mp3", animal_sound(i));
     pack.add("hewan/belajar/b_sound_hewan.png",
-             round_button(icon_symbol("noto:speaker-high-volume"), palette::mengenal, 130));
+             round_button(icon_symbol("noto:speaker-high-volume", 0.62), palette::mengenal, 110));
 }
