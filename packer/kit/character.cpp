@@ -34,7 +34,7 @@ constexpr Placement kCape{{190, 180}, {0.5, 1}, {75, 150}};  // in the torso
 constexpr Placement kHead{{200, 200}, {0.5, 0.08}, {75, 142}};
 constexpr Placement kArmLeft{{50, 130}, {0.5, 0.95}, {14, 130}};
 constexpr Placement kArmRight{{50, 130}, {0.5, 0.95}, {136, 130}};
-constexpr Placement kHeld{{64, 64}, {0.5, 0.5}, {25, 20}};  // in the left arm
+constexpr Placement kHeld{{84, 84}, {0.5, 0.5}, {25, 14}};  // in the left arm
 constexpr Box kEmblem{53, 40, 44, 44};                      // on the torso's chest badge
 
 Box full(Point size) { return {0, 0, size.x, size.y}; }
@@ -97,7 +97,7 @@ SceneNode character_tree(const std::string& prefix, const std::string& dir, cons
     SceneNode left = part_node(prefix + "arm_l", dir + "/arm.png", made(arm), kArmLeft, 1);
     if (!look.held.empty())
         left.children.push_back(part_node(prefix + "held", dir + "/held.png",
-                                          made(icon_picture(look.held, 64, 64)), kHeld, 1));
+                                          made(icon_picture(look.held, 84, 84)), kHeld, 1));
     SceneNode right = part_node(prefix + "arm_r", dir + "/arm.png", std::nullopt, kArmRight, 1);
 
     SceneNode torso =

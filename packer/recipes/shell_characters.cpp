@@ -164,10 +164,10 @@ void chooser(Pack& pack) {
     constexpr int kW = 200, kH = 230;
     auto looks = shell_art::characters();
     for (int i = 0; i < kCharacters; ++i) {
-        Rgb colour = card_colour(i);
+        Rgb colour = card_colour(i).lighter(0.62);
         auto card = [colour](cairo_t* cr) {
-            draw_tile(cr, {4, 4, kW - 8, kH - 16}, 28, colour);
-            set_colour(cr, palette::white, 0.35);
+            draw_tile(cr, {4, 4, kW - 8, kH - 24}, 28, colour);
+            set_colour(cr, palette::white, 0.6);
             cairo_arc(cr, kW / 2.0, 95, 72, 0, 2 * M_PI);
             cairo_fill(cr);
         };
@@ -175,7 +175,7 @@ void chooser(Pack& pack) {
         std::snprintf(params, sizeof params, "card|%d,%d,%d", colour.r, colour.g, colour.b);
         pack.add(
             "varezozu/selection/" + std::to_string(i) + ".png",
-            picture(kW, kH, character_still(looks[i], {20, 14, kW - 40, kH - 32}), card, params));
+            picture(kW, kH, character_still(looks[i], {20, 12, kW - 40, kH - 38}), card, params));
     }
     pack.add("varezozu/char/0.png", panel(420, 560, palette::white.mix(palette::cream, 0.6), 48));
 }
