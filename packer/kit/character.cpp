@@ -32,8 +32,8 @@ constexpr Placement kLegs{{120, 135}, {0.5, 0}, {150, 0}};
 constexpr Placement kTorso{{150, 150}, {0.5, 0}, {150, 118}};
 constexpr Placement kCape{{190, 180}, {0.5, 1}, {75, 150}};  // in the torso
 constexpr Placement kHead{{200, 200}, {0.5, 0.08}, {75, 142}};
-constexpr Placement kArmLeft{{50, 130}, {0.5, 0.95}, {14, 130}};
-constexpr Placement kArmRight{{50, 130}, {0.5, 0.95}, {136, 130}};
+constexpr Placement kArmLeft{{50, 130}, {0.5, 0.85}, {20, 122}};
+constexpr Placement kArmRight{{50, 130}, {0.5, 0.85}, {130, 122}};
 constexpr Placement kHeld{{84, 84}, {0.5, 0.5}, {25, 14}};  // in the left arm
 constexpr Box kEmblem{53, 40, 44, 44};                      // on the torso's chest badge
 
@@ -143,7 +143,7 @@ void character_idle(Animation& a, const std::string& prefix, const Look& look, i
         .key(blink + 14, 0);
     // The wave: up, three swings, down, then a rest until the loop comes round.
     double w = 0.05 * n;
-    double up = look.fist ? -175 : -168, swing = look.fist ? -155 : -138;
+    double up = look.fist ? -172 : -155, swing = look.fist ? -150 : -125;
     a.track(prefix + "arm_r", "rotation")
         .key(0, 0, "sine_in_out")
         .key(3 * w, up, "sine_in_out")

@@ -213,8 +213,8 @@ void splash(Pack& pack) {
 }
 
 // The shop's capsules, one colour a kind: rangers, professions, heroes.
-constexpr std::array<Rgb, 3> kCapsules{palette::costume::red, palette::costume::blue,
-                                       palette::costume::yellow};
+constexpr std::array<Rgb, 3> kCapsules{palette::gentle_red, palette::belajar,
+                                       palette::sunny.darker(0.05)};
 constexpr double kHalfW = 300, kHalfH = 170, kCapsuleH = 330;
 
 Layer capsule_half(const char* svg, Rgb colour, Box box) {
@@ -227,7 +227,7 @@ Layer capsule_half(const char* svg, Rgb colour, Box box) {
 Animation capsule_opening(int kind) {
     constexpr double kPop = 58;
     Animation a{"gacha" + std::to_string(kind), 3.5 * kFps};
-    a.track("top", "picture").key_picture(0, "Gacha/top_" + std::to_string(kind) + ".png");
+    a.track("bottom", "picture").key_picture(0, "Gacha/bottom_" + std::to_string(kind) + ".png");
     auto& shake = a.track("capsule", "rotation");
     for (int i = 0; i <= 7; ++i)
         shake.key(6.0 * i, i == 0 ? 0 : (i % 2 ? -1 : 1) * (6 + 1.2 * i), "sine_in_out");
@@ -268,17 +268,18 @@ Animation capsule_opening(int kind) {
 }
 
 void gacha(Pack& pack) {
+    // The clear dome is drawn first, so that the band of the coloured half covers its edge.
     for (size_t k = 0; k < kCapsules.size(); ++k) {
         Rgb c = kCapsules[k];
         std::string i = std::to_string(k);
         pack.add(
             "Gacha/" + i + ".png",
             picture(int(kHalfW), int(kCapsuleH),
-                    {capsule_half("capsule_bottom", c, {0, kCapsuleH - kHalfH, kHalfW, kHalfH}),
-                     capsule_half("capsule_top", c, {0, 0, kHalfW, kHalfH})}));
-        pack.add("Gacha/top_" + i + ".png",
+                    {capsule_half("capsule_top", c, {0, 0, kHalfW, kHalfH}),
+                     capsule_half("capsule_bottom", c, {0, kCapsuleH - kHalfH, kHalfW, kHalfH})}));
+        pack.add("Gacha/bottom_" + i + ".png",
                  picture(int(kHalfW), int(kHalfH),
-                         {capsule_half("capsule_top", c, {0, 0, kHalfW, kHalfH})}));
+                         {capsule_half("capsule_bottom", c, {0, 0, kHalfW, kHalfH})}));
     }
     Scene scene{600, 600, kFps};
     auto rays =
@@ -288,9 +289,9 @@ void gacha(Pack& pack) {
     SceneNode capsule = holder("capsule", {300, 300}, {kHalfW, kCapsuleH});
     capsule.anchor = Point{0.5, 0.5};
     capsule.children.push_back(
-        sprite("bottom", "Gacha/bottom.png",
-               svg_picture("shell/gacha/capsule_bottom.svg", int(kHalfW), int(kHalfH)), {150, 85}));
-    capsule.children.push_back(sprite("top", "Gacha/top_0.png", std::nullopt, {150, 245}));
+        sprite("top", "Gacha/top.png",
+               svg_picture("shell/gacha/capsule_top.svg", int(kHalfW), int(kHalfH)), {150, 245}));
+    capsule.children.push_back(sprite("bottom", "Gacha/bottom_0.png", std::nullopt, {150, 85}));
     scene.nodes.push_back(capsule);
     auto flash = sprite("flash", "Gacha/flash.png", svg_picture("shell/gacha/flash.svg", 200, 200),
                         {300, 300});

@@ -64,6 +64,14 @@ struct Button {
         scene.nodes.push_back(
             sprite(name, dir + "/" + name + ".png", icon_picture(icon, side, side), pos));
     }
+    // A one-colour shape coloured in.
+    void shape(const std::string& name, const std::string& icon, Rgb colour, Point pos, int side) {
+        Layer l = icon_layer(icon, {0, 0, double(side), double(side)});
+        l.colour = colour;
+        l.shadow = true;
+        scene.nodes.push_back(
+            sprite(name, dir + "/" + name + ".png", picture(side, side, {l}), pos));
+    }
     void rock(const std::string& name, double degrees, double phase = 0) {
         gerak.track(name, "rotation")
             .key(0, -degrees * std::cos(phase), "sine_in_out")
@@ -165,9 +173,9 @@ void bermain(Button& b) {
 }
 
 void lagu(Button& b) {
-    b.icon("notes", "noto:musical-notes", {92, 282}, 104);
-    b.icon("note0", "noto:musical-note", {150, 240}, 44);
-    b.icon("note1", "noto:musical-note", {44, 250}, 38);
+    b.shape("notes", "game-icons:musical-notes", palette::lagu.darker(0.15), {96, 286}, 112);
+    b.shape("note0", "game-icons:double-quaver", palette::bermain, {150, 240}, 44);
+    b.shape("note1", "game-icons:musical-notes", palette::sunny.darker(0.1), {44, 250}, 40);
     b.icon("drum", "noto:drum", {52, 224}, 54);
     b.rock("drum", 6);
     b.rock("notes", 8);

@@ -61,7 +61,7 @@ std::vector<Look> table() {
     all.push_back(hero(c::blue, c::red, "noto:high-voltage", "hair_spiky"));
     all.push_back(hero(c::purple, c::gold, "noto:star", "hair_bun"));
     all.push_back(hero(c::orange, c::red, "noto:fire", "hair_spiky"));
-    all.push_back(hero(c::teal, c::white, "noto:snowflake", "hair_bun"));
+    all.push_back(hero(c::teal, c::blue, "noto:snowflake", "hair_bun"));
     all.push_back(hero(c::yellow, c::orange, "noto:sun", "hair_short"));
     all.push_back(hero(c::navy, c::purple, "noto:crescent-moon", "hair_spiky"));
     all.push_back(hero(c::green, c::yellow, "noto:herb", "hair_short"));
