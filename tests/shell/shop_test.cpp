@@ -194,7 +194,7 @@ TEST_F(Shop, CapsuleOpensAwardsAndWaitsForATouch) {
             EXPECT_EQ(count("sound", "sfx/open_gacha/touch.mp3"), 1);
             EXPECT_FALSE(shows(capsule));
             // The opening shows this kind's capsule.
-            EXPECT_TRUE(shows("Gacha/top_" + std::to_string(kind) + ".png"));
+            EXPECT_TRUE(shows("Gacha/bottom_" + std::to_string(kind) + ".png"));
             wait(1.2);
             EXPECT_EQ(count("sound", "sfx/open_gacha/open_0.mp3"), 0);
             wait(0.1);
