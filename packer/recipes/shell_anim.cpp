@@ -67,8 +67,8 @@ Point position_of(const Scene& scene, const std::string& name) {
 void opening(Pack& pack) {
     Scene scene{kScreenW, kScreenH, kFps};
     scene.nodes.push_back(sprite("mark", "opening/mark.png",
-                                 svg_picture("shell/opening/mark.svg", 300, 300), {805, 710}));
-    for (auto& l : name_letters("opening", {805, 260}, 230, true)) scene.nodes.push_back(l);
+                                 svg_picture("shell/opening/mark.svg", 300, 300), {805, 660}));
+    for (auto& l : name_letters("opening", {805, 200}, 230, true)) scene.nodes.push_back(l);
     for (int i = 0; i < 4; ++i) {
         static constexpr std::array<Point, 4> at{{{620, 760}, {990, 770}, {1240, 520}, {360, 460}}};
         auto s = sprite(
@@ -134,7 +134,7 @@ void splash(Pack& pack) {
     scene.nodes.push_back(sprite("rainbow", "splash_paud/rainbow.png",
                                  svg_picture("shell/splash/rainbow.svg", 1000, 520), {805, 200},
                                  {0.5, 0}));
-    decor("sun", "noto:sun-with-face", {1340, 800}, 180);
+    decor("sun", "noto:sun", {1340, 800}, 180);
     decor("cloud0", "noto:cloud", {330, 790}, 190);
     decor("cloud2", "cloud0", {340, 250}, 190, false);
     decor("cloud3", "cloud0", {1270, 250}, 190, false);
