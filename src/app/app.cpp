@@ -7,6 +7,9 @@
 #include "engine/stage.hpp"
 #include "engine/store.hpp"
 #include "flashcards/topics.hpp"
+#include "quiz_games/game_eja.hpp"
+#include "quiz_games/game_memory.hpp"
+#include "quiz_games/game_pasang.hpp"
 #include "shell/globals.hpp"
 #include "shell/scenes/hp.hpp"
 #include "shell/scenes/open_gacha.hpp"
@@ -35,6 +38,9 @@ const SceneClass classes[] = {
     {"sc_toko", SceneId::sc_toko, sc_toko::createScene},
     {"belajar_buah", SceneId::belajar_buah, flashcards::create_belajar_buah},
     {"belajar_sayur", SceneId::belajar_sayur, flashcards::create_belajar_sayur},
+    {"game_memory", SceneId::game_memory, game_memory::createScene},
+    {"game_pasang", SceneId::game_pasang, game_pasang::createScene},
+    {"game_eja", SceneId::game_eja, game_eja::createScene},
 };
 
 }  // namespace
