@@ -107,6 +107,25 @@ TEST_F(Memory, CountdownWaitsForTheTutorialThenTimeRunsOut) {
     EXPECT_EQ(scene_name(), "belajar_buah");
 }
 
+TEST_F(Memory, BackFollowsTheOriginWithoutStoppingTheSound) {
+    const std::pair<int, const char*> cases[] = {{0, "hp"}, {1, "belajar_buah"}, {999, "hp"}};
+    for (auto [origin, target] : cases)
+        for (bool key : {false, true}) {
+            SetUp();
+            Globals::dari_mana = origin;
+            Globals::jenis_materi_uji = 4;
+            open(SceneId::game_memory);
+            wait(0.5);
+            if (key)
+                back_key();
+            else
+                tap("multi_tombol/b_back.png");
+            wait(1);
+            EXPECT_EQ(scene_name(), target) << origin;
+            TearDown();
+        }
+}
+
 TEST(MemoryRules, RandomMaterialSkipsArabicLettersOnlyWhileMengajiIsOff) {
     std::set<int> off, on;
     int skipped = 0;
