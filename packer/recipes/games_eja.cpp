@@ -24,15 +24,16 @@ void pieces(Pack& pack) {
     time.icon("noto:stopwatch", {10, 8, 72, 72});
     pack.add(kDir + "bar_time.png", time.make());
 
-    Drawing box(400, 330);
-    box.tile({0, 0, 400, 322}, 40, palette::belajar);
-    box.tile({16, 14, 368, 288}, 30, palette::cream);
+    // 270 high: on a 20:9 screen its foot, where the slots stand, stays above the tray's top.
+    Drawing box(400, 270);
+    box.tile({0, 0, 400, 262}, 40, palette::belajar);
+    box.tile({16, 14, 368, 228}, 30, palette::cream);
     pack.add(kDir + "box.png", box.make());
 
     // The blocks stand 67 to 187 above its foot.
-    Drawing tray(1200, 228);
-    tray.tile({0, 0, 1200, 220}, 60, palette::belajar.lighter(0.55));
-    tray.tile({14, 12, 1172, 190}, 50, palette::belajar.lighter(0.78));
+    Drawing tray(1200, 215);
+    tray.tile({0, 0, 1200, 207}, 60, palette::belajar.lighter(0.55));
+    tray.tile({14, 12, 1172, 177}, 50, palette::belajar.lighter(0.78));
     pack.add(kDir + "box2.png", tray.make());
 
     Drawing line(130, 34);

@@ -156,16 +156,17 @@ void win(Pack& pack) {
     });
     pack.add(kDir + "result/cahaya.png", light.make());
 
-    // The back button's centre is 63 above the foot.
-    Drawing panel(620, 560);
-    panel.tile({0, 0, 620, 550}, 50, palette::bermain);
-    panel.tile({24, 22, 572, 380}, 36, palette::cream);
-    panel.icon("noto:trophy", {200, 70, 220, 220});
-    panel.icon("noto:star", {60, 160, 110, 110});
-    panel.icon("noto:star", {450, 160, 110, 110});
-    panel.icon("noto:party-popper", {60, 40, 90, 90});
-    panel.icon("noto:confetti-ball", {470, 40, 90, 90});
-    panel.icon("noto:glowing-star", {255, 300, 110, 90});
+    // The back button's centre is 63 above the foot; 480 high, so that raised by 100 it
+    // stays on a 20:9 screen.
+    Drawing panel(620, 480);
+    panel.tile({0, 0, 620, 470}, 50, palette::bermain);
+    panel.tile({24, 22, 572, 316}, 36, palette::cream);
+    panel.icon("noto:trophy", {215, 40, 190, 190});
+    panel.icon("noto:star", {80, 130, 100, 100});
+    panel.icon("noto:star", {440, 130, 100, 100});
+    panel.icon("noto:party-popper", {60, 36, 80, 80});
+    panel.icon("noto:confetti-ball", {480, 36, 80, 80});
+    panel.icon("noto:glowing-star", {265, 238, 90, 80});
     pack.add(kDir + "result/bar.png", panel.make());
     pack.add(kDir + "result/b_kembali.png",
              round_button(icon_symbol("noto:house"), palette::mengaji, 120));

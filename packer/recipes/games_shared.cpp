@@ -88,7 +88,7 @@ void result(Pack& pack) {
     panel.tile({24, 22, 642, 396}, 34, palette::cream);
     // The stars' shelf (centres 329 from the foot) and the score's plate (176 from the foot).
     panel.tile({60, 50, 570, 140}, 70, face.lighter(0.82));
-    panel.tile({225, 226, 240, 80}, 40, palette::sunny);
+    panel.tile({225, 226, 240, 80}, 40, face);  // white figures on it
     panel.icon("noto:glowing-star", {240, 238, 54, 54});
     pack.add(dir + "bar_score.png", panel.make());
     pack.add(dir + "bintang_off.png", star(false));
