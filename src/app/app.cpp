@@ -7,6 +7,9 @@
 #include "engine/stage.hpp"
 #include "engine/store.hpp"
 #include "flashcards/topics.hpp"
+#include "quiz_games/game_eja.hpp"
+#include "quiz_games/game_memory.hpp"
+#include "quiz_games/game_pasang.hpp"
 #include "shell/globals.hpp"
 #include "shell/scenes/hp.hpp"
 #include "shell/scenes/open_gacha.hpp"
@@ -41,6 +44,9 @@ const SceneClass classes[] = {
      flashcards::create_belajar_transportasi},
     {"belajar_angka", SceneId::belajar_angka, flashcards::create_belajar_angka},
     {"belajar_dinosaurus", SceneId::belajar_dinosaurus, flashcards::create_belajar_dinosaurus},
+    {"game_memory", SceneId::game_memory, game_memory::createScene},
+    {"game_pasang", SceneId::game_pasang, game_pasang::createScene},
+    {"game_eja", SceneId::game_eja, game_eja::createScene},
 };
 
 }  // namespace

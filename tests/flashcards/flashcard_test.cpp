@@ -145,11 +145,21 @@ TEST_F(Flashcards, GameButtonDrawsEveryTestWithTheTopicsMaterial) {
             engine::seed_random(seed);
             Globals::jenis_materi_uji = -7;
             Globals::dari_mana = 0;
+            lines.clear();
             tap(std::string(ui) + "b_game.png");
-            // The games are not built yet: the log names the one asked for.
-            std::string asked = traced("log").back();
+            // A game not built yet is named in the log; a built one opens.
             int id = -1;
-            ASSERT_EQ(std::sscanf(asked.c_str(), "scene %d is not there yet", &id), 1) << asked;
+            for (const std::string& l : traced("log"))
+                if (std::sscanf(l.c_str(), "scene %d is not there yet", &id) == 1) break;
+            if (id < 0) {
+                wait(1.2);
+                const std::map<std::string, SceneId> built = {{"game_memory", SceneId::game_memory},
+                                                              {"game_pasang", SceneId::game_pasang},
+                                                              {"game_eja", SceneId::game_eja}};
+                auto it = built.find(scene_name());
+                ASSERT_NE(it, built.end()) << scene_name();
+                id = static_cast<int>(it->second);
+            }
             SceneId game = static_cast<SceneId>(id);
             ++seen[game];
             EXPECT_EQ(Globals::dari_mana, t.origin);
