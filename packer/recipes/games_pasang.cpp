@@ -24,9 +24,11 @@ const std::string kDir = "game/game_pasang/";
 // The topic table of each material folder. Folders whose flashcard table is not in the
 // catalog yet get no data file, and the game passes over them.
 const catalog::FlashcardTopic* topic_of(std::string_view folder) {
-    if (folder == "buah") return &catalog::fruit;
-    if (folder == "sayur") return &catalog::vegetables;
-    return nullptr;  // anggota_tubuh, angka, benda, bentuk, elektronik, hewan, warna, transportasi
+    for (const catalog::FlashcardTopic* t :
+         {&catalog::fruit, &catalog::vegetables, &catalog::animals, &catalog::objects, &catalog::vehicles,
+          &catalog::numbers})
+        if (t->folder == folder) return t;
+    return nullptr;  // a topic whose words are not in the catalog yet gets no data file
 }
 
 std::string escaped(std::string_view text) {
