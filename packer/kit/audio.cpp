@@ -39,6 +39,27 @@ const std::map<std::string, std::string> kPronunciations{
     {"terung", "t@R'uN"},
     {"tauge", "ta'uge"},
     {"sedang", "s@d'aN"},
+    // Animals, things, vehicles and numbers.
+    {"banteng", "b'antEN"},
+    {"belas", "b@l'as"},
+    {"sebelas", "s@b@l'as"},
+    {"gelas", "g@l'as"},
+    {"kepik", "k@p'ik"},
+    {"kerang", "k@R'aN"},
+    {"kerbau", "k@Rb'aU"},
+    {"lebah", "l@b'ah"},
+    {"selam", "s@l'am"},
+    {"semut", "s@m'ut"},
+    {"tempat", "t@mp'at"},
+    {"terbang", "t@Rb'aN"},
+    {"cermin", "tS@Rm'in"},
+    {"karpet", "k'aRpEt"},
+    {"kloset", "kl'osEt"},
+    {"walet", "w'alEt"},
+    {"wastafel", "wast'afEl"},
+    {"penyu", "p@n^'u"},
+    {"keledai", "k@l@d'aI"},
+    {"penguin", "p'ENuin"},
 };
 
 std::string num(double v) {
@@ -196,6 +217,19 @@ Make effect(const std::string& synth, double peak_db) {
         for (std::string a; words >> a;) args.push_back(a);
         run_program(args);
         for (auto& path : w.todo()) finish(wav, w.output(path), w.scratch(), peak_db, false);
+    };
+    return make;
+}
+
+Make recording(const Source& file, double peak_db) {
+    Make make;
+    make.process = true;
+    make.params = "recording|" + num(peak_db);
+    make.sources.push_back(file);
+    make.run = [file, peak_db](Work& w) {
+        auto wav = w.scratch() / "recording.wav";
+        run_program({"sox", file.file.string(), "-c", "1", wav.string()});
+        for (auto& path : w.todo()) finish(wav, w.output(path), w.scratch(), peak_db, true);
     };
     return make;
 }

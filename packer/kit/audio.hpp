@@ -36,6 +36,9 @@ Make tune(const std::string& score_file, TuneOptions options = {});
 // as "synth 0.08 sine 1200 fade 0 0.08 0.06".
 Make effect(const std::string& synth, double peak_db = -3);
 
+// A recorded sound from a package (any format sox reads), trimmed, levelled and encoded.
+Make recording(const Source& file, double peak_db = -1.5);
+
 // What sox measures of a sound file (used by the tests and the contact sheet).
 struct Loudness {
     double seconds = 0, peak_db = -200, rms_db = -200;

@@ -50,6 +50,27 @@ inline constexpr Rgb ink{74, 52, 38};    // dark brown text, never pure black
 inline constexpr Rgb good{92, 196, 72};  // right answer
 inline constexpr Rgb gentle_red{236, 88, 80};
 
+// Costumes of the characters: suits, capes, uniforms and hats.
+namespace costume {
+inline constexpr Rgb red{229, 57, 53};
+inline constexpr Rgb blue{30, 136, 229};
+inline constexpr Rgb yellow{253, 201, 40};
+inline constexpr Rgb green{67, 176, 71};
+inline constexpr Rgb pink{240, 98, 146};
+inline constexpr Rgb purple{126, 87, 194};
+inline constexpr Rgb orange{251, 140, 0};
+inline constexpr Rgb teal{0, 172, 193};
+inline constexpr Rgb navy{40, 53, 147};
+inline constexpr Rgb white{250, 250, 250};
+inline constexpr Rgb grey{144, 164, 174};
+inline constexpr Rgb brown{141, 98, 70};
+inline constexpr Rgb khaki{196, 170, 110};
+inline constexpr Rgb denim{66, 105, 170};
+inline constexpr Rgb black{55, 60, 72};  // a soft charcoal; no costume is pure black
+inline constexpr Rgb gold{255, 193, 7};
+inline constexpr Rgb skin{213, 154, 106};  // the medium skin tone of every character
+}  // namespace costume
+
 // How much darker a panel's lip and a word's outline are than their face.
 inline constexpr double lip = 0.28;
 inline constexpr double outline = 0.38;

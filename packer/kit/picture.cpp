@@ -1,6 +1,7 @@
 #include "packer/kit/picture.hpp"
 
 #include <cmath>
+#include <cstdio>
 
 #include "packer/kit/hash.hpp"
 #include "packer/kit/icons.hpp"
@@ -11,7 +12,11 @@ std::string Layer::describe() const {
     char buf[200];
     std::snprintf(buf, sizeof buf, "|%.2f,%.2f,%.2f,%.2f,%.3f,%.2f,%d,%d,%d,%d", box.x, box.y,
                   box.w, box.h, opacity, rotate, colour.r, colour.g, colour.b, shadow);
-    return (svg.empty() ? icon : svg) + buf;
+    std::string d = (svg.empty() ? icon : svg) + buf;
+    for (auto& [from, to] : recolour)
+        d += "|" + from + ">" + std::to_string(to.r) + "," + std::to_string(to.g) + "," +
+             std::to_string(to.b);
+    return d;
 }
 
 Source Layer::source() const {
@@ -23,6 +28,13 @@ void Layer::draw(cairo_t* cr) const {
     std::string document =
         icon.empty() ? read_file(places().assets() / svg) : icon_svg(icon, colour);
     const std::string& what = icon.empty() ? svg : icon;
+    for (auto& [from, to] : recolour) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "#%02x%02x%02x", to.r, to.g, to.b);
+        for (size_t at = document.find(from); at != std::string::npos;
+             at = document.find(from, at + 7))
+            document.replace(at, from.size(), hex);
+    }
     cairo_save(cr);
     double cx = box.x + box.w / 2, cy = box.y + box.h / 2;
     cairo_translate(cr, cx, cy);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "packer/kit/canvas.hpp"
@@ -19,6 +20,9 @@ struct Layer {
     double rotate = 0;          // degrees, clockwise, about the box's centre
     Rgb colour = {40, 40, 40};  // for one-colour icons
     bool shadow = false;        // a soft shadow below, as symbols on buttons have
+    // Colours of our own SVG replaced before drawing ("#e53935" by a costume colour), so that
+    // one drawing serves many colourings.
+    std::vector<std::pair<std::string, Rgb>> recolour;
 
     std::string describe() const;
     Source source() const;

@@ -5,6 +5,7 @@
 
 #include "catalog/flashcards.hpp"
 #include "packer/kit/audio.hpp"
+#include "packer/kit/card.hpp"
 #include "packer/kit/palette.hpp"
 #include "packer/kit/picture.hpp"
 #include "packer/kit/word.hpp"
@@ -44,18 +45,6 @@ Make thing(std::string_view source) {
     return picture(kSide, kSide, {svg_layer("flashcards/" + s, kThing)});
 }
 
-// The name as the card shows it: Fredoka, whose round single-storey a and g are the ones a
-// child learns to read, in the category's orange with a darker outline; 85 high, to sit in the
-// card's name band.
-Make name_picture(std::string_view name) {
-    WordStyle style{.font = "font/fredoka.ttf",
-                    .size = 52,
-                    .fill = palette::mengenal,
-                    .outline = palette::mengenal.darker(palette::outline),
-                    .outline_width = 6};
-    return word(std::string(name), style);
-}
-
 void topic(Pack& pack, const catalog::FlashcardTopic& t,
            std::span<const std::string_view> sources) {
     if (sources.size() != t.names.size()) {
@@ -68,7 +57,7 @@ void topic(Pack& pack, const catalog::FlashcardTopic& t,
     for (size_t i = 0; i < t.names.size(); ++i) {
         auto n = std::to_string(i);
         pack.add(folder + "/belajar/objek/" + n + ".png", thing(sources[i]));
-        pack.add(folder + "/belajar/name/" + n + ".png", name_picture(t.names[i]));
+        pack.add(folder + "/belajar/name/" + n + ".png", card_name(std::string(t.names[i])));
         pack.add("sfx/voice/" + folder + "/" + n + ".mp3",
                  speech(std::string(t.names[i]), Language::indonesian));
     }

@@ -182,8 +182,9 @@ void chooser(Pack& pack) {
     pack.add("varezozu/selection/b_pilih.png", chosen_tag.make());
 
     Drawing locked(204, 215);
-    veil(locked, {4, 4, 196, 207}, 30, 0.45);
-    locked.icon("noto:locked", {57, 50, 90, 90});
+    // A light veil and a small padlock in the corner: the child still sees who is inside.
+    veil(locked, {4, 4, 196, 207}, 30, 0.25);
+    locked.icon("noto:locked", {140, 8, 54, 54});
     pack.add("varezozu/selection/beli.png", locked.make());
     auto buy_tag = pill(130, 54, palette::sunny.darker(0.05));
     buy_tag.svg("shell/coin.svg", {10, 5, 40, 40});

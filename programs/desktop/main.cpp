@@ -10,6 +10,7 @@
 #include "app/delegate.hpp"
 #include "engine/audio.hpp"
 #include "engine/files.hpp"
+#include "engine/log.hpp"
 #include "engine/platform.hpp"
 #include "engine/random.hpp"
 #include "engine/stage.hpp"
@@ -79,6 +80,14 @@ int main(int argc, char** argv) {
 
     app::Delegate& delegate = app::make_delegate();
     options.gl = app::Delegate::gl_context_attributes();
+    // LIRASENA_TRACE=1 prints what the app does (scenes, sounds, host calls) to stderr.
+    if (const char* t = std::getenv("LIRASENA_TRACE"); t && *t == '1')
+        set_trace_sink([](std::string_view kind, std::string_view text) {
+            std::fprintf(stderr, "%.2f\t%.*s\t%.*s\n", stage().time(),
+                         static_cast<int>(kind.size()), kind.data(), static_cast<int>(text.size()),
+                         text.data());
+        });
+
     std::string error;
     auto window = Window::open(options, &error);
     if (!window) {

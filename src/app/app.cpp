@@ -8,7 +8,10 @@
 #include "engine/store.hpp"
 #include "flashcards/topics.hpp"
 #include "quiz_games/game_cari.hpp"
+#include "quiz_games/game_eja.hpp"
+#include "quiz_games/game_memory.hpp"
 #include "quiz_games/game_mtk.hpp"
+#include "quiz_games/game_pasang.hpp"
 #include "quiz_games/game_perbandingan.hpp"
 #include "quiz_games/menguji.hpp"
 #include "shell/globals.hpp"
@@ -39,6 +42,15 @@ const SceneClass classes[] = {
     {"sc_toko", SceneId::sc_toko, sc_toko::createScene},
     {"belajar_buah", SceneId::belajar_buah, flashcards::create_belajar_buah},
     {"belajar_sayur", SceneId::belajar_sayur, flashcards::create_belajar_sayur},
+    {"belajar_hewan", SceneId::belajar_hewan, flashcards::create_belajar_hewan},
+    {"belajar_benda", SceneId::belajar_benda, flashcards::create_belajar_benda},
+    {"belajar_transportasi", SceneId::belajar_transportasi,
+     flashcards::create_belajar_transportasi},
+    {"belajar_angka", SceneId::belajar_angka, flashcards::create_belajar_angka},
+    {"belajar_dinosaurus", SceneId::belajar_dinosaurus, flashcards::create_belajar_dinosaurus},
+    {"game_memory", SceneId::game_memory, game_memory::createScene},
+    {"game_pasang", SceneId::game_pasang, game_pasang::createScene},
+    {"game_eja", SceneId::game_eja, game_eja::createScene},
     {"menguji", SceneId::menguji, menguji::createScene},
     {"game_mtk", SceneId::game_mtk, game_mtk::createScene},
     {"game_perbandingan", SceneId::game_perbandingan, game_perbandingan::createScene},

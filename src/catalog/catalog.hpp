@@ -2,3 +2,4 @@
 #pragma once
 
 #include "catalog/flashcards.hpp"
+#include "catalog/quiz_games.hpp"

@@ -20,5 +20,14 @@ struct FlashcardTopic {
 
 extern const FlashcardTopic fruit;
 extern const FlashcardTopic vegetables;
+// A topic's names may run past its card count: pictures and voices that other scenes borrow.
+extern const FlashcardTopic animals;  // with "siput" past the cards
+extern const FlashcardTopic objects;  // with "papan tulis" again past the cards
+extern const FlashcardTopic vehicles;
+extern const FlashcardTopic numbers;
+extern const FlashcardTopic dinosaurs;
+
+// The animals that have a sound of their own besides their name, by index.
+extern const std::span<const int> animals_with_sound;
 
 }  // namespace catalog

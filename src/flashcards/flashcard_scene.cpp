@@ -74,9 +74,10 @@ bool FlashcardScene::build(TopicValues values) {
     ui_layer_->add(shell::back_button([this] { leave(); }));
 
     auto frame = Sprite::create(ui_picture("bar_belajar.png"));
-    frame->set_position(ox + w / 2, oy + h / 2 + 5);
+    frame->set_position(ox + w / 2, oy + h / 2 + values_.frame_lift);
     frame_ = content_layer_->add(frame);
     const float fw = frame_->width(), fh = frame_->height();
+    add_to_card();
 
     auto card = shell::make_button(
         picture(0),
@@ -84,7 +85,7 @@ bool FlashcardScene::build(TopicValues values) {
             if (!mode_otomatis) func_objek();
         },
         0);
-    card->set_position(fw / 2, fh / 2 + 25);
+    card->set_position(fw / 2, fh / 2 + values_.picture_lift);
     card->set_scale(values_.picture_scale);
     picture_ = frame_->add(card);
     picture_->run(forever(sequence(rotate_to(2, 2s), rotate_to(-0.8f, 2s))));
@@ -93,12 +94,14 @@ bool FlashcardScene::build(TopicValues values) {
     name->place({fw / 2, 30}, anchor::bottom);
     name_picture_ = frame_->add(name);
 
-    auto text = Label::create(display_name(0), "font/ravo.otf", 65);
-    text->set_text_color(Color::yellow());
-    text->set_outline(3, Color::black());
-    text->place({fw / 2, 30}, anchor::bottom);
-    text->set_visible(false);
-    name_text_ = frame_->add(text);
+    if (values_.spelling) {
+        auto text = Label::create(display_name(0), "font/ravo.otf", 65);
+        text->set_text_color(Color::yellow());
+        text->set_outline(3, Color::black());
+        text->place({fw / 2, 30}, anchor::bottom);
+        text->set_visible(false);
+        name_text_ = frame_->add(text);
+    }
 
     auto previous = shell::make_button(ui_picture("b_prev.png"), [this] { turn(-1); });
     float pw = previous->width();
@@ -114,30 +117,19 @@ bool FlashcardScene::build(TopicValues values) {
         game_ = ui_layer_->add(game);
     }
 
-    auto autoplay = shell::make_button(ui_picture("b_otomatis.png"), [this] { toggle_autoplay(); });
-    const float aw = autoplay->width(), ah = autoplay->height();
-    autoplay->set_position(ox + w / 2, oy + h - ah / 2 - 10);
-    autoplay_ = ui_layer_->add(autoplay);
-    const float ax = autoplay_->position().x;
-
-    auto strip_button = shell::make_button(ui_picture("b_petak_1.png"), [this] { toggle_strip(); });
-    const float sw = strip_button->width(), sh = strip_button->height();
-    strip_button->set_position(ax - aw / 2 - sw / 2 - 10, oy + h - sh / 2 - 10);
-    strip_button_ = ui_layer_->add(strip_button);
-
-    auto spell = shell::make_button(ui_picture("b_eja.png"), [this] { this->spell(); });
-    spell->set_position(ax + aw / 2 + spell->width() / 2 + 10, oy + h - sh / 2 - 10);
-    spell_ = ui_layer_->add(spell);
+    build_top_bar();
 
     std::vector<std::string> thumbnails;
     for (int i = 0; i < item_count(); ++i) thumbnails.push_back(picture(i));
     strip_.build(content_layer_, frame_->position(), w + ox, thumbnails, values_.strip);
 
-    name_text_->set_text(display_name(index_objek));
-    spelling_.build(this);
-    spelling_.set_word(display_name(index_objek));
-    spelling_.reveal()->set_picture(picture(0));
-    spelling_.reveal()->set_scale(0);
+    if (values_.spelling) {
+        name_text_->set_text(display_name(index_objek));
+        spelling_.build(this);
+        spelling_.set_word(display_name(index_objek));
+        spelling_.reveal()->set_picture(picture(0));
+        spelling_.reveal()->set_scale(0);
+    }
 
     if (values_.show_first_item) func_objek();
     shell::start_ad_ticker(this);
@@ -157,6 +149,34 @@ bool FlashcardScene::build(TopicValues values) {
     return true;
 }
 
+// The autoplay button at the top centre, the strip button on its left and, where the topic
+// spells, the spell button on its right; without spelling the two pair up on the centre line.
+void FlashcardScene::build_top_bar() {
+    const Rect v = visible_area();
+    const float ox = v.left(), oy = v.bottom(), w = v.size.width, h = v.size.height;
+    auto autoplay = shell::make_button(ui_picture("b_otomatis.png"), [this] { toggle_autoplay(); });
+    const float aw = autoplay->width(), ah = autoplay->height();
+    if (values_.spelling)
+        autoplay->set_position(ox + w / 2, oy + h - ah / 2 - 10);
+    else
+        autoplay->place({ox + w / 2, oy + h - ah / 2 - 10}, anchor::left);
+    autoplay_ = ui_layer_->add(autoplay);
+    const float ax = autoplay_->position().x;
+
+    auto strip_button = shell::make_button(ui_picture("b_petak_1.png"), [this] { toggle_strip(); });
+    const float sw = strip_button->width(), sh = strip_button->height();
+    if (values_.spelling)
+        strip_button->set_position(ax - aw / 2 - sw / 2 - 10, oy + h - sh / 2 - 10);
+    else
+        strip_button->place({ax - 10, oy + h - sh / 2 - 10}, anchor::right);
+    strip_button_ = ui_layer_->add(strip_button);
+    if (!values_.spelling) return;
+
+    auto spell = shell::make_button(ui_picture("b_eja.png"), [this] { this->spell(); });
+    spell->set_position(ax + aw / 2 + spell->width() / 2 + 10, oy + h - sh / 2 - 10);
+    spell_ = ui_layer_->add(spell);
+}
+
 // ---- Showing an item
 
 void FlashcardScene::func_objek() {
@@ -168,16 +188,20 @@ void FlashcardScene::func_objek() {
         index_objek = 0;
 
     picture_->set_picture(picture(index_objek));
-    name_text_->set_text(display_name(index_objek));
-    spelling_.set_word(display_name(index_objek));
+    if (values_.spelling) {
+        name_text_->set_text(display_name(index_objek));
+        spelling_.set_word(display_name(index_objek));
+    }
 
-    const float fw = frame_->width(), fh = frame_->height();
-    picture_->set_position(fw / 2, fh / 2 + 25);
-    picture_->stop_all_actions();
-    picture_->run(forever(sequence(rotate_to(2, 2s), rotate_to(-0.8f, 2s))));
+    if (values_.rewobble_on_show) {
+        picture_->set_position(frame_->width() / 2, frame_->height() / 2 + values_.picture_lift);
+        picture_->stop_all_actions();
+        picture_->run(forever(sequence(rotate_to(2, 2s), rotate_to(-0.8f, 2s))));
+    }
     picture_->set_visible(true);
     name_picture_->set_picture(name_picture(index_objek));
     name_picture_->set_visible(true);
+    on_shown();
 
     picture_->set_scale(0.3f);
     picture_->run(scale_to(values_.pop_scale, 0.5s, Ease::back_out));
@@ -201,7 +225,7 @@ void FlashcardScene::turn(int delta) {
 // ---- Spelling, autoplay, strip
 
 void FlashcardScene::spell() {
-    if (spelling_.showing()) return;
+    if (!values_.spelling || spelling_.showing()) return;
     ui_layer_->set_visible(false);
     content_layer_->set_visible(false);
     spelling_.start(
@@ -223,7 +247,7 @@ void FlashcardScene::toggle_autoplay() {
                                         call([this] { ++index_objek; }))));
         return;
     }
-    spell_->set_visible(true);
+    if (spell_) spell_->set_visible(true);
     if (game_) game_->set_visible(true);
     if (!strip_.open()) {
         next_->set_visible(true);
@@ -257,7 +281,7 @@ void FlashcardScene::tile_test(Vec2 q) {
         !strip_.view()->visible())
         return;
     const float fy = frame_->position().y, fh = frame_->height();
-    if (!(q.y > fy - fh / 2 && q.y < fy + fh / 2)) return;
+    if (values_.band_test && !(q.y > fy - fh / 2 && q.y < fy + fh / 2)) return;
     // Every tile under the finger is taken in turn, as the test goes on through them all.
     for (int i : strip_.tiles_at(q)) {
         index_objek = i;

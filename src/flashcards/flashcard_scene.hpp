@@ -23,6 +23,8 @@ struct TopicValues {
     const catalog::FlashcardTopic* content = nullptr;
     int origin = 0;  // the test origin code, `dari_mana`
     const char* background = "hp/bg.png";
+    float frame_lift = 5;         // the card frame's centre above the visible centre
+    float picture_lift = 25;      // the picture's centre above the frame's
     float picture_scale = 0.75f;  // the card's picture at initialisation
     float pop_scale = 0.75f;      // what each shown item pops to
     int strip_step = 5;
@@ -33,6 +35,14 @@ struct TopicValues {
     bool stop_audio_on_turn = true;  // previous and next
     bool stop_audio_on_leave = true;
     bool stop_audio_on_game = false;
+    // Each item places the picture again and restarts its wobble; otherwise the wobble started
+    // at building runs for the scene's life and pops overlap it.
+    bool rewobble_on_show = true;
+    // A tile counts only at a height within the card frame's band.
+    bool band_test = true;
+    // Without it the topic is picture and voice only: no spell button, no spelling overlay,
+    // and the autoplay and strip buttons pair up on the centre line.
+    bool spelling = true;
     std::vector<kit::TestGame> tests;  // what the game button draws from; empty: no game button
 };
 
@@ -56,6 +66,10 @@ protected:
     [[nodiscard]] virtual std::string voice(int i) const;
     [[nodiscard]] virtual std::string display_name(int i) const;
     [[nodiscard]] virtual std::string key_name(int i) const;
+    // Extras on the card, built right after the frame and before the picture.
+    virtual void add_to_card() {}
+    // Runs when an item is shown, after its name picture and before its spoken name.
+    virtual void on_shown() {}
 
     // Plays the item's spoken name (after stopping the audio where the topic says so).
     void say_name();
@@ -81,6 +95,7 @@ protected:
     kit::SpellingShow spelling_;
 
 private:
+    void build_top_bar();
     void turn(int delta);
     void toggle_autoplay();
     void toggle_strip();

@@ -7,5 +7,10 @@ namespace flashcards {
 
 engine::Ptr<engine::Scene> create_belajar_buah();
 engine::Ptr<engine::Scene> create_belajar_sayur();
+engine::Ptr<engine::Scene> create_belajar_hewan();
+engine::Ptr<engine::Scene> create_belajar_benda();
+engine::Ptr<engine::Scene> create_belajar_transportasi();
+engine::Ptr<engine::Scene> create_belajar_angka();
+engine::Ptr<engine::Scene> create_belajar_dinosaurus();
 
 }  // namespace flashcards

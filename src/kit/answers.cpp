@@ -56,4 +56,21 @@ std::vector<int> distinct_draw(int count, int max) {
     return values;
 }
 
+std::vector<int> scan_shuffle(int count) {
+    if (count <= 0) return {};
+    std::vector<int> order(static_cast<size_t>(count));
+    for (int& p : order) p = random_int(0, count - 1);
+    for (int j = 1; j < count;) {
+        bool repeat = false;
+        for (int k = 0; k < j && !repeat; ++k) repeat = order[j] == order[k];
+        if (repeat) {
+            order[j] = random_int(0, count - 1);
+            j = 1;
+        } else {
+            ++j;
+        }
+    }
+    return order;
+}
+
 }  // namespace kit

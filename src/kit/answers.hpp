@@ -27,4 +27,8 @@ private:
 // and on any repeat every later one is drawn again. `max` must be at least count - 1.
 std::vector<int> distinct_draw(int count, int max);
 
+// A random order of 0..count-1 drawn as the card and letter games shuffle: each place is drawn
+// at random, and on a repeat that place is drawn again and the scan starts over.
+std::vector<int> scan_shuffle(int count);
+
 }  // namespace kit

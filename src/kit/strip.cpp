@@ -25,35 +25,46 @@ void Strip::build(Node* parent, Vec2 at, float width, const std::vector<std::str
     view->set_visible(false);
     view_ = parent->add(view);
 
+    const bool one_row = static_cast<bool>(layout.row_x);
     columns_ = 0;
-    for (size_t i = 0; i < pictures.size(); ++i)
-        if (i % 3 == 0) engine::log("plus %i", ++columns_);
-    view->content()->set_content_size({layout.column_width * columns_, height});
+    if (!one_row)
+        for (size_t i = 0; i < pictures.size(); ++i)
+            if (i % 3 == 0) engine::log("plus %i", ++columns_);
+    float content_width = one_row ? layout.row_width : layout.column_width * columns_;
+    view->content()->set_content_size({content_width, height});
     float content_height = view->content()->height();
 
     tiles_.clear();
     pictures_.clear();
+    hop_interrupts_ = layout.hop_interrupts;
     for (size_t i = 0; i < pictures.size(); ++i) {
-        auto tile = Sprite::create("multi_tombol/ui_mengenal/barmini_belajar_2.png");
+        auto tile = Sprite::create(layout.tile);
         tile->set_anchor({0, 0.5f});
         tile->tag = layout.first_tag + static_cast<int>(i);
         tile->set_opacity(0);  // its own image is not seen; its picture is
-        float th = tile->height();
-        const float row_y[3] = {content_height - layout.edge_margin - th / 2, content_height / 2,
-                                layout.edge_margin + th / 2};
-        float x = layout.first_x;
-        if (i > 0) {
-            const Sprite* before = tiles_[i - 1];
-            x = i % 3 == 0 ? before->position().x + before->width() + layout.column_gap
-                           : before->position().x;
-        }
-        tile->set_position(x, row_y[i % 3]);
+        if (one_row)
+            tile->set_position(layout.row_x(static_cast<int>(i)), content_height / 2);
+        else
+            tile->set_position(column_place(i, tile->height(), content_height, layout));
         auto picture = Sprite::create(pictures[i]);
         picture->set_scale(layout.picture_scale);
         picture->set_position(tile->content_size().centre());
         pictures_.push_back(tile->add(picture));
         tiles_.push_back(view->content()->add(tile));
     }
+}
+
+Vec2 Strip::column_place(size_t i, float th, float content_height,
+                         const StripLayout& layout) const {
+    const float row_y[3] = {content_height - layout.edge_margin - th / 2, content_height / 2,
+                            layout.edge_margin + th / 2};
+    float x = layout.first_x;
+    if (i > 0) {
+        const Sprite* before = tiles_[i - 1];
+        x = i % 3 == 0 ? before->position().x + before->width() + layout.column_gap
+                       : before->position().x;
+    }
+    return {x, row_y[i % 3]};
 }
 
 void Strip::set_open(bool open) {
@@ -75,7 +86,7 @@ void Strip::hop(int i) {
     if (i < 0 || i >= size()) return;
     Sprite* picture = pictures_[i];
     Size tile = tiles_[i]->content_size();
-    picture->stop_all_actions();
+    if (hop_interrupts_) picture->stop_all_actions();
     picture->run(sequence(move_to({tile.width / 2, tile.height / 2 + 30}, 0.3s, Ease::circle_in),
                           move_to({tile.width / 2, tile.height / 2}, 1s, Ease::bounce_out)));
 }

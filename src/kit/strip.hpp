@@ -1,8 +1,9 @@
 // The thumbnail strip: a scrolling band of small pictures under the card, three rows filled
-// column by column, in which a tap (a touch that did not move at all) opens an item. The card
-// keeps it in step: it scrolls to the item shown and makes its thumbnail hop.
+// column by column (or one row), in which a tap (a touch that did not move at all) opens an item.
+// The card keeps it in step: it scrolls to the item shown and makes its thumbnail hop.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,12 @@ struct StripLayout {
     float column_width = 254;  // content width per column
     float picture_scale = 0.35f;
     int first_tag = 999;  // tile i has tag first_tag + i
+    const char* tile = "multi_tombol/ui_mengenal/barmini_belajar_2.png";
+    // One row instead of three: tile i at x = row_x(i) on the middle line, in a content
+    // row_width wide, and no columns counted.
+    std::function<float(int)> row_x;
+    float row_width = 0;
+    bool hop_interrupts = true;  // a new hop stops the one its picture is making
 };
 
 class Strip {
@@ -44,10 +51,15 @@ public:
     [[nodiscard]] std::vector<int> tiles_at(engine::Vec2 q) const;
 
 private:
+    // Where tile i goes in three rows filled column by column.
+    [[nodiscard]] engine::Vec2 column_place(size_t i, float th, float content_height,
+                                            const StripLayout& layout) const;
+
     engine::Sprite* background_ = nullptr;
     engine::ScrollView* view_ = nullptr;
     std::vector<engine::Sprite*> tiles_, pictures_;
     int columns_ = 0;
+    bool hop_interrupts_ = true;
 };
 
 }  // namespace kit

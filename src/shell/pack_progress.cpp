@@ -47,6 +47,7 @@ Ptr<Label> white_label(std::string_view text, float size, float line_height) {
 }  // namespace
 
 void PackProgress::set_probe_url(std::string_view url) { probe_address() = std::string(url); }
+const std::string& PackProgress::probe_url() { return probe_address(); }
 
 Ptr<PackProgress> PackProgress::create(Look look) { return make<PackProgress>(look); }
 

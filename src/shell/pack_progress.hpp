@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +46,8 @@ public:
     [[nodiscard]] bool online() const { return online_; }
     // Where the probe goes; tests point it at a loopback server.
     static void set_probe_url(std::string_view url);
+    // Where the probe goes now, for scenes that only log the answer.
+    static const std::string& probe_url();
 
     struct Bar {
         engine::LoadingBar* bar;

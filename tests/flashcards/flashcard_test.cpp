@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 
 #include "engine/button.hpp"
 
@@ -26,12 +27,24 @@ struct TopicCase {
     int origin;
     const char *first, *last;
     int memory_material, matching_material, quiz_material;
+    size_t games;  // how many test games the game button draws from
 };
 
 const TopicCase topics[] = {
-    {SceneId::belajar_buah, "buah", 27, 1, "alpukat", "stroberi", 4, 4, 0},
-    {SceneId::belajar_sayur, "sayur", 25, 2, "bawang merah", "cabai merah", 9, 7, 1},
+    {SceneId::belajar_buah, "buah", 27, 1, "alpukat", "stroberi", 4, 4, 0, 6},
+    {SceneId::belajar_sayur, "sayur", 25, 2, "bawang merah", "cabai merah", 9, 7, 1, 6},
+    {SceneId::belajar_hewan, "hewan", 93, 4, "burung unta", "kuda nil", 6, 6, 3, 6},
+    {SceneId::belajar_benda, "benda", 43, 6, "buku", "kursi", 2, 2, 2, 6},
+    {SceneId::belajar_transportasi, "transportasi", 23, 3, "banana boat", "zeplin", 11, 9, -1, 5},
+    {SceneId::belajar_angka, "angka", 51, 11, "nol", "lima puluh", 1, 1, 7, 6},
+    {SceneId::belajar_dinosaurus, "dinosaurus", 17, 0, "tyrannosaurus", "dilophosaurus", -1, -1, -1,
+     0},
 };
+const TopicCase& topic(SceneId id) {
+    for (const TopicCase& t : topics)
+        if (t.id == id) return t;
+    return topics[0];
+}
 
 class Flashcards : public test::AppTest {
 protected:
@@ -52,6 +65,8 @@ protected:
             {std::string(ui) + "bar_panjangs.png", 1610, 560},
             {std::string(ui) + "barmini_belajar_2.png", 154, 150},
             {"multi_tombol/b_back.png", 120, 128},
+            {"warna/bar_mini.png", 250, 250},
+            {"hewan/belajar/b_sound_hewan.png", 130, 138},
         };
         for (const TopicCase& t : topics)
             for (int i = 0; i < t.count; ++i) {
@@ -122,6 +137,7 @@ TEST_F(Flashcards, FirstCardPopsInFruitButOnlySpeaksInVegetables) {
 
 TEST_F(Flashcards, GameButtonDrawsEveryTestWithTheTopicsMaterial) {
     for (const TopicCase& t : topics) {
+        if (t.games == 0) continue;
         SetUp();
         std::map<SceneId, int> seen;
         for (std::uint32_t seed = 1; seed <= 60; ++seed) {
@@ -129,12 +145,22 @@ TEST_F(Flashcards, GameButtonDrawsEveryTestWithTheTopicsMaterial) {
             engine::seed_random(seed);
             Globals::jenis_materi_uji = -7;
             Globals::dari_mana = 0;
+            lines.clear();
             tap(std::string(ui) + "b_game.png");
-            // The log names the game drawn, whether or not it is built yet.
+            // A game not built yet is named in the log; a built one opens.
             int id = -1;
-            for (const std::string& line : traced("log"))
-                std::sscanf(line.c_str(), "random_game %d", &id);
-            ASSERT_GE(id, 0);
+            for (const std::string& l : traced("log"))
+                if (std::sscanf(l.c_str(), "scene %d is not there yet", &id) == 1) break;
+            if (id < 0) {
+                wait(1.2);
+                const std::map<std::string, SceneId> built = {{"game_memory", SceneId::game_memory},
+                                                              {"game_pasang", SceneId::game_pasang},
+                                                              {"game_eja", SceneId::game_eja},
+                                                              {"menguji", SceneId::menguji}};
+                auto it = built.find(scene_name());
+                ASSERT_NE(it, built.end()) << scene_name();
+                id = static_cast<int>(it->second);
+            }
             SceneId game = static_cast<SceneId>(id);
             ++seen[game];
             EXPECT_EQ(Globals::dari_mana, t.origin);
@@ -148,7 +174,7 @@ TEST_F(Flashcards, GameButtonDrawsEveryTestWithTheTopicsMaterial) {
                 EXPECT_LE(Globals::select_jenis_menguji, 7);
             }
         }
-        EXPECT_EQ(seen.size(), 6u) << t.folder;
+        EXPECT_EQ(seen.size(), t.games) << t.folder;
         TearDown();
     }
 }
@@ -253,3 +279,141 @@ TEST_F(Flashcards, LeavingPassesTheAdGate) {
 }
 
 }  // namespace
+
+// ---- What single topics add
+
+namespace {
+
+// The picture under a strip tile (a sprite; the card's picture is a button).
+const engine::Node* tile_of(const std::string& picture) {
+    for (const auto& s : engine::shown_nodes())
+        if (s.node->describe().what == picture && s.node->parent() &&
+            !dynamic_cast<const engine::Button*>(s.node->parent()))
+            return s.node->parent();
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(Flashcards, AnimalSoundButtonShowsOnlyOnAnimalsWithASound) {
+    const TopicCase& t = topic(SceneId::belajar_hewan);
+    const std::set<int> sounding = {1, 3, 9, 11, 12, 14, 18, 25, 31, 33, 49, 50, 63, 81};
+    const std::string button = "hewan/belajar/b_sound_hewan.png";
+    open(t.id);
+    for (int i = 0; i < t.count; ++i) {
+        EXPECT_EQ(shows(button), sounding.contains(i)) << i;
+        if (i == 50) {
+            tap(button);
+            EXPECT_EQ(last_sound(), "sfx/voice/hewan/suara/50.mp3");
+            // It sits on the card, so it goes with the card while the strip is open.
+            tap(std::string(ui) + "b_petak_1.png");
+            EXPECT_FALSE(shows(button));
+            tap(std::string(ui) + "b_petak_0.png");
+            EXPECT_TRUE(shows(button));
+        }
+        tap(std::string(ui) + "b_next.png");
+    }
+    EXPECT_TRUE(card_shows(t, 0));
+}
+
+TEST_F(Flashcards, AnimalSpellingSaysGapsAndHyphensThemselves) {
+    struct Case {
+        int back_from_first;  // previous presses from item 0
+        const char* word;
+        const char* gap_voice;
+        int gaps;
+    };
+    const Case cases[] = {
+        {35, "cumi-cumi", "sfx/voice/huruf/-.mp3", 1},         // item 58
+        {21, "burung kakak tua", "sfx/voice/huruf/ .mp3", 2},  // item 72
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        open(SceneId::belajar_hewan);
+        for (int i = 0; i < c.back_from_first; ++i) tap(std::string(ui) + "b_prev.png");
+        lines.clear();
+        tap(std::string(ui) + "b_eja.png");
+        const int letters = static_cast<int>(std::string(c.word).size());
+        wait(2.0 * letters + 5.9);
+        EXPECT_FALSE(shows(std::string(ui) + "b_eja.png")) << c.word;
+        wait(0.2);  // closed 2L + 6 s after the press
+        EXPECT_TRUE(shows(std::string(ui) + "b_eja.png")) << c.word;
+        int gaps = 0, steps = 0;
+        for (auto& sound : traced("sound")) {
+            gaps += sound == c.gap_voice;
+            steps += sound.starts_with("sfx/voice/huruf/");
+        }
+        EXPECT_EQ(gaps, c.gaps) << c.word;
+        EXPECT_EQ(steps, letters) << c.word;
+        EXPECT_FALSE(traced("sound", "sfx/voice/huruf/_.mp3")) << c.word;
+        TearDown();
+    }
+}
+
+TEST_F(Flashcards, ObjectsAndVehiclesPopOverOneLastingWobble) {
+    for (SceneId id : {SceneId::belajar_benda, SceneId::belajar_transportasi}) {
+        SetUp();
+        const TopicCase& t = topic(id);
+        const float pop = id == SceneId::belajar_benda ? 1.0f : 0.8f;
+        open(id);
+        tap(std::string(ui) + "b_next.png");
+        wait(0.2);  // the first pop still runs when the second starts
+        tap(std::string(ui) + "b_next.png");
+        wait(1);
+        const engine::Button* card = card_button(t, 2);
+        ASSERT_TRUE(card) << t.folder;
+        EXPECT_EQ(card->scale(), pop) << t.folder;
+        float before = card->rotation();
+        wait(0.5);
+        EXPECT_NE(card_button(t, 2)->rotation(), before) << t.folder;  // still wobbling
+        TearDown();
+    }
+}
+
+TEST_F(Flashcards, NumbersAndDinosaursShowOneRowAndNoSpelling) {
+    struct Case {
+        SceneId id;
+        std::vector<std::pair<int, float>> tiles;  // item, x of its tile's left edge
+        float picture_lift;
+    };
+    const Case cases[] = {
+        {SceneId::belajar_angka,
+         {{0, 20}, {10, 3490}, {11, 3877}, {19, 6973}, {20, 7410}, {50, 20820}},
+         0},
+        {SceneId::belajar_dinosaurus, {{0, 100}, {1, 577}, {16, 7732}}, 45},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        const TopicCase& t = topic(c.id);
+        open(c.id);
+        wait(0.1);
+        EXPECT_FALSE(shows(std::string(ui) + "b_eja.png")) << t.folder;
+        EXPECT_EQ(shows(std::string(ui) + "b_game.png"), t.games > 0) << t.folder;
+        for (auto& line : traced("log")) EXPECT_FALSE(line.starts_with("plus ")) << line;
+        // The autoplay button starts at the centre line, the strip button ends 10 left of it.
+        auto shown = engine::shown_nodes();
+        auto* autoplay = engine::find_shown(shown, std::string(ui) + "b_otomatis.png");
+        auto* strip = engine::find_shown(shown, std::string(ui) + "b_petak_1.png");
+        ASSERT_TRUE(autoplay && strip);
+        EXPECT_NEAR(autoplay->box.left(), engine::visible_area().centre().x, 0.5f);
+        EXPECT_NEAR(autoplay->box.left() - strip->box.right(), 10, 0.5f);
+        const engine::Button* first = card_button(t, 0);
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->position().y, first->parent()->height() / 2 + c.picture_lift) << t.folder;
+        // Each tile is looked at with the strip scrolled to its item.
+        for (auto [item, x] : c.tiles) {
+            SetUp();
+            open(c.id);
+            for (int i = 0; i < item; ++i) tap(std::string(ui) + "b_next.png");
+            tap(std::string(ui) + "b_petak_1.png");
+            wait(1.1);
+            const engine::Node* tile = tile_of(card(t, item));
+            ASSERT_TRUE(tile) << t.folder << " " << item;
+            EXPECT_EQ(tile->position().x, x) << t.folder << " " << item;
+            // Anywhere on the tile opens it: there is no band test.
+            tap(engine::find_shown(engine::shown_nodes(), card(t, item))->box.centre());
+            EXPECT_EQ(last_sound(), voice(t, item));
+        }
+        TearDown();
+    }
+}

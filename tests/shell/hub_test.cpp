@@ -260,8 +260,8 @@ TEST_F(Hub, TheChooserSelectsOwnedCharactersAndLocksTheOthers) {
     EXPECT_EQ(engine::store().get_int("select_char"), 1);
     EXPECT_TRUE(traced("sound", "sfx/open_gacha/click.mp3"));
     EXPECT_EQ(all<engine::ParticleSystem>().size(), 1u);
-    EXPECT_TRUE(traced("missing", "char/1.csb"));
     wait(2);
+    EXPECT_TRUE(shows("char/1/head.png"));               // the new character stands in the frame
     EXPECT_TRUE(all<engine::ParticleSystem>().empty());  // the burst removed itself
 
     // Character 29 (owned by everyone) sits lowest in its frame; it is in the last row.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <set>
 
@@ -272,7 +273,11 @@ TEST_F(Menu, EveryItemOpensItsSceneWithItsFieldsEventMusicAndBanner) {
             const Expected& e = expected[category][item];
             std::string what = std::to_string(category) + "/" + std::to_string(item);
             EXPECT_TRUE(called(std::string(loggers[category]) + " " + e.event)) << what;
-            EXPECT_EQ(called("show_ads_bannerBottom"), banner_expected(category, item)) << what;
+            // The memory game's first deal asks for the banner itself (and its start hides it).
+            const bool game_banner = e.scene == SceneId::game_memory;
+            EXPECT_EQ(called("show_ads_bannerBottom"),
+                      banner_expected(category, item) || game_banner)
+                << what;
             float volume = volume_expected(category, item);
             EXPECT_EQ(engine::music().playing(), volume > 0) << what;
             if (volume > 0) {
@@ -312,11 +317,11 @@ TEST_F(Menu, AnItemWhoseSceneIsNotThereYetLeavesThePageUsable) {
     tap(tile(3, 0));
     wait(1.5);
     EXPECT_EQ(scene_name(), "hp");
-    tap(tile(3, 1));
+    tap(tile(3, 0));
     wait(1.5);
     EXPECT_EQ(scene_name(), "hp");
-    EXPECT_TRUE(called("log_FB_bermain c_eskrim"));
-    EXPECT_TRUE(called("log_FB_bermain c_memory"));  // the tap was given back
+    // The second tap was taken too: the first one gave the page back.
+    EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "log_FB_bermain c_eskrim"), 2);
 }
 
 TEST_F(Menu, AFlagThatReadsFalseOpensNothing) {

@@ -193,7 +193,8 @@ TEST_F(Shop, CapsuleOpensAwardsAndWaitsForATouch) {
             tap(capsule);
             EXPECT_EQ(count("sound", "sfx/open_gacha/touch.mp3"), 1);
             EXPECT_FALSE(shows(capsule));
-            EXPECT_TRUE(traced("missing", "Gacha/gacha.csb"));
+            // The opening shows this kind's capsule.
+            EXPECT_TRUE(shows("Gacha/bottom_" + std::to_string(kind) + ".png"));
             wait(1.2);
             EXPECT_EQ(count("sound", "sfx/open_gacha/open_0.mp3"), 0);
             wait(0.1);
@@ -209,9 +210,9 @@ TEST_F(Shop, CapsuleOpensAwardsAndWaitsForATouch) {
             EXPECT_GE(id, c.first);
             EXPECT_LE(id, c.last);
             EXPECT_EQ(engine::store().get_int("status_karakter_" + std::to_string(id)), 1);
-            EXPECT_TRUE(traced("missing", "char/" + std::to_string(id) + ".csb"));
             EXPECT_TRUE(shows("sentuh untuk mengumpulkan"));
             wait(0.5);
+            EXPECT_TRUE(shows("char/" + std::to_string(id) + "/head.png"));
             tap({100, 100});  // shown, but not yet ready
             back_key();
             EXPECT_FALSE(asked(c.opened_event));

@@ -1,0 +1,66 @@
+// What a recognition card is made of: its picture (an icon, a drawing of ours, or a one-colour
+// starting shape coloured in with soft shading), its name drawn as a word, and its spoken name.
+// The topics' recipes say which; the look of all three stays here.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "catalog/flashcards.hpp"
+#include "packer/kit/pack.hpp"
+#include "packer/kit/picture.hpp"
+
+namespace pack {
+
+// Card pictures are square, drawn on a 400 grid and made at the size the topic's card and strip
+// scales want: the card frame is 460 high with the name below, and a strip row 142 apart.
+inline constexpr int kCardPicture = 400;
+
+// The own colours of things coloured in on cards (an animal's coat, a table's wood).
+namespace hue {
+inline constexpr Rgb bark{168, 112, 60}, wood{192, 136, 80}, sand{224, 200, 154};
+inline constexpr Rgb stone{122, 98, 88}, mist{185, 198, 210}, steel{154, 172, 188};
+inline constexpr Rgb leaf{108, 192, 74}, moss{138, 154, 90}, jungle{90, 176, 122};
+inline constexpr Rgb sea{58, 154, 208}, deep_sea{90, 122, 168}, lagoon{58, 168, 216};
+inline constexpr Rgb turtle{58, 154, 122}, coral{240, 112, 74}, brick{192, 80, 58};
+inline constexpr Rgb hen{200, 122, 58}, amber{244, 160, 58}, walrus{168, 122, 90};
+inline constexpr Rgb berry{216, 90, 122}, rust{200, 112, 58}, ice{159, 208, 238};
+inline constexpr Rgb rose{240, 120, 144}, cloud_blue{122, 154, 224}, pool{138, 184, 216};
+inline constexpr Rgb cobalt{74, 138, 216}, flame{232, 72, 58}, silver{168, 184, 204};
+inline constexpr Rgb lemon{255, 214, 58}, ember{216, 90, 74}, honey{244, 194, 90};
+}  // namespace hue
+
+// A one-colour shape (a `game-icons:` icon) coloured in: a flat face, light from above and a
+// soft shade below, no outline. Drawn in `box` of a card picture, mirrored when `mirror`.
+struct Shape {
+    std::string icon;
+    Rgb colour;
+    Box box{20, 20, 360, 360};
+    bool mirror = false;
+    double rotate = 0;  // degrees, clockwise
+};
+
+// Shapes drawn in order, then our own SVG details over them (eyes, stripes, wheels).
+Make shaded_picture(std::vector<Shape> shapes, std::vector<Layer> over = {},
+                    int size = kCardPicture);
+
+// A full-colour icon with its colours pulled towards `tint` (0: as it is, 1: all tint, keeping
+// the shading), turned by `rotate` degrees: a gecko from a lizard, a cockatoo from a parrot.
+Make tinted_icon(const std::string& icon, Rgb tint, double amount, double rotate = 0,
+                 int size = kCardPicture);
+
+// An icon or one of our SVGs (path under assets/) on a card picture, with a little margin.
+Make card_icon(const std::string& icon, int size = kCardPicture);
+Make card_drawing(const std::string& svg, int size = kCardPicture);
+// Layers placed on the 400 grid, made at `size`.
+Make card_layers(std::vector<Layer> layers, int size = kCardPicture);
+
+// The name picture: the word in the card's lettering, shrunk to fit the card's width.
+Make card_name(const std::string& text);
+
+// Name pictures and voices of every name of a topic, past the card count too. `spoken` may
+// give another text to say for a name (a foreign word said the Indonesian way).
+void card_names_and_voices(Pack& pack, const catalog::FlashcardTopic& topic,
+                           const std::vector<std::string>& spoken = {});
+
+}  // namespace pack

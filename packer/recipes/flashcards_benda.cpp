@@ -1,0 +1,87 @@
+// The household and classroom cards: 43 pictures, name pictures and spoken names, and the
+// board once more past them for the scenes that borrow it.
+#include <string>
+
+#include "catalog/flashcards.hpp"
+#include "packer/kit/card.hpp"
+
+namespace {
+
+using namespace pack;
+
+// Objects are shown at full scale on the card and at 0.6 in the strip, so they are smaller.
+constexpr int kSize = 240;
+
+Make shape(const char* icon, Rgb colour) { return shaded_picture({{icon, colour}}, {}, kSize); }
+Make icon(const char* name) { return card_icon(name, kSize); }
+Make own(const char* name) { return card_drawing(std::string("flashcards/benda/") + name, kSize); }
+
+// By index, as the catalog names them.
+std::vector<Make> pictures() {
+    return {
+        icon("noto:closed-book"),
+        own("papan_tulis.svg"),
+        own("bangku.svg"),
+        own("kapur.svg"),
+        own("meja.svg"),  // a school desk
+        icon("noto:backpack"),
+        icon("noto:eraser"),
+        icon("noto:pen"),
+        icon("noto:pencil"),
+        icon("noto:straight-ruler"),
+        icon("noto:spoon"),
+        own("garpu.svg"),
+        icon("noto:teapot"),
+        icon("noto:broom"),
+        shape("game-icons:fridge", hue::ice),
+        shape("game-icons:sink", hue::pool),
+        // A dining table laid with rice and a bowl of soup.
+        card_layers({svg_layer("flashcards/benda/meja_makan.svg", {20, 20, 360, 360}),
+                     icon_layer("noto:cooked-rice", {80, 88, 110, 110}),
+                     icon_layer("noto:steaming-bowl", {205, 78, 120, 120})},
+                    kSize),
+        icon("noto:glass-of-milk"),
+        icon("noto:kitchen-knife"),
+        own("piring.svg"),
+        own("kompor.svg"),
+        own("sapu_tangan.svg"),
+        icon("noto:wastebasket"),
+        icon("noto:bathtub"),
+        icon("noto:bucket"),
+        own("gayung.svg"),
+        shape("game-icons:kitchen-tap", hue::steel),
+        icon("noto:toilet"),
+        shape("game-icons:towel", hue::rose),
+        shape("game-icons:pillow", hue::honey),
+        shape("game-icons:blanket", hue::cloud_blue),
+        icon("noto:bed"),
+        own("kasur.svg"),
+        own("lemari_baju.svg"),
+        icon("noto:mirror"),
+        icon("noto:window"),
+        own("kipas_angin.svg"),
+        icon("noto:door"),
+        own("meja_kayu.svg"),  // a bare wooden table
+        icon("noto:couch-and-lamp"),
+        shaded_picture({{"game-icons:porcelain-vase", hue::cobalt, {90, 150, 220, 230}}},
+                       {icon_layer("noto:tulip", {130, 10, 150, 170})}, kSize),
+        own("karpet.svg"),
+        icon("noto:chair"),
+        own("papan_tulis.svg"),
+    };
+}
+
+}  // namespace
+
+PACK_RECIPE(flashcards_benda) {
+    const auto& topic = catalog::objects;
+    auto made = pictures();
+    if (made.size() != topic.names.size()) {
+        pack.fault("flashcards_benda: " + std::to_string(made.size()) + " pictures for " +
+                   std::to_string(topic.names.size()) + " objects");
+        return;
+    }
+    for (size_t i = 0; i < made.size(); ++i)
+        pack.add("benda/belajar/objek/" + std::to_string(i) + ".png", std::move(made[i]));
+    card_names_and_voices(pack, topic);
+}

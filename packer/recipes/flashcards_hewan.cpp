@@ -1,0 +1,183 @@
+// The animal cards: 93 pictures, name pictures and spoken names, snail past them for the
+// scenes that borrow it, the sound button and fourteen animal sounds.
+#include <array>
+#include <string>
+
+#include "catalog/flashcards.hpp"
+#include "packer/kit/audio.hpp"
+#include "packer/kit/card.hpp"
+#include "packer/kit/ui.hpp"
+
+namespace {
+
+using namespace pack;
+
+Make shape(const char* icon, Rgb colour, bool mirror = false, double rotate = 0) {
+    return shaded_picture({{icon, colour, {20, 20, 360, 360}, mirror, rotate}});
+}
+Make own(const char* name) { return card_drawing(std::string("flashcards/hewan/") + name); }
+
+// By index, as the catalog names them.
+std::vector<Make> pictures() {
+    return {
+        shape("game-icons:ostrich", hue::stone),
+        card_icon("noto:ewe"),
+        card_icon("noto:flamingo"),
+        card_icon("noto:elephant"),
+        tinted_icon("noto:lizard", hue::turtle, 0.55),  // iguana
+        card_icon("noto:scorpion"),
+        card_icon("noto:giraffe"),
+        card_icon("noto:water-buffalo"),
+        card_icon("noto:turkey"),
+        card_icon("noto:rooster"),
+        card_icon("noto:duck"),
+        card_icon("noto:goose"),
+        card_icon("noto:pig"),
+        card_icon("noto:dog"),
+        card_icon("noto:cat"),
+        card_icon("noto:rhinoceros"),
+        card_icon("noto:ox"),
+        tinted_icon("twemoji:lizard", hue::bark, 0.7),  // a brown garden lizard
+        card_icon("noto:snake"),
+        shape("game-icons:heron", hue::mist),
+        card_icon("noto:bear"),
+        card_icon("noto:kangaroo"),
+        card_icon("noto:camel"),
+        shape("game-icons:gecko", hue::sand, false, -30),  // a house gecko climbing
+        shape("game-icons:chicken", hue::hen),
+        card_icon("noto:tiger"),
+        card_icon("noto:rabbit"),
+        card_icon("noto:donkey"),
+        card_icon("noto:bug"),
+        card_icon("noto:ant"),
+        card_icon("noto:zebra"),
+        card_icon("noto:horse"),
+        card_icon("noto:rat"),
+        card_icon("noto:cow"),
+        card_icon("noto:wolf"),
+        card_icon("noto:chipmunk"),
+        card_icon("noto:raccoon"),
+        card_icon("noto:deer"),
+        card_icon("noto:fox"),
+        card_icon("noto:monkey"),
+        card_icon("noto:panda"),
+        card_icon("noto:koala"),
+        own("komodo.svg"),
+        card_icon("noto:cockroach"),
+        shape("game-icons:chameleon-glyph", hue::leaf),
+        shape("game-icons:centipede", hue::brick),
+        card_icon("noto:hedgehog"),
+        card_icon("noto:gorilla"),
+        card_icon("noto:hamster"),
+        card_icon("noto:lion"),
+        card_icon("noto:goat"),
+        card_icon("noto:penguin"),
+        card_icon("noto:seal"),
+        card_icon("noto:shark"),
+        shape("game-icons:seahorse", hue::amber),
+        card_icon("noto:shrimp"),
+        shape("game-icons:manta-ray", hue::deep_sea),
+        card_icon("emojione:tropical-fish"),
+        card_icon("noto:squid"),
+        card_icon("noto:lobster"),
+        own("dugong.svg"),
+        card_icon("noto:fish"),
+        shape("game-icons:sea-star", hue::coral),
+        card_icon("noto:dolphin"),
+        card_icon("twemoji:seal"),
+        card_icon("noto:jellyfish"),
+        card_icon("noto:whale"),
+        card_icon("noto:oyster"),
+        shape("game-icons:walrus-head", hue::walrus),
+        card_icon("noto:crab"),
+        card_icon("noto:octopus"),
+        card_icon("noto:dove"),
+        tinted_icon("noto:parrot", palette::cream, 0.85),  // a white cockatoo
+        own("burung_pelatuk.svg"),
+        card_icon("fluent-emoji-flat:blackbird"),
+        card_icon("fluent-emoji-flat:cricket"),
+        card_icon("noto:mosquito"),
+        card_icon("noto:lady-beetle"),
+        card_icon("noto:beetle"),
+        card_icon("noto:honeybee"),
+        card_icon("noto:bat"),
+        card_icon("noto:eagle"),
+        card_icon("noto:butterfly"),
+        card_icon("noto:owl"),
+        own("burung_walet.svg"),
+        own("kunang_kunang.svg"),
+        card_icon("noto:fly"),
+        shape("game-icons:dragonfly", hue::lagoon),
+        card_icon("noto:crocodile"),
+        shape("game-icons:sea-turtle", hue::turtle),
+        card_icon("noto:turtle"),
+        card_icon("noto:frog"),
+        card_icon("noto:hippopotamus"),
+        card_icon("noto:snail"),
+    };
+}
+
+constexpr const char* stamps = "/usr/share/tuxpaint/stamps/";
+const Source tuxpaint(const char* file) {
+    return {std::string(stamps) + file, "deb:tuxpaint-stamps-default"};
+}
+
+// The animal sounds by index: recordings where the package has one, else synthesised.
+Make animal_sound(int i) {
+    switch (i) {
+        case 1:
+            return recording(tuxpaint("animals/mammals/bovines/sheep.ogg"));
+        case 3:
+            return recording(tuxpaint("animals/mammals/elephant.ogg"));
+        case 9:
+            return recording(tuxpaint("animals/birds/rooster.ogg"));
+        case 11:
+            return recording(tuxpaint("animals/birds/gander.ogg"));
+        case 12:
+            return recording(tuxpaint("animals/mammals/pig.ogg"));
+        case 14:
+            return recording(tuxpaint("seasonal/halloween/blackcat.ogg"));
+        // A snake's long hiss: filtered noise that swells and fades.
+        case 18:
+            return effect("synth 1.6 pinknoise highpass 3500 fade q 0.25 1.6 0.6 tremolo 5 25", -6);
+        case 25:
+            return recording(tuxpaint("animals/mammals/cats/tiger.ogg"));
+        case 31:
+            return recording(tuxpaint("animals/mammals/equines/horse.ogg"));
+        case 33:
+            return recording(tuxpaint("animals/mammals/bovines/cow.ogg"));
+        case 49:
+            return recording(tuxpaint("animals/mammals/cats/lion.ogg"));
+        case 50:
+            return recording(tuxpaint("animals/mammals/bovines/goat.ogg"));
+        case 63:
+            return recording(tuxpaint("animals/mammals/aquatic/dolphin.ogg"));
+        // An eagle's two falling screeches.
+        case 81:
+            return effect(
+                "synth 0.5 sine 3300:2200 sine 3420:2280 tremolo 30 50 "
+                "fade q 0.03 0.5 0.25 pad 0 0.12 repeat 1",
+                -4);
+        default:
+            throw Error("no sound for animal " + std::to_string(i));
+    }
+}
+
+}  // namespace
+
+PACK_RECIPE(flashcards_hewan) {
+    const auto& topic = catalog::animals;
+    auto made = pictures();
+    if (made.size() != topic.names.size()) {
+        pack.fault("flashcards_hewan: " + std::to_string(made.size()) + " pictures for " +
+                   std::to_string(topic.names.size()) + " animals");
+        return;
+    }
+    for (size_t i = 0; i < made.size(); ++i)
+        pack.add("hewan/belajar/objek/" + std::to_string(i) + ".png", std::move(made[i]));
+    card_names_and_voices(pack, topic);
+    for (int i : catalog::animals_with_sound)
+        pack.add("sfx/voice/hewan/suara/" + std::to_string(i) + ".mp3", animal_sound(i));
+    pack.add("hewan/belajar/b_sound_hewan.png",
+             round_button(icon_symbol("noto:speaker-high-volume", 0.62), palette::mengenal, 110));
+}

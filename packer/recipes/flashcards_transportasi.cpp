@@ -1,0 +1,82 @@
+// The vehicle cards: 23 pictures, name pictures and spoken names, and the topic's background
+// of sky and road.
+#include <string>
+
+#include "catalog/flashcards.hpp"
+#include "packer/kit/card.hpp"
+#include "packer/kit/picture.hpp"
+
+namespace {
+
+using namespace pack;
+
+// Vehicles pop to 0.8 on the card, above the name band.
+constexpr int kSize = 360;
+
+Make shape(const char* icon, Rgb colour, bool mirror = false) {
+    return shaded_picture({{icon, colour, {20, 20, 360, 360}, mirror}}, {}, kSize);
+}
+Make icon(const char* name) { return card_icon(name, kSize); }
+Make own(const char* name) {
+    return card_drawing(std::string("flashcards/transportasi/") + name, kSize);
+}
+
+// By index, as the catalog names them.
+std::vector<Make> pictures() {
+    return {
+        own("banana_boat.svg"),
+        icon("noto:ship"),
+        shape("game-icons:submarine", hue::lemon),
+        icon("noto:canoe"),
+        icon("noto:speedboat"),
+        icon("noto:auto-rickshaw"),
+        own("becak.svg"),
+        icon("noto:bus"),
+        own("delman.svg"),
+        icon("noto:locomotive"),
+        icon("noto:automobile"),
+        icon("noto:bicycle"),
+        icon("noto:motorcycle"),
+        icon("noto:taxi"),
+        icon("noto:delivery-truck"),
+        shape("game-icons:air-balloon", hue::flame),
+        shape("game-icons:biplane", hue::amber),
+        icon("noto:helicopter"),
+        icon("twemoji:parachute"),
+        shape("game-icons:space-shuttle", hue::silver),
+        icon("noto:rocket"),
+        icon("noto:airplane"),
+        shape("game-icons:zeppelin", hue::silver, true),
+    };
+}
+
+// Same size as the category backgrounds: the middle 1364 points are always seen.
+Make background() {
+    return picture(2300, 1023,
+                   {svg_layer("look/bg_mengenal.svg", {0, 0, 2300, 1023}),
+                    icon_layer("noto:cloud", {420, 90, 220, 160}, 0.9),
+                    icon_layer("noto:cloud", {1660, 140, 180, 130}, 0.8),
+                    icon_layer("noto:sun", {1880, 60, 160, 160}),
+                    icon_layer("noto:motorway", {80, 760, 260, 260}),
+                    icon_layer("noto:railway-track", {1960, 780, 240, 240})});
+}
+
+}  // namespace
+
+PACK_RECIPE(flashcards_transportasi) {
+    const auto& topic = catalog::vehicles;
+    auto made = pictures();
+    if (made.size() != topic.names.size()) {
+        pack.fault("flashcards_transportasi: " + std::to_string(made.size()) + " pictures for " +
+                   std::to_string(topic.names.size()) + " vehicles");
+        return;
+    }
+    for (size_t i = 0; i < made.size(); ++i)
+        pack.add("transportasi/belajar/objek/" + std::to_string(i) + ".png", std::move(made[i]));
+    // English words said as Indonesians say them.
+    std::vector<std::string> spoken(topic.names.size());
+    spoken[0] = "[[ban'ana b'ot]]";
+    spoken[16] = "[[b'aIplEn]]";
+    card_names_and_voices(pack, topic, spoken);
+    pack.add("transportasi/belajar/bg.png", background());
+}

@@ -1,0 +1,107 @@
+// What the quiz games share: the coin bar and the flying coin, the right and wrong answer
+// icons with their spoken praise, and the star result panel that the timed games end on.
+//
+// The result panel's numbers come from its scene: stars centred at (row x - 253.5 + 194 i, 329)
+// with the row in the middle, so a star is 120 wide; the score at (344, 176); the two buttons
+// at (155, 76) and (447, 76). That makes a panel about 690 wide and 450 high.
+#include "packer/kit/audio.hpp"
+#include "packer/kit/drawing.hpp"
+#include "packer/kit/palette.hpp"
+#include "packer/kit/picture.hpp"
+#include "packer/kit/ui.hpp"
+
+namespace {
+
+using namespace pack;
+
+WordStyle lettering(double size, Rgb colour) {
+    return {.font = "font/ravo.otf",
+            .size = size,
+            .fill = palette::white,
+            .outline = colour.darker(palette::outline),
+            .outline_width = size * 0.09};
+}
+
+void coins(Pack& pack) {
+    // The count (black, 48) starts 100 in, at mid height.
+    Drawing bar(300, 92);
+    bar.tile({0, 0, 300, 84}, 42, palette::cream);
+    bar.svg("shell/coin.svg", {8, 5, 74, 74});
+    pack.add("game/ui/bar_coin.png", bar.make());
+    pack.add("game/ui/coin_run.png", svg_picture("shell/coin.svg", 96, 96));
+}
+
+// An answer icon: a round badge with a picture, and the word on a ribbon below it.
+Make answer_icon(const std::string& icon, const std::string& word, Rgb colour) {
+    Drawing d(420, 400);
+    d.icon("noto:sparkles", {12, 10, 84, 84});
+    d.icon("noto:sparkles", {330, 190, 70, 70});
+    d.tile({70, 20, 280, 280}, 140, colour);
+    d.tile({95, 40, 230, 230}, 115, colour.lighter(0.75));
+    d.icon(icon, {115, 60, 190, 190});
+    d.tile({20, 282, 380, 104}, 52, colour);
+    d.text(word, lettering(64, colour), {36, 288, 348, 82});
+    return d.make();
+}
+
+struct Praise {
+    const char* icon;
+    const char* word;
+    Rgb colour;
+};
+const Praise praises[] = {
+    {"noto:trophy", "hebat!", palette::sunny.darker(0.06)},
+    {"noto:light-bulb", "pintar!", palette::belajar},
+    {"noto:clapping-hands-medium-skin-tone", "bagus sekali!", palette::bermain},
+    {"noto:check-mark-button", "benar!", palette::good},
+    {"noto:smiling-face-with-sunglasses", "keren!", palette::lagu},
+};
+
+void answers(Pack& pack) {
+    for (int k = 0; k < 5; ++k) {
+        const Praise& p = praises[k];
+        const std::string n = std::to_string(k);
+        pack.add("menguji/icon_win_lose/" + n + ".png", answer_icon(p.icon, p.word, p.colour));
+        pack.add("sfx/win_" + n + ".mp3", speech(p.word, Language::indonesian));
+    }
+    // Wrong is said kindly: a thinking face and "try again".
+    pack.add("menguji/icon_win_lose/slh.png",
+             answer_icon("noto:thinking-face", "coba lagi", palette::mengenal));
+}
+
+Make star(bool on) {
+    Drawing d(120, 120);
+    if (on) {
+        d.icon("noto:star", {0, 0, 120, 120});
+    } else {
+        // An empty place for a star: the same shape, faded into the panel.
+        d.icon("noto:star", {6, 6, 108, 108}, 0.22);
+    }
+    return d.make();
+}
+
+void result(Pack& pack) {
+    const std::string dir = "game/game_eja/result/";
+    const Rgb face = palette::bermain;
+    Drawing panel(690, 450);
+    panel.tile({0, 0, 690, 440}, 48, face);
+    panel.tile({24, 22, 642, 396}, 34, palette::cream);
+    // The stars' shelf (centres 329 from the foot) and the score's plate (176 from the foot).
+    panel.tile({60, 50, 570, 140}, 70, face.lighter(0.82));
+    panel.tile({225, 226, 240, 80}, 40, face);  // white figures on it
+    panel.icon("noto:glowing-star", {240, 238, 54, 54});
+    pack.add(dir + "bar_score.png", panel.make());
+    pack.add(dir + "bintang_off.png", star(false));
+    pack.add(dir + "bintang_on.png", star(true));
+    pack.add(dir + "b_menu.png", round_button(icon_symbol("noto:house"), palette::mengaji, 130));
+    pack.add(dir + "b_reload.png",
+             round_button(own_symbol("look/symbol_replay.svg"), palette::sunny.darker(0.05), 130));
+}
+
+}  // namespace
+
+PACK_RECIPE(games_shared) {
+    coins(pack);
+    answers(pack);
+    result(pack);
+}

@@ -1,0 +1,37 @@
+#include "catalog/flashcards.hpp"
+
+namespace catalog {
+
+namespace {
+
+constexpr std::string_view vehicle_names[] = {
+    "banana boat",
+    "kapal",
+    "kapal selam",
+    "sampan",
+    "perahu motor",
+    "bajaj",
+    "becak",
+    "bis",
+    "delman",
+    "kereta api",
+    "mobil",
+    "sepeda",
+    "motor",
+    "taxi",
+    "truk",
+    "balon udara",
+    "biplane",
+    "helikopter",
+    "paralayang",
+    "pesawat ulang alik",
+    "pesawat luar angkasa",
+    "pesawat terbang",
+    "zeplin",
+};
+
+}  // namespace
+
+const FlashcardTopic vehicles{"transportasi", vehicle_names, {23, 0, 0, 0}};
+
+}  // namespace catalog

@@ -1,0 +1,60 @@
+#include "quiz_games/memory_deal.hpp"
+
+#include "catalog/quiz_games.hpp"
+#include "engine/log.hpp"
+#include "engine/random.hpp"
+
+namespace quiz_games {
+
+int memory_countdown(int pairs) {
+    if (pairs <= 1) return 20;
+    if (pairs <= 3) return 40;
+    if (pairs <= 5) return 60;
+    if (pairs <= 7) return 200;
+    return 300;
+}
+
+namespace {
+struct Rows {
+    std::vector<int> lengths;
+    float pitch;  // the width the row formula counts a card as, gap included
+    float gap;
+};
+
+Rows rows_for(int pairs) {
+    if (pairs <= 2) return {{2 * pairs}, 291, 15};
+    if (pairs <= 5) return {{pairs, pairs}, 291, 15};
+    if (pairs <= 7) return {{pairs, pairs}, 194, 10};
+    if (pairs == 8) return {{8, 8}, 194, 10};
+    if (pairs == 9) return {{6, 6, 6}, 194, 10};
+    return {{8, 8, 4}, 194, 10};  // the short row under the first four columns
+}
+}  // namespace
+
+std::vector<engine::Vec2> memory_layout(int pairs, float card_width, engine::Rect visible) {
+    const Rows rows = rows_for(pairs);
+    const float tops[] = {-120, pairs <= 5 ? -420.0f : -320.0f, -520};
+    const int longest = rows.lengths.front();
+    const float total = rows.pitch * longest - rows.gap;
+    const float first_x = visible.centre().x - total / 2 + card_width / 2;
+    std::vector<engine::Vec2> homes;
+    for (size_t r = 0; r < rows.lengths.size(); ++r)
+        for (int k = 0; k < rows.lengths[r]; ++k)
+            homes.push_back({first_x + k * (card_width + rows.gap), visible.top() + tops[r]});
+    return homes;
+}
+
+int memory_material(int dari_mana, int jenis_materi_uji, bool mengaji_on) {
+    const int known = static_cast<int>(catalog::memory_materials.size());
+    if (dari_mana >= 1 && dari_mana <= 16 && jenis_materi_uji >= 0 && jenis_materi_uji < known)
+        return jenis_materi_uji;
+    int m = engine::random_int(0, catalog::memory_random_materials - 1);
+    if (m == catalog::memory_arabic_letters && !mengaji_on) {
+        engine::log("ada_materi_mengaji");
+        while (m == catalog::memory_arabic_letters)
+            m = engine::random_int(0, catalog::memory_random_materials - 1);
+    }
+    return m;
+}
+
+}  // namespace quiz_games

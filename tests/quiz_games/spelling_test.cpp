@@ -1,0 +1,146 @@
+// Spell the word played through taps: wrong letters do nothing, right ones fill the slots, a
+// finished word is spelled, spoken and paid; ten words give three stars; the word ranges.
+#include <set>
+
+#include "catalog/quiz_games.hpp"
+#include "engine/log.hpp"
+#include "engine/random.hpp"
+#include "quiz_games/spelling_draw.hpp"
+#include "quiz_support.hpp"
+#include "shell/globals.hpp"
+
+namespace {
+
+using shell::SceneId;
+using varezozu::Globals;
+
+constexpr const char* box_art = "game/game_eja/box.png";
+
+class Spelling : public test::QuizTest {
+protected:
+    static std::string letter(char c) {
+        return std::string("game/game_eja/huruf_kecil/") + c + ".png";
+    }
+    // The word asked, read from the picture in the box.
+    const catalog::SpellingWord* asked() {
+        auto box = all_shown(box_art);
+        if (box.size() != 1) return nullptr;
+        const std::string picture = content_of(box[0].node);
+        for (const auto& w : catalog::spelling_words)
+            if (picture ==
+                std::string(w.folder) + "/belajar/objek/" + std::to_string(w.item) + ".png")
+                return &w;
+        return nullptr;
+    }
+    // Taps a wrong letter first, then the word in order, and waits for the next word.
+    void spell() {
+        const catalog::SpellingWord* w = asked();
+        ASSERT_TRUE(w);
+        words.insert(std::string(w->word));
+        const std::string word(w->word);
+        // Where each letter lies in the tray now; a used one flies off, the rest stay.
+        std::vector<std::pair<char, engine::Vec2>> tray;
+        for (char c : std::set<char>(word.begin(), word.end()))
+            for (const auto& s : all_shown(letter(c))) tray.push_back({c, s.box.centre()});
+        ASSERT_EQ(tray.size(), word.size());
+        for (auto& [c, at] : tray)
+            if (c != word[0]) {
+                const int cring = count("sound", "sfx/cring.mp3");
+                tap(at);
+                EXPECT_EQ(count("sound", "sfx/cring.mp3"), cring) << "a wrong letter is silent";
+                break;
+            }
+        for (char c : word)
+            for (auto& [t, at] : tray)
+                if (t == c) {
+                    tap(at);
+                    t = 0;  // used
+                    ++right_taps;
+                    break;
+                }
+        EXPECT_EQ(count("log", "benarrrr"), right_taps);
+        wait(1 + 1.2 * static_cast<double>(word.size()) + 0.1);
+        EXPECT_EQ(traced("sound").back(),
+                  "sfx/voice/" + std::string(w->folder) + "/" + std::to_string(w->item) + ".mp3");
+        wait(3 + 4.6);
+    }
+    std::set<std::string> words;
+    int right_taps = 0;
+};
+
+TEST_F(Spelling, TenFruitWordsPayAndGiveThreeStarsThenBackToTheFruit) {
+    Globals::dari_mana = 1;
+    open(SceneId::game_eja);
+    const int coins = shell::coins();
+    for (int i = 0; i < 10; ++i) {
+        spell();
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(shell::coins(), coins + 50);
+    for (const std::string& w : words) EXPECT_LT(w.size(), 8u) << w;
+    EXPECT_TRUE(traced("sound", "sfx/voice/huruf/a.mp3"));
+    wait(300);
+    ASSERT_TRUE(shows(result_menu));
+    wait(3.5);
+    EXPECT_EQ(stars_shown(), 3);
+    tap(result_replay);
+    wait(1);
+    EXPECT_EQ(scene_name(), "game_eja");
+    EXPECT_EQ(host_calls("log_FB_ui mainulang-gameeja"), 1);
+    ASSERT_TRUE(asked());
+    EXPECT_EQ(asked()->folder, "buah") << "the replay keeps the fruit";
+    tap("multi_tombol/b_back.png");
+    wait(1);
+    EXPECT_EQ(scene_name(), "belajar_buah");
+}
+
+TEST_F(Spelling, BackFollowsTheOrigin) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "hp"}, {1, "belajar_buah"}, {2, "belajar_sayur"}};
+    for (auto [origin, target] : cases)
+        for (bool key : {false, true}) {
+            SetUp();
+            Globals::dari_mana = origin;
+            open(SceneId::game_eja);
+            wait(0.5);
+            if (key)
+                back_key();
+            else
+                tap("multi_tombol/b_back.png");
+            wait(1);
+            EXPECT_EQ(scene_name(), target) << origin;
+            TearDown();
+        }
+}
+
+TEST(SpellingRules, RangesFollowTheOriginAndSkipLongWords) {
+    struct Case {
+        int origin, first, last;
+        size_t distinct;
+    };
+    // Vegetables: all 21 but kangkung and mentimun; numbers: nol..delapan, never sembilan.
+    for (Case c : {Case{2, 126, 146, 19}, Case{11, 181, 189, 9}, Case{1, 104, 123, 19}}) {
+        std::set<int> seen;
+        for (std::uint32_t seed = 1; seed <= 800; ++seed) {
+            engine::seed_random(seed);
+            seen.insert(quiz_games::spelling_word(c.origin));
+        }
+        EXPECT_EQ(seen.size(), c.distinct) << c.origin;
+        EXPECT_EQ(*seen.begin(), c.first);
+        EXPECT_EQ(*seen.rbegin(), c.last) << c.origin;
+    }
+    EXPECT_EQ(catalog::spelling_words.size(), 191u);
+    EXPECT_EQ(catalog::spelling_words[104].word, "alpukat");
+    EXPECT_EQ(catalog::spelling_words[190].word, "sembilan");
+    // Words whose picture the pack lacks are passed over while the range has others.
+    std::set<int> usable;
+    engine::set_trace_sink([](std::string_view, std::string_view) {});
+    for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+        engine::seed_random(seed);
+        usable.insert(quiz_games::spelling_word(0, [](int i) { return i == 3 || i == 150; }));
+    }
+    engine::set_trace_sink(nullptr);
+    EXPECT_EQ(usable, (std::set<int>{3, 150}));
+}
+
+}  // namespace
