@@ -23,6 +23,11 @@ const SceneClass classes[] = {
     {"splash", SceneId::splash, splash::createScene},
     {"belajar_buah", SceneId::belajar_buah, flashcards::create_belajar_buah},
     {"belajar_sayur", SceneId::belajar_sayur, flashcards::create_belajar_sayur},
+    {"belajar_warna", SceneId::belajar_warna, flashcards::create_belajar_warna},
+    {"belajar_bentuk", SceneId::belajar_bentuk, flashcards::create_belajar_bentuk},
+    {"belajar_tata_surya", SceneId::belajar_tata_surya, flashcards::create_belajar_tata_surya},
+    {"belajar_huruf", SceneId::belajar_huruf, flashcards::create_belajar_huruf},
+    {"belajar_keluarga", SceneId::belajar_keluarga, flashcards::create_belajar_keluarga},
 };
 
 }  // namespace

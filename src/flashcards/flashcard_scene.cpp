@@ -47,7 +47,7 @@ std::string FlashcardScene::key_name(int i) const {
     std::string key = display_name(i);
     if (values_.content->underscores_in_keys)
         for (char& c : key)
-            if (c == ' ') c = '_';
+            if (c == ' ' || c == '-') c = '_';
     return key;
 }
 
@@ -58,8 +58,9 @@ bool FlashcardScene::build(TopicValues values) {
     if (!values_.content) return false;
     folder_ = std::string(values_.content->folder);
     index_objek = 0;
+    shown_ = 0;
     mode_otomatis = false;
-    kategori = 0;
+    kategori = values_.category;
     spelling_.posisi_eja = 0;
 
     const Rect v = visible_area();
@@ -74,70 +75,24 @@ bool FlashcardScene::build(TopicValues values) {
     ui_layer_->add(shell::back_button([this] { leave(); }));
 
     auto frame = Sprite::create(ui_picture("bar_belajar.png"));
-    frame->set_position(ox + w / 2, oy + h / 2 + 5);
+    frame->set_position(ox + w / 2, oy + h / 2 + values_.frame_raise);
     frame_ = content_layer_->add(frame);
-    const float fw = frame_->width(), fh = frame_->height();
+    build_card(frame_->width(), frame_->height());
+    build_top_buttons();
 
-    auto card = shell::make_button(
-        picture(0),
-        [this] {
-            if (!mode_otomatis) func_objek();
-        },
-        0);
-    card->set_position(fw / 2, fh / 2 + 25);
-    card->set_scale(values_.picture_scale);
-    picture_ = frame_->add(card);
-    picture_->run(forever(sequence(rotate_to(2, 2s), rotate_to(-0.8f, 2s))));
-
-    auto name = Sprite::create(name_picture(0));
-    name->place({fw / 2, 30}, anchor::bottom);
-    name_picture_ = frame_->add(name);
-
-    auto text = Label::create(display_name(0), "font/ravo.otf", 65);
-    text->set_text_color(Color::yellow());
-    text->set_outline(3, Color::black());
-    text->place({fw / 2, 30}, anchor::bottom);
-    text->set_visible(false);
-    name_text_ = frame_->add(text);
-
-    auto previous = shell::make_button(ui_picture("b_prev.png"), [this] { turn(-1); });
-    float pw = previous->width();
-    previous->set_position(-pw / 2 - 20, fh / 2);
-    previous_ = frame_->add(previous);
-    auto next = shell::make_button(ui_picture("b_next.png"), [this] { turn(+1); });
-    next->set_position(fw + pw / 2 + 20, fh / 2);
-    next_ = frame_->add(next);
-
-    if (!values_.tests.empty()) {
-        auto game = shell::make_button(ui_picture("b_game.png"), [this] { open_game(); });
-        game->set_position(ox + game->width() / 2 + 10, oy + h - game->height() / 2 - 10);
-        game_ = ui_layer_->add(game);
+    if (values_.parts.strip) {
+        std::vector<std::string> thumbnails;
+        for (int i = 0; i < item_count(); ++i) thumbnails.push_back(picture(i));
+        strip_.build(content_layer_, frame_->position(), w + ox, thumbnails, values_.strip);
     }
 
-    auto autoplay = shell::make_button(ui_picture("b_otomatis.png"), [this] { toggle_autoplay(); });
-    const float aw = autoplay->width(), ah = autoplay->height();
-    autoplay->set_position(ox + w / 2, oy + h - ah / 2 - 10);
-    autoplay_ = ui_layer_->add(autoplay);
-    const float ax = autoplay_->position().x;
-
-    auto strip_button = shell::make_button(ui_picture("b_petak_1.png"), [this] { toggle_strip(); });
-    const float sw = strip_button->width(), sh = strip_button->height();
-    strip_button->set_position(ax - aw / 2 - sw / 2 - 10, oy + h - sh / 2 - 10);
-    strip_button_ = ui_layer_->add(strip_button);
-
-    auto spell = shell::make_button(ui_picture("b_eja.png"), [this] { this->spell(); });
-    spell->set_position(ax + aw / 2 + spell->width() / 2 + 10, oy + h - sh / 2 - 10);
-    spell_ = ui_layer_->add(spell);
-
-    std::vector<std::string> thumbnails;
-    for (int i = 0; i < item_count(); ++i) thumbnails.push_back(picture(i));
-    strip_.build(content_layer_, frame_->position(), w + ox, thumbnails, values_.strip);
-
     name_text_->set_text(display_name(index_objek));
-    spelling_.build(this);
-    spelling_.set_word(display_name(index_objek));
-    spelling_.reveal()->set_picture(picture(0));
-    spelling_.reveal()->set_scale(0);
+    if (values_.parts.spelling) {
+        spelling_.build(this);
+        spelling_.set_word(display_name(index_objek));
+        spelling_.reveal()->set_picture(picture(0));
+        spelling_.reveal()->set_scale(0);
+    }
 
     if (values_.show_first_item) func_objek();
     shell::start_ad_ticker(this);
@@ -157,6 +112,82 @@ bool FlashcardScene::build(TopicValues values) {
     return true;
 }
 
+// The frame's children: the picture, the name as a picture, the hidden name, previous, next.
+void FlashcardScene::build_card(float fw, float fh) {
+    auto name = Sprite::create(values_.parts.name_picture ? name_picture(0) : std::string());
+    if (values_.name_beside)
+        name->place({fw - 30, fh / 2}, {1, 0.5f});
+    else
+        name->place({fw / 2, 30}, anchor::bottom);
+    name->set_visible(values_.parts.name_picture);
+    // Beside the picture the name draws under it; below it, over it.
+    if (values_.name_beside) name_picture_ = frame_->add(name);
+
+    auto card = shell::make_button(
+        picture(0),
+        [this] {
+            if (values_.picture_tap == PictureTap::always ||
+                (values_.picture_tap == PictureTap::unless_autoplay && !mode_otomatis))
+                func_objek();
+        },
+        values_.picture_zoom);
+    card->set_position(Vec2{fw / 2, fh / 2} + values_.picture_offset);
+    card->set_scale(values_.picture_scale);
+    card->set_enabled(values_.picture_tap != PictureTap::never);
+    picture_ = frame_->add(card);
+    picture_->run(forever(sequence(rotate_to(2, 2s), rotate_to(-0.8f, 2s))));
+    if (!values_.name_beside) name_picture_ = frame_->add(name);
+
+    auto text = Label::create(display_name(0), "font/ravo.otf", 65);
+    text->set_text_color(Color::yellow());
+    text->set_outline(3, Color::black());
+    text->place({fw / 2, 30}, anchor::bottom);
+    text->set_visible(false);
+    name_text_ = frame_->add(text);
+
+    auto previous = shell::make_button(ui_picture("b_prev.png"), [this] { turn(-1); });
+    float pw = previous->width();
+    previous->set_position(-pw / 2 - 20, fh / 2);
+    previous_ = frame_->add(previous);
+    auto next = shell::make_button(ui_picture("b_next.png"), [this] { turn(+1); });
+    next->set_position(fw + pw / 2 + 20, fh / 2);
+    next_ = frame_->add(next);
+}
+
+// Game at the top left; autoplay in the middle with the strip button left of it and spelling
+// right of it.
+void FlashcardScene::build_top_buttons() {
+    const Rect v = visible_area();
+    const float ox = v.left(), oy = v.bottom(), w = v.size.width, h = v.size.height;
+    if (!values_.tests.empty()) {
+        auto game = shell::make_button(ui_picture("b_game.png"), [this] { open_game(); });
+        game->set_position(ox + game->width() / 2 + 10, oy + h - game->height() / 2 - 10);
+        game_ = ui_layer_->add(game);
+    }
+
+    auto autoplay = shell::make_button(ui_picture("b_otomatis.png"), [this] { toggle_autoplay(); });
+    const float aw = autoplay->width(), ah = autoplay->height();
+    autoplay->set_position(ox + w / 2, oy + h - ah / 2 - 10);
+    autoplay_ = ui_layer_->add(autoplay);
+    const float ax = autoplay_->position().x;
+
+    float sh = ah;
+    if (values_.parts.strip_button) {
+        auto strip_button =
+            shell::make_button(ui_picture("b_petak_1.png"), [this] { toggle_strip(); });
+        const float sw = strip_button->width();
+        sh = strip_button->height();
+        strip_button->set_position(ax - aw / 2 - sw / 2 - 10, oy + h - sh / 2 - 10);
+        strip_button_ = ui_layer_->add(strip_button);
+    }
+
+    if (values_.parts.spelling) {
+        auto spell = shell::make_button(ui_picture("b_eja.png"), [this] { this->spell(); });
+        spell->set_position(ax + aw / 2 + spell->width() / 2 + 10, oy + h - sh / 2 - 10);
+        spell_ = ui_layer_->add(spell);
+    }
+}
+
 // ---- Showing an item
 
 void FlashcardScene::func_objek() {
@@ -166,30 +197,34 @@ void FlashcardScene::func_objek() {
         index_objek = n - 1;
     else if (index_objek >= n)
         index_objek = 0;
+    shown_ = index_objek;
+    if (values_.stop_audio_before_name) sound().stop_all();
 
     picture_->set_picture(picture(index_objek));
     name_text_->set_text(display_name(index_objek));
-    spelling_.set_word(display_name(index_objek));
+    if (values_.parts.spelling) spelling_.set_word(display_name(index_objek));
 
-    const float fw = frame_->width(), fh = frame_->height();
-    picture_->set_position(fw / 2, fh / 2 + 25);
-    picture_->stop_all_actions();
-    picture_->run(forever(sequence(rotate_to(2, 2s), rotate_to(-0.8f, 2s))));
-    picture_->set_visible(true);
-    name_picture_->set_picture(name_picture(index_objek));
-    name_picture_->set_visible(true);
+    if (values_.refresh_picture) {
+        const float fw = frame_->width(), fh = frame_->height();
+        picture_->set_position(Vec2{fw / 2, fh / 2} + values_.picture_offset);
+        picture_->stop_all_actions();
+        picture_->run(forever(sequence(rotate_to(2, 2s), rotate_to(-0.8f, 2s))));
+        picture_->set_visible(true);
+        name_picture_->set_visible(values_.parts.name_picture);
+    }
+    if (values_.parts.name_picture) name_picture_->set_picture(name_picture(index_objek));
 
     picture_->set_scale(0.3f);
     picture_->run(scale_to(values_.pop_scale, 0.5s, Ease::back_out));
-    strip_.scroll_to(index_objek, values_.strip_step);
-    strip_.hop(index_objek);
+    if (values_.parts.strip) {
+        strip_.scroll_to(index_objek, values_.strip_step);
+        if (hops_tile()) strip_.hop(index_objek);
+    }
     say_name();
+    item_shown();
 }
 
-void FlashcardScene::say_name() {
-    if (values_.stop_audio_before_name) sound().stop_all();
-    sound().play(voice(index_objek), false, 1.0f);
-}
+void FlashcardScene::say_name() { sound().play(voice(index_objek), false, 1.0f); }
 
 void FlashcardScene::turn(int delta) {
     if (values_.stop_audio_on_turn) sound().stop_all();
@@ -201,37 +236,44 @@ void FlashcardScene::turn(int delta) {
 // ---- Spelling, autoplay, strip
 
 void FlashcardScene::spell() {
-    if (spelling_.showing()) return;
+    if (!values_.parts.spelling || spelling_.showing()) return;
     ui_layer_->set_visible(false);
     content_layer_->set_visible(false);
-    spelling_.start(
-        {name_text_->text(), key_name(index_objek), picture(index_objek), voice(index_objek)},
-        [this] {
-            ui_layer_->set_visible(true);
-            content_layer_->set_visible(true);
-        });
+    // The card shown is what is spelled, said and revealed, whatever the index says since.
+    const int i = shown_;
+    kit::SpellingWord word{display_name(i), key_name(i), picture(i), voice(i)};
+    before_spelling();
+    spelling_.start(word, [this] {
+        ui_layer_->set_visible(true);
+        content_layer_->set_visible(true);
+    });
 }
 
-void FlashcardScene::toggle_autoplay() {
-    if (!mode_otomatis) {
-        for (Button* b : {spell_, next_, previous_, game_})
-            if (b) b->set_visible(false);
-        mode_otomatis = true;
-        autoplay_->set_picture(ui_picture("b_otomatis_1.png"));
-        autoplay_->run(forever(sequence(call([this] { func_objek(); }),
-                                        delay(Seconds(values_.autoplay_seconds)),
-                                        call([this] { ++index_objek; }))));
-        return;
-    }
-    spell_->set_visible(true);
+void FlashcardScene::start_autoplay(double seconds) {
+    autoplay_->stop_all_actions();
+    mode_otomatis = true;
+    autoplay_->set_picture(ui_picture("b_otomatis_1.png"));
+    autoplay_->run(forever(sequence(call([this] { func_objek(); }), delay(Seconds(seconds)),
+                                    call([this] { ++index_objek; }))));
+}
+
+void FlashcardScene::stop_autoplay() {
+    if (spell_) spell_->set_visible(true);
     if (game_) game_->set_visible(true);
-    if (!strip_.open()) {
+    if (!values_.parts.strip || !strip_.open()) {
         next_->set_visible(true);
         previous_->set_visible(true);
     }
     autoplay_->stop_all_actions();
     mode_otomatis = false;
     autoplay_->set_picture(ui_picture("b_otomatis.png"));
+}
+
+void FlashcardScene::toggle_autoplay() {
+    if (mode_otomatis) return stop_autoplay();
+    for (Button* b : {spell_, next_, previous_, game_})
+        if (b) b->set_visible(false);
+    start_autoplay(values_.autoplay_seconds);
 }
 
 void FlashcardScene::toggle_strip() {
@@ -253,11 +295,11 @@ void FlashcardScene::toggle_strip() {
 }
 
 void FlashcardScene::tile_test(Vec2 q) {
-    if (mode_otomatis || !content_layer_->visible() || !(touch_began_ == q) ||
-        !strip_.view()->visible())
+    if (!values_.parts.strip || mode_otomatis || !content_layer_->visible() ||
+        !(touch_began_ == q) || !strip_.view()->visible())
         return;
     const float fy = frame_->position().y, fh = frame_->height();
-    if (!(q.y > fy - fh / 2 && q.y < fy + fh / 2)) return;
+    if (values_.tile_band && !(q.y > fy - fh / 2 && q.y < fy + fh / 2)) return;
     // Every tile under the finger is taken in turn, as the test goes on through them all.
     for (int i : strip_.tiles_at(q)) {
         index_objek = i;

@@ -19,12 +19,34 @@
 
 namespace flashcards {
 
+// Who may tap the card's picture to show the item again.
+enum class PictureTap { unless_autoplay, always, never };
+
+// The pattern's pieces a topic may leave out (letters have no name, strip or spelling).
+struct Parts {
+    bool name_picture = true;
+    bool strip = true;
+    bool strip_button = true;  // topics with view buttons put those in its place
+    bool spelling = true;
+};
+
 struct TopicValues {
     const catalog::FlashcardTopic* content = nullptr;
-    int origin = 0;  // the test origin code, `dari_mana`
+    int origin = 0;    // the test origin code, `dari_mana`
+    int category = 0;  // `kategori`: which of the content's counts is n
     const char* background = "hp/bg.png";
-    float picture_scale = 0.75f;  // the card's picture at initialisation
-    float pop_scale = 0.75f;      // what each shown item pops to
+    Parts parts{};
+    float frame_raise = 5;               // the frame's centre above the visible centre
+    engine::Vec2 picture_offset{0, 25};  // the card's picture from the frame's centre
+    float picture_scale = 0.75f;         // the card's picture at initialisation
+    float pop_scale = 0.75f;             // what each shown item pops to
+    float picture_zoom = 0;              // the picture's pressed zoom
+    PictureTap picture_tap = PictureTap::unless_autoplay;
+    // Each shown item puts the picture back in its place, restarts its wobble and shows it and
+    // the name; otherwise the wobble of the first build runs on and visibility is the topic's.
+    bool refresh_picture = true;
+    bool name_beside = false;  // the name right of the picture, drawn under it
+    bool tile_band = true;     // a tile is taken only at the card frame's height
     int strip_step = 5;
     kit::StripLayout strip{};
     double autoplay_seconds = 2;
@@ -45,6 +67,8 @@ public:
 
     // Shows item `index_objek` (wrapped into range first).
     void func_objek();
+    // The item the card shows now, which spelling spells.
+    [[nodiscard]] int shown_item() const { return shown_; }
 
 protected:
     bool build(TopicValues values);
@@ -56,6 +80,18 @@ protected:
     [[nodiscard]] virtual std::string voice(int i) const;
     [[nodiscard]] virtual std::string display_name(int i) const;
     [[nodiscard]] virtual std::string key_name(int i) const;
+    // Whether showing an item makes its strip tile hop.
+    [[nodiscard]] virtual bool hops_tile() const { return true; }
+    // What a topic adds to showing an item, after the pattern's steps.
+    virtual void item_shown() {}
+    // Runs after the overlay is shown and before the first spelling step is scheduled.
+    virtual void before_spelling() {}
+    virtual void toggle_autoplay();
+
+    // The template's autoplay: show the item, wait `seconds`, step on; for ever.
+    void start_autoplay(double seconds);
+    // Autoplay off with the template's buttons shown again.
+    void stop_autoplay();
 
     // Plays the item's spoken name (after stopping the audio where the topic says so).
     void say_name();
@@ -81,8 +117,9 @@ protected:
     kit::SpellingShow spelling_;
 
 private:
+    void build_card(float fw, float fh);
+    void build_top_buttons();
     void turn(int delta);
-    void toggle_autoplay();
     void toggle_strip();
     void spell();
     void tile_test(engine::Vec2 q);
@@ -91,6 +128,7 @@ private:
     TopicValues values_;
     std::string folder_;
     engine::Vec2 touch_began_, touch_ended_;
+    int shown_ = 0;
 };
 
 }  // namespace flashcards

@@ -7,5 +7,10 @@ namespace flashcards {
 
 engine::Ptr<engine::Scene> create_belajar_buah();
 engine::Ptr<engine::Scene> create_belajar_sayur();
+engine::Ptr<engine::Scene> create_belajar_warna();
+engine::Ptr<engine::Scene> create_belajar_bentuk();
+engine::Ptr<engine::Scene> create_belajar_tata_surya();
+engine::Ptr<engine::Scene> create_belajar_huruf();
+engine::Ptr<engine::Scene> create_belajar_keluarga();
 
 }  // namespace flashcards

@@ -25,20 +25,24 @@ void Strip::build(Node* parent, Vec2 at, float width, const std::vector<std::str
     view->set_visible(false);
     view_ = parent->add(view);
 
-    columns_ = 0;
-    for (size_t i = 0; i < pictures.size(); ++i)
-        if (i % 3 == 0) engine::log("plus %i", ++columns_);
-    view->content()->set_content_size({layout.column_width * columns_, height});
-    float content_height = view->content()->height();
-
     tiles_.clear();
     pictures_.clear();
+    columns_ = 0;
+    if (layout.single_row)
+        build_row(pictures, layout);
+    else
+        build_columns(pictures, layout);
+}
+
+void Strip::build_columns(const std::vector<std::string>& pictures, const StripLayout& layout) {
+    const float height = background_->height();
+    for (size_t i = 0; i < pictures.size(); ++i)
+        if (i % 3 == 0) engine::log("plus %i", ++columns_);
+    view_->content()->set_content_size({layout.column_width * columns_, height});
+    const float content_height = view_->content()->height();
     for (size_t i = 0; i < pictures.size(); ++i) {
-        auto tile = Sprite::create("multi_tombol/ui_mengenal/barmini_belajar_2.png");
-        tile->set_anchor({0, 0.5f});
-        tile->tag = layout.first_tag + static_cast<int>(i);
-        tile->set_opacity(0);  // its own image is not seen; its picture is
-        float th = tile->height();
+        Sprite* tile = add_tile(pictures[i], layout, {});
+        const float th = tile->height();
         const float row_y[3] = {content_height - layout.edge_margin - th / 2, content_height / 2,
                                 layout.edge_margin + th / 2};
         float x = layout.first_x;
@@ -48,12 +52,31 @@ void Strip::build(Node* parent, Vec2 at, float width, const std::vector<std::str
                            : before->position().x;
         }
         tile->set_position(x, row_y[i % 3]);
-        auto picture = Sprite::create(pictures[i]);
-        picture->set_scale(layout.picture_scale);
-        picture->set_position(tile->content_size().centre());
-        pictures_.push_back(tile->add(picture));
-        tiles_.push_back(view->content()->add(tile));
     }
+}
+
+void Strip::build_row(const std::vector<std::string>& pictures, const StripLayout& layout) {
+    const float height = background_->height();
+    const auto n = static_cast<float>(pictures.size());
+    view_->content()->set_content_size({layout.pitch * n + layout.first_x, height});
+    const float middle = view_->content()->height() / 2;
+    for (size_t i = 0; i < pictures.size(); ++i)
+        add_tile(pictures[i], layout,
+                 {layout.first_x + layout.pitch * static_cast<float>(i), middle});
+}
+
+Sprite* Strip::add_tile(const std::string& picture, const StripLayout& layout, Vec2 at) {
+    auto tile = Sprite::create(layout.tile);
+    tile->set_anchor({0, 0.5f});
+    tile->tag = layout.first_tag + static_cast<int>(tiles_.size());
+    tile->set_opacity(0);  // its own image is not seen; its picture is
+    tile->set_position(at);
+    auto thumbnail = Sprite::create(picture);
+    thumbnail->set_scale(layout.picture_scale);
+    thumbnail->set_position(tile->content_size().centre());
+    pictures_.push_back(tile->add(thumbnail));
+    tiles_.push_back(view_->content()->add(tile));
+    return tiles_.back();
 }
 
 void Strip::set_open(bool open) {

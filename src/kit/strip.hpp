@@ -1,6 +1,7 @@
-// The thumbnail strip: a scrolling band of small pictures under the card, three rows filled
-// column by column, in which a tap (a touch that did not move at all) opens an item. The card
-// keeps it in step: it scrolls to the item shown and makes its thumbnail hop.
+// The thumbnail strip: a scrolling band of small pictures in place of the card, three rows
+// filled column by column or a single row, in which a tap (a touch that did not move at all)
+// opens an item. The card keeps it in step: it scrolls to the item shown and makes its
+// thumbnail hop.
 #pragma once
 
 #include <string>
@@ -12,6 +13,11 @@
 namespace kit {
 
 struct StripLayout {
+    // One row: tile i's left edge at first_x + pitch * i, the content pitch * n + first_x wide.
+    // Otherwise three rows, column by column, sized by the fields below.
+    bool single_row = false;
+    float pitch = 0;
+    const char* tile = "multi_tombol/ui_mengenal/barmini_belajar_2.png";
     float first_x = 20;        // left edge of the first column
     float edge_margin = 7;     // top and bottom rows from the content's edges
     float column_gap = 100;    // between a column's right edge and the next one's left
@@ -44,6 +50,11 @@ public:
     [[nodiscard]] std::vector<int> tiles_at(engine::Vec2 q) const;
 
 private:
+    void build_columns(const std::vector<std::string>& pictures, const StripLayout& layout);
+    void build_row(const std::vector<std::string>& pictures, const StripLayout& layout);
+    engine::Sprite* add_tile(const std::string& picture, const StripLayout& layout,
+                             engine::Vec2 at);
+
     engine::Sprite* background_ = nullptr;
     engine::ScrollView* view_ = nullptr;
     std::vector<engine::Sprite*> tiles_, pictures_;
