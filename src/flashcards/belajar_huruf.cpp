@@ -178,6 +178,7 @@ void belajar_huruf::item_shown() {
     } else {
         picture_->set_position(fw / 2, fh / 2 + 25);
         word_button_->set_visible(false);
+        word_button_->stop_actions_by_tag(word_call);  // a word due from the word view
         if (mode_otomatis) keep_going(2);
     }
     Sprite* hop = tile_letters_[shown];
@@ -226,10 +227,8 @@ void belajar_huruf::choose_view(int view) {
         return;
     }
     if (view == 2) word_button_->set_visible(true);
-    if (mode_otomatis) {
-        word_button_->stop_actions_by_tag(word_call);
-        autoplay_->stop_all_actions();
-    }
+    word_button_->stop_actions_by_tag(word_call);
+    if (mode_otomatis) autoplay_->stop_all_actions();
     func_objek();
 }
 
