@@ -17,9 +17,33 @@ const char* kSoundfont = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
 
 // Words whose e (schwa, e or è) eSpeak's Indonesian gets wrong, checked with espeak-ng -x.
 const std::map<std::string, std::string> kPronunciations{
-    {"enam", "@n'am"},    {"empat", "@mp'at"},   {"elang", "@l'aN"},   {"becak", "b'etSak"},
-    {"sore", "s'oRe"},    {"ember", "'Emb@R"},   {"leher", "l'eh@R"},  {"monyet", "m'on^et"},
-    {"shalat", "S'alat"}, {"qur'an", "kuR?'an"}, {"sholat", "S'olat"},
+    {"enam", "@n'am"},
+    {"empat", "@mp'at"},
+    {"elang", "@l'aN"},
+    {"becak", "b'etSak"},
+    {"sore", "s'oRe"},
+    {"ember", "'Emb@R"},
+    {"leher", "l'eh@R"},
+    {"monyet", "m'on^et"},
+    {"shalat", "S'alat"},
+    {"qur'an", "kuR?'an"},
+    {"sholat", "S'olat"},
+    // Colours, shapes, planets and the family.
+    {"persegi", "p@Rs'@gi"},
+    {"segi", "s'@gi"},
+    {"belah", "b@l'ah"},
+    {"genjang", "g@ndZ'aN"},
+    {"neptunus", "nEpt'unus"},
+    {"kakek", "k'akEk"},
+    {"nenek", "n'EnEk"},
+    {"lebah", "l@b'ah"},
+    {"tiket", "tik'Et"},
+    {"terung", "t@R'uN"},
+    {"jeruk", "dZ@R'uk"},
+    {"cermin", "tS@Rm'in"},
+    {"popcorn", "p'opkOrn"},
+    {"pizza", "p'itsa"},
+    {"kue", "k'ue"},
 };
 
 std::string num(double v) {
