@@ -1,5 +1,7 @@
 #include "packer/kit/fonts.hpp"
 
+#include <map>
+#include <mutex>
 #include <vector>
 
 #include "packer/kit/hash.hpp"
@@ -38,7 +40,12 @@ std::vector<Font> table() {
 }  // namespace
 
 std::span<const Font> fonts() {
-    static const std::vector<Font> all = table();
+    // One table for each project root: the tests run several throw-away projects in turn.
+    static std::mutex mutex;
+    static std::map<fs::path, std::vector<Font>> by_root;
+    std::lock_guard lock(mutex);
+    auto& all = by_root[places().node_modules()];
+    if (all.empty()) all = table();
     return all;
 }
 

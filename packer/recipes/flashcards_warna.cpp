@@ -6,6 +6,7 @@
 #include "catalog/flashcards.hpp"
 #include "packer/kit/audio.hpp"
 #include "packer/kit/drawn.hpp"
+#include "packer/kit/ui.hpp"
 #include "packer/kit/word.hpp"
 
 namespace {
@@ -68,6 +69,13 @@ PACK_RECIPE(flashcards_warna) {
                      speech(std::string(catalog::colour_examples[i][j]), Language::indonesian));
         }
     }
+    // The three view buttons that colours, shapes, letters and the family share, with the
+    // symbols of the view indicator, and the one-row strip's tile those topics share.
+    for (int v = 0; v < 3; ++v)
+        pack.add("multi_tombol/b_bant/" + std::to_string(v) + ".png",
+                 round_button(own_symbol("flashcards/ui/view_" + std::to_string(v) + ".svg", 0.56),
+                              palette::belajar, 100));
+    pack.add("warna/bar_mini.png", panel(280, 300, palette::cream, 28));
     pack.add("lagu_anak/bg/8.png",
              picture(2300, 1023,
                      {svg_layer("look/bg_belajar.svg", {0, 0, 2300, 1023}),

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/app.hpp"
+#include "app/delegate.hpp"
 #include "engine/audio.hpp"
 #include "engine/files.hpp"
 #include "engine/platform.hpp"
@@ -76,6 +77,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    app::Delegate& delegate = app::make_delegate();
+    options.gl = app::Delegate::gl_context_attributes();
     std::string error;
     auto window = Window::open(options, &error);
     if (!window) {
@@ -101,7 +104,8 @@ int main(int argc, char** argv) {
         .open_url = [](std::string_view url) { SDL_OpenURL(std::string(url).c_str()); },
         .end_app = [] {},
     });
-    if (!app::boot()) {
+    delegate.launch_finished();
+    if (!stage().scene()) {
         std::fputs("lirasena: the app has no first scene\n", stderr);
         return 1;
     }
@@ -112,6 +116,12 @@ int main(int argc, char** argv) {
         // A long stall (a dragged window, a debugger) is one slow frame, not a jump in time.
         double dt = std::min(0.1, (now - last) * tick);
         last = now;
+        if (window->minimised() != stage().paused()) {
+            if (window->minimised())
+                delegate.entered_background();
+            else
+                delegate.entered_foreground();
+        }
         stage().step(dt);
         if (window->minimised()) {
             SDL_Delay(50);

@@ -11,6 +11,7 @@
 
 #include "app/app.hpp"
 #include "engine/files.hpp"
+#include "engine/http.hpp"
 #include "engine/inspect.hpp"
 #include "engine/log.hpp"
 #include "engine/platform.hpp"
@@ -294,6 +295,7 @@ int main(int argc, char** argv) {
     fs::path exe = fs::canonical("/proc/self/exe").parent_path();
     files().add_search_path(exe.parent_path() / "res");
     seed_random(seed);
+    Http::set_loopback_only(true);
     std::mt19937 monkey_random(seed);
     // A traced text may hold several fields (a message's title and text, a host call and its
     // argument), separated by tabs.

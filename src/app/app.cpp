@@ -8,8 +8,14 @@
 #include "engine/store.hpp"
 #include "flashcards/topics.hpp"
 #include "shell/globals.hpp"
+#include "shell/scenes/hp.hpp"
+#include "shell/scenes/open_gacha.hpp"
 #include "shell/scenes/opening.hpp"
+#include "shell/scenes/sc_toko.hpp"
+#include "shell/scenes/setting.hpp"
 #include "shell/scenes/splash.hpp"
+#include "shell/scenes/toko.hpp"
+#include "shell/scenes/varezozu.hpp"
 
 namespace app {
 
@@ -21,6 +27,12 @@ namespace {
 const SceneClass classes[] = {
     {"opening", SceneId::opening, opening::createScene},
     {"splash", SceneId::splash, splash::createScene},
+    {"varezozu", SceneId::varezozu, varezozu::createScene},
+    {"hp", SceneId::hp, hp::createScene},
+    {"setting", SceneId::setting, setting::createScene},
+    {"toko", SceneId::toko, toko::createScene},
+    {"open_gacha", SceneId::open_gacha, open_gacha::createScene},
+    {"sc_toko", SceneId::sc_toko, sc_toko::createScene},
     {"belajar_buah", SceneId::belajar_buah, flashcards::create_belajar_buah},
     {"belajar_sayur", SceneId::belajar_sayur, flashcards::create_belajar_sayur},
     {"belajar_warna", SceneId::belajar_warna, flashcards::create_belajar_warna},

@@ -310,6 +310,8 @@ void MusicPlayer::set_volume(float volume) {
     audio().mixer.set_volume(audio().music_voice, audio().music_volume);
 }
 
+float MusicPlayer::volume() const { return audio().music_volume; }
+
 int MusicPlayer::play_effect(std::string_view path, bool loop, float volume) {
     return audio().start(path, loop, volume, Group::music_effect);
 }

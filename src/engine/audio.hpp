@@ -54,6 +54,7 @@ public:
     void stop();
     [[nodiscard]] bool playing() const;
     void set_volume(float volume);
+    [[nodiscard]] float volume() const;
 
     int play_effect(std::string_view path, bool loop = false, float volume = 1.0f);
     void stop_all_effects();

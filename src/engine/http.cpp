@@ -67,6 +67,8 @@ struct Http::Transfer {
 
 namespace {
 
+bool loopback_only = false;
+
 bool allowed_scheme(const std::string& url) {
     auto colon = url.find("://");
     if (colon == std::string::npos) return false;
@@ -75,6 +77,32 @@ bool allowed_scheme(const std::string& url) {
         scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     return scheme == "http" || scheme == "https";
+}
+
+// The host part of an address: after the scheme and any user part, up to the port or path.
+std::string host_of(const std::string& url) {
+    size_t start = url.find("://");
+    if (start == std::string::npos) return {};
+    start += 3;
+    size_t end = url.find_first_of("/?#", start);
+    std::string authority =
+        url.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (auto at = authority.rfind('@'); at != std::string::npos) authority.erase(0, at + 1);
+    if (authority.starts_with('[')) return authority.substr(0, authority.find(']') + 1);
+    return authority.substr(0, authority.find(':'));
+}
+
+bool on_this_machine(const std::string& url) {
+    std::string host = host_of(url);
+    return host == "localhost" || host == "[::1]" || host.starts_with("127.");
+}
+
+// Why an address is refused before anything is sent, or nothing.
+std::string refusal(const std::string& url) {
+    if (!allowed_scheme(url)) return "only http and https are allowed: " + url;
+    if (loopback_only && !on_this_machine(url))
+        return "offline: only this machine is reached: " + url;
+    return {};
 }
 
 size_t on_data(char* data, size_t size, size_t count, void* user) {
@@ -103,7 +131,8 @@ CURL* make_easy(const std::string& url, Http::Transfer& t, const HttpLimits& lim
     curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    // Offline, a redirect could lead off this machine: none is followed.
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, loopback_only ? 0L : 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -142,6 +171,8 @@ Http& http() {
     return instance;
 }
 
+void Http::set_loopback_only(bool on) { loopback_only = on; }
+
 int Http::get(std::string url, Weak<Ref> owner, std::function<void(const HttpResponse&)> done,
               HttpLimits limits) {
     auto t = std::make_unique<Transfer>();
@@ -149,9 +180,9 @@ int Http::get(std::string url, Weak<Ref> owner, std::function<void(const HttpRes
     t->owner = std::move(owner);
     t->on_page = std::move(done);
     t->max_bytes = limits.max_bytes ? limits.max_bytes : HttpLimits::page_bytes;
-    if (!allowed_scheme(url)) {
+    if (std::string why = refusal(url); !why.empty()) {
         t->finished = true;
-        t->error = "only http and https are allowed: " + url;
+        t->error = why;
     } else {
         t->easy = make_easy(url, *t, limits);
     }
@@ -169,8 +200,8 @@ int Http::download(std::string url, fs::path destination, Weak<Ref> owner,
     t->max_bytes = limits.max_bytes ? limits.max_bytes : HttpLimits::download_bytes;
     t->destination = std::move(destination);
     t->finished = true;
-    if (!allowed_scheme(url)) {
-        t->error = "only http and https are allowed: " + url;
+    if (std::string why = refusal(url); !why.empty()) {
+        t->error = why;
         return start(std::move(t));
     }
     std::error_code error;

@@ -56,6 +56,9 @@ public:
 
     // Once a frame: advances the transfers and delivers what has come.
     void poll();
+    // With no network (the script driver, the tests), every address off this machine fails at
+    // once as unreachable; loopback servers of the tests still answer.
+    static void set_loopback_only(bool on);
     [[nodiscard]] bool busy() const { return !transfers_.empty(); }
 
     struct Transfer;  // defined beside the code that runs it

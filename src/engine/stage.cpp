@@ -64,12 +64,8 @@ void Stage::end() {
 }
 
 void Stage::set_paused(bool paused) {
-    if (paused == paused_) return;
+    // Only the frame loop stops: music and effects go on playing, as on the phone.
     paused_ = paused;
-    if (paused)
-        sound().pause_all();
-    else
-        sound().resume_all();
 }
 
 void Stage::add_frame_hook(std::function<void(double)> hook) { hooks_.push_back(std::move(hook)); }

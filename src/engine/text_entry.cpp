@@ -1,5 +1,7 @@
 #include "engine/text_entry.hpp"
 
+#include <utility>
+
 #include "engine/input.hpp"
 #include "engine/reach.hpp"
 #include "engine/sprite.hpp"
@@ -74,7 +76,9 @@ void TextEntry::set_text(std::string_view text) {
     text_.clear();
     bool was_open = open_;
     open_ = true;
+    auto told = std::exchange(changed_, nullptr);  // only typing counts as a change
     type(letters_only);
+    changed_ = std::move(told);
     open_ = was_open;
 }
 
@@ -126,9 +130,15 @@ void TextEntry::open() {
     stage().set_text_grab([self](std::string_view typed) {
         if (auto entry = self.lock()) entry->type(typed);
     });
+    if (opened_) {
+        auto fn = opened_;
+        fn();
+    }
 }
 
-void TextEntry::close() {
+void TextEntry::close() { shut(true); }
+
+void TextEntry::shut(bool tell) {
     if (!open_) return;
     open_ = false;
     tapping_ = false;
@@ -137,13 +147,22 @@ void TextEntry::close() {
         stage().set_key_grab(nullptr);
         stage().set_text_grab(nullptr);
     }
+    if (tell && closed_) {
+        Ptr<TextEntry> keep(this);  // the callback may remove the entry
+        auto fn = closed_;
+        fn();
+    }
 }
 
 void TextEntry::type(std::string_view typed) {
     if (!open_) return;
+    const std::string before = text_;
     for (size_t i = 0; i < typed.size(); ++i) {
         char c = typed[i];
-        if (c == '\n' || c == '\r') return press_return();
+        if (c == '\n' || c == '\r') {
+            tell_change(before);
+            return press_return();
+        }
         if (c == '\b') {
             while (!text_.empty() && continues_letter(text_.back())) text_.pop_back();
             if (!text_.empty()) text_.pop_back();
@@ -159,6 +178,13 @@ void TextEntry::type(std::string_view typed) {
         text_ += c;
     }
     show_words();
+    tell_change(before);
+}
+
+void TextEntry::tell_change(const std::string& before) {
+    if (text_ == before || !changed_) return;
+    auto fn = changed_;
+    fn(text_);
 }
 
 void TextEntry::press_return() {
@@ -172,6 +198,6 @@ void TextEntry::press_return() {
     fn(words);
 }
 
-void TextEntry::on_exit() { close(); }
+void TextEntry::on_exit() { shut(false); }
 
 }  // namespace engine

@@ -46,6 +46,11 @@ public:
     void set_max_length(size_t letters);
     // When return closes the entry, with what was typed.
     void on_return(std::function<void(const std::string&)> fn) { returned_ = std::move(fn); }
+    // When the entry opens, when its text changes while open, and when it closes (by return,
+    // by the back key or by close(); not when its scene goes away).
+    void on_open(std::function<void()> fn) { opened_ = std::move(fn); }
+    void on_change(std::function<void(const std::string&)> fn) { changed_ = std::move(fn); }
+    void on_close(std::function<void()> fn) { closed_ = std::move(fn); }
 
     void open();
     // Closes without calling back.
@@ -63,12 +68,15 @@ protected:
 
 private:
     void press_return();
+    void shut(bool tell);
+    void tell_change(const std::string& before);
     void show_words();
 
     std::string text_, placeholder_;
     size_t max_letters_ = 0;
     bool open_ = false, tapping_ = false;
-    std::function<void(const std::string&)> returned_;
+    std::function<void(const std::string&)> returned_, changed_;
+    std::function<void()> opened_, closed_;
     Ptr<TextDisplay> display_;
     Ptr<TouchListener> listener_;
 };

@@ -10,6 +10,13 @@
 
 namespace engine {
 
+// The sizes of the frame buffer's parts that the app asks for, in bits.
+struct GlAttributes {
+    int red = 8, green = 8, blue = 8, alpha = 8;
+    int depth = 24, stencil = 8;
+    int samples = 0;  // multisampling: 0 is off
+};
+
 class Window {
 public:
     struct Options {
@@ -17,6 +24,7 @@ public:
         bool fullscreen = false;
         bool offscreen = false;  // no display: the script driver and the pixel tests
         std::string title = "Lirasena";
+        GlAttributes gl;
     };
     // Nothing, with `error` saying what to do, when there is no display or no usable GL.
     static std::unique_ptr<Window> open(const Options& options, std::string* error);

@@ -19,7 +19,7 @@ enum class SceneId {
     setting,
     toko,
     open_gacha,
-    toko_ortu,
+    sc_toko,
     // Mengenal: the sixteen flashcard topics.
     belajar_buah,
     belajar_sayur,

@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -19,133 +18,55 @@
 #include <thread>
 #include <vector>
 
+#include "support/loopback_server.hpp"
+
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// A web server on 127.0.0.1 at a port of the system's choosing, one thread a connection.
+std::string pack_bytes() {
+    std::string bytes(300000, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 % 251);
+    return bytes;
+}
+
 // Each path plays one behaviour a real server or a bad line can show.
-class LoopbackServer {
-public:
-    LoopbackServer() {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address = loopback(0);
-        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(listener_, 16);
-        socklen_t size = sizeof address;
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
-        port_ = ntohs(address.sin_port);
-        acceptor_ = std::thread([this] { accept_loop(); });
-    }
-    ~LoopbackServer() {
-        stop_ = true;
-        acceptor_.join();
-        ::close(listener_);
-        std::lock_guard lock(mutex_);
-        for (auto& t : connections_) t.join();
-    }
+void play_path(test::LoopbackServer& server, int fd, const std::string& path) {
+    using S = test::LoopbackServer;
+    const std::string head_only_length = "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n";
+    if (path == "/hello")
+        S::send_all(fd, S::answer(200, "hello, world"));
+    else if (path == "/missing")
+        S::send_all(fd, S::answer(404, "not here"));
+    else if (path == "/to-hello")
+        S::send_all(fd, S::answer(302, "", "Location: /hello\r\n"));
+    else if (path == "/to-file")
+        S::send_all(fd, S::answer(302, "", "Location: file:///etc/hostname\r\n"));
+    else if (path == "/big")
+        S::send_all(fd, S::answer(200, std::string(100000, 'x')));
+    else if (path == "/big-stream")
+        S::send_all(fd, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + std::string(100000, 'x'));
+    else if (path == "/short")
+        S::send_all(fd, head_only_length + "only ten.");
+    else if (path == "/stall")
+        server.stay_silent(fd);
+    else if (path == "/stall-body") {
+        S::send_all(fd, head_only_length + "only ten.");
+        server.stay_silent(fd);
+    } else if (path == "/pack")
+        S::send_all(fd, S::answer(200, pack_bytes()));
+    else
+        S::send_all(fd, S::answer(500, "no such path"));
+}
 
-    [[nodiscard]] std::string url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
-
-    static sockaddr_in loopback(uint16_t port) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(port);
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        return address;
-    }
-
-    static std::string pack_bytes() {
-        std::string bytes(300000, '\0');
-        for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 % 251);
-        return bytes;
-    }
-
-private:
-    void accept_loop() {
-        while (!stop_) {
-            pollfd p{listener_, POLLIN, 0};
-            if (::poll(&p, 1, 20) <= 0) continue;
-            int fd = ::accept(listener_, nullptr, nullptr);
-            if (fd < 0) continue;
-            std::lock_guard lock(mutex_);
-            connections_.emplace_back([this, fd] {
-                serve(fd);
-                ::close(fd);
-            });
-        }
-    }
-
-    static void send_all(int fd, const std::string& bytes) {
-        for (size_t sent = 0; sent < bytes.size();) {
-            ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-            if (n <= 0) return;
-            sent += static_cast<size_t>(n);
-        }
-    }
-
-    // Holds the connection open and silent until the client leaves or the server stops.
-    void stay_silent(int fd) const {
-        while (!stop_) {
-            pollfd p{fd, POLLIN, 0};
-            char c;
-            if (::poll(&p, 1, 20) > 0 && ::recv(fd, &c, 1, 0) <= 0) return;
-        }
-    }
-
-    static std::string answer(int status, const std::string& body, const std::string& extra = "") {
-        return "HTTP/1.1 " + std::to_string(status) +
-               " X\r\nContent-Length: " + std::to_string(body.size()) +
-               "\r\nConnection: close\r\n" + extra + "\r\n" + body;
-    }
-
-    void serve(int fd) const {
-        std::string request;
-        char buffer[4096];
-        while (request.find("\r\n\r\n") == std::string::npos) {
-            ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-            if (n <= 0) return;
-            request.append(buffer, static_cast<size_t>(n));
-        }
-        std::istringstream line(request);
-        std::string method, path;
-        line >> method >> path;
-        const std::string head_only_length = "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n";
-        if (path == "/hello")
-            send_all(fd, answer(200, "hello, world"));
-        else if (path == "/missing")
-            send_all(fd, answer(404, "not here"));
-        else if (path == "/to-hello")
-            send_all(fd, answer(302, "", "Location: /hello\r\n"));
-        else if (path == "/to-file")
-            send_all(fd, answer(302, "", "Location: file:///etc/hostname\r\n"));
-        else if (path == "/big")
-            send_all(fd, answer(200, std::string(100000, 'x')));
-        else if (path == "/big-stream") {
-            send_all(fd, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + std::string(100000, 'x'));
-        } else if (path == "/short")
-            send_all(fd, head_only_length + "only ten.");
-        else if (path == "/stall")
-            stay_silent(fd);
-        else if (path == "/stall-body") {
-            send_all(fd, head_only_length + "only ten.");
-            stay_silent(fd);
-        } else if (path == "/pack")
-            send_all(fd, answer(200, pack_bytes()));
-        else
-            send_all(fd, answer(500, "no such path"));
-    }
-
-    int listener_ = -1;
-    uint16_t port_ = 0;
-    std::atomic<bool> stop_ = false;
-    std::thread acceptor_;
-    std::mutex mutex_;
-    std::vector<std::thread> connections_;
+struct LoopbackServer : test::LoopbackServer {
+    LoopbackServer()
+        : test::LoopbackServer(
+              [this](int fd, const std::string& path) { play_path(*this, fd, path); }) {}
+    using test::LoopbackServer::loopback;
+    static std::string pack_bytes() { return engine::pack_bytes(); }
 };
 
 struct Owner : Ref {};

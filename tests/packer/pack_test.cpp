@@ -7,6 +7,7 @@
 
 #include "packer/kit/audio.hpp"
 #include "packer/kit/canvas.hpp"
+#include "packer/kit/drawing.hpp"
 #include "packer/kit/fonts.hpp"
 #include "packer/kit/hash.hpp"
 #include "packer/kit/picture.hpp"
@@ -143,6 +144,45 @@ TEST_F(PackTest, OnlyWhatChangedIsRemade) {
     EXPECT_EQ(fewer.made_paths, std::vector<std::string>{"one.png"});
     EXPECT_EQ(fewer.removed, 3);
     EXPECT_FALSE(fs::exists(root / "res/two.png"));
+}
+
+// A composed picture is keyed by every one of its steps: changing any single step remakes that
+// picture and nothing else, so a tweak in a recipe is never hidden by the manifest.
+TEST_F(PackTest, DrawingIsRemadeWhenAnyOneStepChanges) {
+    asset("dot.svg", kDot);
+    constexpr int kSteps = 5;
+    auto declare = [](pack::Pack& p, int changed) {
+        p.set_recipe("shell");
+        for (int i = 0; i < kSteps; ++i) {
+            auto is = [&](int step) { return changed == step && i == step; };
+            pack::Drawing d(60, 40);
+            d.tile({0, 0, 60, 36}, 10, is(0) ? pack::palette::lagu : pack::palette::sunny);
+            d.svg("dot.svg", {is(1) ? 4.0 : 2.0, 2, 20, 20});
+            d.text(is(2) ? "Ya" : "Yo", {}, {20, 0, 40, 36});
+            d.letters({{"A", is(3) ? pack::palette::good : pack::palette::belajar}}, {},
+                      {0, 0, 20, 20});
+            d.shape(is(4) ? "dot 6" : "dot 5", [r = is(4) ? 6.0 : 5.0](cairo_t* cr) {
+                cairo_arc(cr, 50, 30, r, 0, 6.3);
+                cairo_fill(cr);
+            });
+            p.add("d" + std::to_string(i) + ".png", d.make());
+        }
+    };
+    pack::Pack base;
+    declare(base, -1);
+    auto first = run(base);
+    ASSERT_TRUE(first.errors.empty()) << joined(first.errors);
+    EXPECT_EQ(first.made, kSteps);
+    for (int step = 0; step < kSteps; ++step) {
+        pack::Pack changed;
+        declare(changed, step);
+        EXPECT_EQ(run(changed).made_paths,
+                  std::vector<std::string>{"d" + std::to_string(step) + ".png"})
+            << "step " << step;
+        pack::Pack back;
+        declare(back, -1);
+        run(back);
+    }
 }
 
 TEST_F(PackTest, RecordedFileReplacesTheMadeOne) {

@@ -12,6 +12,7 @@
 #include "app/app.hpp"
 #include "engine/audio.hpp"
 #include "engine/files.hpp"
+#include "engine/http.hpp"
 #include "engine/inspect.hpp"
 #include "engine/log.hpp"
 #include "engine/platform.hpp"
@@ -55,6 +56,7 @@ protected:
         static bool added = false;
         if (!added) engine::files().add_search_path(LIRASENA_RES);
         added = true;
+        engine::Http::set_loopback_only(true);  // no test reaches past this machine
         varezozu::reset_globals();
         host = RecordingHost{};
         lines.clear();

@@ -1,0 +1,59 @@
+#include "kit/answers.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/audio.hpp"
+#include "engine/random.hpp"
+
+namespace kit {
+
+using namespace engine;
+
+void AnswerIcon::build(Node* parent, Vec2 at) {
+    auto icon = Sprite::create("menguji/icon_win_lose/0.png");
+    icon->set_position(at);
+    icon->set_scale(0);
+    icon_ = parent->add(icon, 40);
+}
+
+void AnswerIcon::right(std::function<void()> next, double stay, double lead) {
+    int k = random_int(0, 4);
+    icon_->set_picture("menguji/icon_win_lose/" + std::to_string(k) + ".png");
+    sound().play("sfx/win_" + std::to_string(k) + ".mp3", false, 1.0f);
+    pop(std::move(next), stay, lead);
+}
+
+void AnswerIcon::wrong(std::function<void()> next, double stay, double lead) {
+    icon_->set_picture("menguji/icon_win_lose/slh.png");
+    sound().play("sfx/lose_0.mp3", false, 1.0f);
+    pop(std::move(next), stay, lead);
+}
+
+void AnswerIcon::pop(std::function<void()> next, double stay, double lead) {
+    icon_->stop_all_actions();
+    icon_->set_scale(0);
+    icon_->run(sequence(delay(Seconds(lead)), scale_to(1, Seconds(0.5), Ease::back_out),
+                        delay(Seconds(stay)), scale_to(0, Seconds(0)),
+                        call([next = std::move(next)] {
+                            if (next) next();
+                        })));
+}
+
+std::vector<int> distinct_draw(int count, int max) {
+    if (count <= 0) return {};
+    max = std::max(max, count - 1);
+    std::vector<int> values(static_cast<size_t>(count));
+    values[0] = random_int(0, max);
+    for (bool repeat = true; repeat;) {
+        repeat = false;
+        for (int i = 1; i < count && !repeat; ++i) {
+            values[i] = random_int(0, max);
+            for (int j = 0; j < i; ++j)
+                if (values[j] == values[i]) repeat = true;  // draw again from the second on
+        }
+    }
+    return values;
+}
+
+}  // namespace kit

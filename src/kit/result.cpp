@@ -1,0 +1,108 @@
+#include "kit/result.hpp"
+
+#include <chrono>
+
+#include "engine/audio.hpp"
+#include "engine/stage.hpp"
+#include "kit/test_games.hpp"
+#include "shell/ads.hpp"
+#include "shell/buttons.hpp"
+#include "shell/effects.hpp"
+#include "shell/globals.hpp"
+#include "shell/host.hpp"
+
+namespace kit {
+
+using namespace engine;
+using namespace std::chrono_literals;
+
+void StarResult::build(Node* scene_layer, Node* play_layer, const ResultArt& art,
+                       std::function<void()> on_menu, std::function<void()> on_replay) {
+    scene_layer_ = scene_layer;
+    play_layer_ = play_layer;
+    auto layer = ColorLayer::create({0, 0, 0, 200});
+    layer->set_visible(false);
+    layer_ = scene_layer->add(layer, 60);
+
+    auto panel = Sprite::create(art.panel);
+    panel->set_position(visible_area().centre() + Vec2{0, art.raise});
+    panel->set_scale(0);
+    panel_ = layer_->add(panel);
+
+    // The star row is centred on row_x; star i sits a step further along it.
+    float row_x = art.star_row_x >= 0 ? art.star_row_x : panel_->width() / 2;
+    for (int i = 0; i < 3; ++i) {
+        auto off = Sprite::create(art.star_off);
+        off->place({row_x - art.star_row_width / 2 + art.star_step * i, art.star_y}, {0, 0.5f});
+        auto on = Sprite::create(art.star_on);
+        on->set_position(off->content_size().centre());
+        on->set_scale(0);
+        on_[i] = off->add(on);
+        panel_->add(off);
+    }
+
+    auto score = Label::create("00", "font/scb.ttf", 40);
+    score->set_text_color(Color::white());
+    score->set_line_height(50);
+    score->set_box({600, 0}, HAlign::centre);
+    score->set_position(art.score_at);
+    score_ = panel_->add(score);
+
+    auto menu = shell::make_button(art.menu, std::move(on_menu));
+    menu->set_position(art.menu_at);
+    panel_->add(menu);
+    auto again = shell::make_button(art.replay, std::move(on_replay));
+    again->set_position(art.replay_at);
+    panel_->add(again);
+}
+
+void StarResult::show(int score) {
+    if (shown()) return;
+    shell::interstitial();
+    layer_->set_visible(true);
+    if (play_layer_) play_layer_->set_visible(false);
+    score_->set_text(std::to_string(score));
+    panel_->set_scale(0);
+    panel_->run(scale_to(1, 0.5s, Ease::back_out));
+    popped_ = 0;
+    scene_layer_->run(repeat(sequence(call([this] { pop_star(); }), delay(1s)), stars_for(score)));
+}
+
+void StarResult::pop_star() {
+    if (popped_ >= 3) return;
+    Sprite* star = on_[popped_++];
+    star->run(scale_to(1, 0.5s, Ease::back_out));
+    Vec2 at = scene_layer_->to_node_space(star->to_world_space(star->content_size().centre()));
+    shell::sun_burst(scene_layer_, at, 150, 100);
+    sound().play("sfx/cring.mp3", false, 1.0f);
+}
+
+void Countdown::start(Node* scene_layer, Label* label, int seconds, StarResult* result,
+                      std::function<int()> score) {
+    label_ = label;
+    result_ = result;
+    score_ = std::move(score);
+    left_ = seconds;
+    if (label_) label_->set_text(std::to_string(left_));
+    scene_layer->run(forever(sequence(delay(1s), call([this] { tick(); }))));
+}
+
+void Countdown::tick() {
+    if (left_ >= 1) {
+        --left_;
+        if (label_) label_->set_text(std::to_string(left_));
+        return;
+    }
+    if (result_ && !result_->shown()) result_->show(score_ ? score_() : 0);
+}
+
+void go_back_to_origin() {
+    shell::go_to(return_target(varezozu::Globals::dari_mana), Transition::fade_down(0.5s));
+}
+
+void replay(shell::SceneId game, const char* event, Transition transition) {
+    log_FB_ui(event);
+    shell::go_to(game, transition);
+}
+
+}  // namespace kit

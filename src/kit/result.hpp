@@ -1,0 +1,75 @@
+// The timed games' end: a countdown on the time bar, and when it reaches 0 the star result over
+// a dimmed screen: the score, one to three stars popping a second apart, a menu and a replay
+// button. Also the way a game goes back where it came from, and its replay.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/button.hpp"
+#include "engine/label.hpp"
+#include "engine/sprite.hpp"
+#include "shell/navigation.hpp"
+
+namespace kit {
+
+struct ResultArt {
+    std::string panel = "game/game_eja/result/bar_score.png";
+    std::string star_off = "game/game_eja/result/bintang_off.png";
+    std::string star_on = "game/game_eja/result/bintang_on.png";
+    std::string menu = "game/game_eja/result/b_menu.png";
+    std::string replay = "game/game_eja/result/b_reload.png";
+    float star_row_width = 507;
+    float star_row_x = -1;  // negative: half the panel's width
+    float star_step = 194, star_y = 329;
+    engine::Vec2 score_at{344, 176};
+    engine::Vec2 menu_at{155, 76}, replay_at{447, 76};
+    float raise = 50;  // the panel's centre above the visible centre
+};
+
+class StarResult {
+public:
+    // The result layer (hidden) on `scene_layer`; `play_layer` is hidden when it shows.
+    void build(engine::Node* scene_layer, engine::Node* play_layer, const ResultArt& art,
+               std::function<void()> on_menu, std::function<void()> on_replay);
+    // Shows the result with `score`: the interstitial when ads are active, the panel's pop and
+    // the stars (1 for 0-4, 2 for 5-9, 3 for 10 or more). Nothing if it is already shown.
+    void show(int score);
+    [[nodiscard]] bool shown() const { return layer_ && layer_->visible(); }
+    [[nodiscard]] static int stars_for(int score) { return score >= 10 ? 3 : score >= 5 ? 2 : 1; }
+    [[nodiscard]] engine::Node* layer() const { return layer_; }
+    [[nodiscard]] engine::Sprite* panel() const { return panel_; }
+
+private:
+    void pop_star();
+
+    engine::Node* scene_layer_ = nullptr;
+    engine::Node* play_layer_ = nullptr;
+    engine::Node* layer_ = nullptr;
+    engine::Sprite* panel_ = nullptr;
+    engine::Label* score_ = nullptr;
+    engine::Sprite* on_[3] = {};
+    int popped_ = 0;
+};
+
+// Counts the time left down once a second on the time bar's label; at 0 the result shows.
+class Countdown {
+public:
+    void start(engine::Node* scene_layer, engine::Label* label, int seconds, StarResult* result,
+               std::function<int()> score);
+    [[nodiscard]] int left() const { return left_; }
+
+private:
+    void tick();
+    engine::Label* label_ = nullptr;
+    StarResult* result_ = nullptr;
+    std::function<int()> score_;
+    int left_ = 0;
+};
+
+// The return switch: back to the flashcard topic of `dari_mana`, else the menu page (fade-down).
+void go_back_to_origin();
+// A new scene of the same game through `transition`, after the replay event.
+void replay(shell::SceneId game, const char* event, engine::Transition transition);
+
+}  // namespace kit

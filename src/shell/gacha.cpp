@@ -1,0 +1,47 @@
+#include "shell/gacha.hpp"
+
+#include <chrono>
+#include <string>
+
+#include "engine/log.hpp"
+#include "engine/random.hpp"
+#include "engine/store.hpp"
+#include "shell/globals.hpp"
+#include "shell/navigation.hpp"
+
+namespace shell {
+
+using namespace std::chrono_literals;
+
+const Capsule* capsule(int kind) {
+    if (kind < 0 || kind >= static_cast<int>(capsules.size())) return nullptr;
+    return &capsules[static_cast<size_t>(kind)];
+}
+
+std::optional<int> award_character(int kind) {
+    const Capsule* c = capsule(kind);
+    if (!c) return std::nullopt;
+    int id = engine::random_int(c->first, c->last);
+    engine::log("gacha %i: karakter %i", kind, id);
+    engine::Store& store = engine::store();
+    store.transaction([&] {
+        store.set_int("status_karakter_" + std::to_string(id), 1);
+        store.set_int("select_char", id);
+    });
+    return id;
+}
+
+void leave_shop() {
+    switch (varezozu::Globals::from_menu) {
+        case 1:
+            go_to(SceneId::game_lo_1, engine::Transition::fade(0.5s));
+            break;
+        case 0:
+            go_to(SceneId::varezozu, engine::Transition::fade(0.5s));
+            break;
+        default:
+            break;  // opened from nowhere known: stay
+    }
+}
+
+}  // namespace shell
