@@ -41,6 +41,11 @@ const SceneClass classes[] = {
      flashcards::create_belajar_transportasi},
     {"belajar_angka", SceneId::belajar_angka, flashcards::create_belajar_angka},
     {"belajar_dinosaurus", SceneId::belajar_dinosaurus, flashcards::create_belajar_dinosaurus},
+    {"belajar_warna", SceneId::belajar_warna, flashcards::create_belajar_warna},
+    {"belajar_bentuk", SceneId::belajar_bentuk, flashcards::create_belajar_bentuk},
+    {"belajar_tata_surya", SceneId::belajar_tata_surya, flashcards::create_belajar_tata_surya},
+    {"belajar_huruf", SceneId::belajar_huruf, flashcards::create_belajar_huruf},
+    {"belajar_keluarga", SceneId::belajar_keluarga, flashcards::create_belajar_keluarga},
 };
 
 }  // namespace
