@@ -92,8 +92,9 @@ std::string xylophone() {
 
 // The example word's picture: the same pick as the word's own topic where there is one.
 Make word_picture(int i) {
-    auto icon = [](const char* name) { return icon_picture(name, 300, 300); };
-    auto own = [](std::string svg) { return drawn(svg, 300, 300); };
+    // 260: standing at (713, 291) on the card it keeps inside the card's top rim.
+    auto icon = [](const char* name) { return icon_picture(name, 260, 260); };
+    auto own = [](std::string svg) { return drawn(svg, 260, 260); };
     switch (i) {
         case 0:
             return icon("noto:red-apple");
@@ -138,7 +139,7 @@ Make word_picture(int i) {
         case 20:
             return icon("noto:camel");
         case 21:
-            return drawn(vase(), 300, 300, {icon_layer("noto:tulip", {90, 0, 120, 150})});
+            return drawn(vase(), 260, 260, {icon_layer("noto:tulip", {78, 0, 104, 130})});
         case 22:
             return icon("noto:carrot");
         case 23:
@@ -196,6 +197,7 @@ PACK_RECIPE(flashcards_huruf) {
         pack.add("sfx/voice/huruf/obj/" + std::to_string(i) + ".mp3",
                  speech(std::string(catalog::letter_words[i].word), Language::indonesian));
     pack.add("huruf/belajar/bar.png", drawn(grid_background(), 1210, 480));
-    pack.add("huruf/belajar/bar_name.png", panel(420, 100, palette::belajar));
+    // 360 wide at x 713 on the card: clear of its right rim, and room for "flamingo".
+    pack.add("huruf/belajar/bar_name.png", panel(360, 100, palette::belajar));
     pack.add("huruf/belajar/bar_mini.png", panel(116, 140, palette::cream, 22));
 }
