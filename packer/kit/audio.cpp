@@ -60,6 +60,18 @@ const std::map<std::string, std::string> kPronunciations{
     {"penyu", "p@n^'u"},
     {"keledai", "k@l@d'aI"},
     {"penguin", "p'ENuin"},
+    // Colours, shapes, planets and the family.
+    {"persegi", "p@Rs'@gi"},
+    {"segi", "s'@gi"},
+    {"belah", "b@l'ah"},
+    {"genjang", "g@ndZ'aN"},
+    {"neptunus", "nEpt'unus"},
+    {"kakek", "k'akEk"},
+    {"nenek", "n'EnEk"},
+    {"tiket", "tik'Et"},
+    {"popcorn", "p'opkOrn"},
+    {"pizza", "p'itsa"},
+    {"kue", "k'ue"},
 };
 
 std::string num(double v) {

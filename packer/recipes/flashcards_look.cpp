@@ -1,9 +1,10 @@
 // The recognition flashcards' shared look under multi_tombol/ui_mengenal/: the card frame, the
 // buttons round it, the thumbnail strip, and the letter voices that spelling plays.
 //
-// Sizes follow the scene's coordinates on the narrowest screen, 1610 x 725 (20:9). The card is
-// centred 5 above the middle; the buttons along the top are 10 below the edge. A 400-point
-// picture at 0.75 sits 25 above the card's centre, the name picture's foot 30 above its foot.
+// Sizes follow the scenes' coordinates on the narrowest screen, 1610 x 725 (20:9). The card is
+// centred 5 above the middle (20 in some topics); the buttons along the top are 10 below the
+// edge. A 400-point picture at 0.75 sits 25 above the card's centre, the name picture's foot 30
+// above its foot; topics with more views put things at fixed points of the card (below).
 #include <cmath>
 
 #include "packer/kit/audio.hpp"
@@ -19,16 +20,25 @@ using namespace pack;
 
 const std::string kUi = "multi_tombol/ui_mengenal/";
 
-// 460 high: the picture (content 360 of 400, at 0.75) spans 120..390 of it, clear of an
-// 84-high name from 30 up, and the top reaches 597 on a 725-high screen, under the 100-point
-// buttons whose feet are at 608. 760 wide with 120-point turn buttons 20 outside: 1040 in all.
-constexpr int kCardWidth = 760, kCardHeight = 460;
+// 940 wide: the colour and shape examples stand at x 584 and 765 (160 wide, so out to 845)
+// and the letter's word bar at 713 (360 wide, out to 893), inside the 18-point rim; the word
+// view's letter at the centre less 250 (360 wide) keeps 40 from the left edge. With 120-point
+// turn buttons 20 outside: 1220 in all. 450 high: the top example reaches 408 and the word
+// picture 421 of it, and a card centred 20 above the middle tops out at 608 on a 725-high
+// screen, where the 100-point buttons along the top have their feet.
+constexpr int kCardWidth = 940, kCardHeight = 450;
 // Three rows of 142-high tiles, 7 from the edges: 440, whose top (587) stays under the back
 // button's foot at 20:9.
 constexpr int kStripHeight = 440;
 constexpr int kTileWidth = 154, kTileHeight = 142;
 // The buttons along the top; the game button stands alone in its corner and may be larger.
 constexpr int kTopButton = 100, kCornerButton = 120;
+// The view indicator lies behind the three view buttons, where the strip button would stand.
+// The scenes put its right edge 10 left of autoplay and the buttons' row (three of 100) at its
+// centre less 46: with 10 to spare on the left, it is 4 x 100 + 28 wide and leaves 118 on the
+// right, where a small window repeats the chosen view's sign. As high as the buttons, so the
+// button right of autoplay, set by its height, stays in line.
+constexpr int kIndicatorWidth = 4 * kTopButton + 28, kIndicatorMargin = 10;
 
 const Rgb kFace = palette::mengenal;
 
@@ -85,6 +95,30 @@ Make tile(int w, int h) {
             cairo_fill(cr);
         },
         "tile");
+}
+
+// A darker tray under the view buttons; round the chosen one's edge a warm glow shows, and the
+// window at the right end shows that view's sign.
+Make indicator(int view) {
+    const double b = kTopButton, w = kIndicatorWidth, m = kIndicatorMargin;
+    const double lip = std::round(b * 0.07);
+    const double window_x = m + 3 * b + 8, window_w = w - window_x - 12;
+    Box window{window_x, 12, window_w, b - 24};
+    Layer sign =
+        svg_layer("flashcards/ui/view_" + std::to_string(view) + ".svg",
+                  {window.x + (window.w - 64) / 2, window.y + (window.h - 64) / 2, 64, 64});
+    return picture(
+        static_cast<int>(w), static_cast<int>(b + lip), {sign},
+        [=](cairo_t* cr) {
+            draw_tile(cr, {0, 0, w, b}, b / 2, kFace.darker(0.3));
+            rounded_rect(cr, {m + b * view - 4, 0, b + 8, b}, 30);
+            set_colour(cr, palette::sunny);
+            cairo_fill(cr);
+            rounded_rect(cr, window, 24);
+            set_colour(cr, kFace.darker(0.55));
+            cairo_fill(cr);
+        },
+        "indicator|" + std::to_string(view));
 }
 
 Make own_button(const std::string& svg, int diameter = kTopButton, Rgb face = kFace) {
@@ -156,8 +190,7 @@ void buttons(Pack& pack) {
     pack.add(kUi + "b_petak_1.png", own_button("grid.svg"));  // strip closed: open it
     pack.add(kUi + "b_petak_0.png", own_button("grid_open.svg", kTopButton, kFace.darker(0.18)));
     for (int k = 0; k < 3; ++k)
-        pack.add(kUi + "3petak/b_petak_" + std::to_string(k) + ".png",
-                 own_button("view_" + std::to_string(k) + ".svg"));
+        pack.add(kUi + "3petak/b_petak_" + std::to_string(k) + ".png", indicator(k));
     pack.add(kUi + "b_eja.png", block_button("ABC", kTopButton));
     pack.add(kUi + "b_besar.png", block_button("A", kTopButton));
     pack.add(kUi + "b_kecil.png", block_button("a", kTopButton));

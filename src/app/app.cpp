@@ -55,6 +55,11 @@ const SceneClass classes[] = {
     {"game_mtk", SceneId::game_mtk, game_mtk::createScene},
     {"game_perbandingan", SceneId::game_perbandingan, game_perbandingan::createScene},
     {"game_cari", SceneId::game_cari, game_cari::createScene},
+    {"belajar_warna", SceneId::belajar_warna, flashcards::create_belajar_warna},
+    {"belajar_bentuk", SceneId::belajar_bentuk, flashcards::create_belajar_bentuk},
+    {"belajar_tata_surya", SceneId::belajar_tata_surya, flashcards::create_belajar_tata_surya},
+    {"belajar_huruf", SceneId::belajar_huruf, flashcards::create_belajar_huruf},
+    {"belajar_keluarga", SceneId::belajar_keluarga, flashcards::create_belajar_keluarga},
 };
 
 }  // namespace

@@ -13,8 +13,8 @@ struct FlashcardTopic {
     std::string_view folder;                  // "buah": buah/belajar/objek/%i.png and so on
     std::span<const std::string_view> names;  // display names, lower case, spaces between words
     std::array<int, 4> counts;                // items per category (most topics use category 0)
-    // How the key name is made from the display name: '_' in place of each space, or the
-    // display name itself.
+    // How the key name is made from the display name: '_' in place of each space and hyphen,
+    // or the display name itself.
     bool underscores_in_keys = true;
 };
 
@@ -29,5 +29,35 @@ extern const FlashcardTopic dinosaurs;
 
 // The animals that have a sound of their own besides their name, by index.
 extern const std::span<const int> animals_with_sound;
+extern const FlashcardTopic colours;       // category 1
+extern const FlashcardTopic shapes;        // category 1
+extern const FlashcardTopic solar_system;  // display and key names alike
+extern const FlashcardTopic letters;       // "a" to "z": each letter names its voice
+extern const FlashcardTopic family;        // ten members, the first nine are cards
+
+// A place in a picture's own points, y up.
+struct Point {
+    float x, y;
+};
+
+// Colours and shapes show three example objects an item, each said by its own name: example
+// j (1..3) of item i is "<folder>/objek/<i>_<j>.png", said by
+// "sfx/voice/<folder>/objek/<i>_<j>.mp3".
+using Examples = std::array<std::string_view, 3>;
+extern const std::array<Examples, 10> colour_examples;
+extern const std::array<Examples, 15> shape_examples;
+
+// A letter's card: the example word that begins with it and where that word's voice lies
+// (mostly another topic's voice of the same word).
+struct LetterWord {
+    std::string_view word;   // lower case; the capital view shows it upper-cased
+    std::string_view voice;  // "sfx/voice/buah/2.mp3"
+};
+extern const std::array<LetterWord, 26> letter_words;
+// The centre of each letter's tile on the letter grid's background.
+extern const std::array<Point, 26> letter_grid;
+
+// The centre of each member on the family tree's background, in the order of the names.
+extern const std::array<Point, 10> family_tree;
 
 }  // namespace catalog

@@ -18,11 +18,9 @@ public:
         return build({
             .content = &catalog::objects,
             .origin = 6,
-            .picture_scale = 1.0f,
-            .pop_scale = 1.0f,
+            .card = {.picture_scale = 1.0f, .pop_scale = 1.0f, .refresh_picture = false},
             .strip = {.first_x = 10, .picture_scale = 0.6f},
-            .stop_audio_on_game = true,
-            .rewobble_on_show = false,
+            .stops = {.on_game = true},
             .tests = {{SceneId::game_memory, 2},
                       {SceneId::game_pasang, 2},
                       {SceneId::game_eja},

@@ -17,7 +17,7 @@ public:
         return build({
             .content = &catalog::fruit,
             .origin = 1,
-            .pop_scale = 0.75f,
+            .card = {.pop_scale = 0.75f},
             .tests = {{SceneId::game_memory, 4},
                       {SceneId::game_pasang, 4},
                       {SceneId::game_eja},

@@ -16,19 +16,15 @@ public:
         return build({
             .content = &catalog::dinosaurs,
             .background = "lagu_anak/bg/4.png",
-            .picture_lift = 45,
-            .picture_scale = 1.0f,
-            .pop_scale = 1.0f,
-            .strip_step = 40,
-            .strip = {.picture_scale = 0.8f,
+            .parts = {.spelling = false},
+            .card = {.picture_offset = {0, 45}, .picture_scale = 1.0f, .pop_scale = 1.0f},
+            .strip = {.scroll_step = 40,
                       .tile = "warna/bar_mini.png",
-                      .row_x = [](int i) { return 100.0f + 477.0f * i; },
-                      .row_width = 17 * 477 + 20},
-            .stop_audio_before_name = true,
-            .stop_audio_on_turn = false,
-            .stop_audio_on_leave = false,
+                      .row_x = kit::even_row(100, 477),
+                      .row_width = 17 * 477 + 20,
+                      .picture_scale = 0.8f},
             .band_test = false,
-            .spelling = false,
+            .stops = {.before_name = true, .on_turn = false, .on_leave = false},
         });
     }
 };

@@ -19,7 +19,7 @@ public:
         if (!build({
                 .content = &catalog::vegetables,
                 .origin = 2,
-                .pop_scale = 0.8f,
+                .card = {.pop_scale = 0.8f},
                 .show_first_item = false,
                 .tests = {{SceneId::game_memory, 9},
                           {SceneId::game_pasang, 7},

@@ -47,7 +47,7 @@ std::string FlashcardScene::key_name(int i) const {
     std::string key = display_name(i);
     if (values_.content->underscores_in_keys)
         for (char& c : key)
-            if (c == ' ') c = '_';
+            if (c == ' ' || c == '-') c = '_';
     return key;
 }
 
@@ -58,8 +58,9 @@ bool FlashcardScene::build(TopicValues values) {
     if (!values_.content) return false;
     folder_ = std::string(values_.content->folder);
     index_objek = 0;
+    shown_ = 0;
     mode_otomatis = false;
-    kategori = 0;
+    kategori = values_.category;
     spelling_.posisi_eja = 0;
 
     const Rect v = visible_area();
@@ -74,57 +75,19 @@ bool FlashcardScene::build(TopicValues values) {
     ui_layer_->add(shell::back_button([this] { leave(); }));
 
     auto frame = Sprite::create(ui_picture("bar_belajar.png"));
-    frame->set_position(ox + w / 2, oy + h / 2 + values_.frame_lift);
+    frame->set_position(ox + w / 2, oy + h / 2 + values_.card.frame_lift);
     frame_ = content_layer_->add(frame);
-    const float fw = frame_->width(), fh = frame_->height();
     add_to_card();
+    build_card(frame_->width(), frame_->height());
+    build_top_buttons();
 
-    auto card = shell::make_button(
-        picture(0),
-        [this] {
-            if (!mode_otomatis) func_objek();
-        },
-        0);
-    card->set_position(fw / 2, fh / 2 + values_.picture_lift);
-    card->set_scale(values_.picture_scale);
-    picture_ = frame_->add(card);
-    picture_->run(forever(sequence(rotate_to(2, 2s), rotate_to(-0.8f, 2s))));
-
-    auto name = Sprite::create(name_picture(0));
-    name->place({fw / 2, 30}, anchor::bottom);
-    name_picture_ = frame_->add(name);
-
-    if (values_.spelling) {
-        auto text = Label::create(display_name(0), "font/ravo.otf", 65);
-        text->set_text_color(Color::yellow());
-        text->set_outline(3, Color::black());
-        text->place({fw / 2, 30}, anchor::bottom);
-        text->set_visible(false);
-        name_text_ = frame_->add(text);
+    if (values_.parts.strip) {
+        std::vector<std::string> thumbnails;
+        for (int i = 0; i < item_count(); ++i) thumbnails.push_back(picture(i));
+        strip_.build(content_layer_, frame_->position(), w + ox, thumbnails, values_.strip);
     }
 
-    auto previous = shell::make_button(ui_picture("b_prev.png"), [this] { turn(-1); });
-    float pw = previous->width();
-    previous->set_position(-pw / 2 - 20, fh / 2);
-    previous_ = frame_->add(previous);
-    auto next = shell::make_button(ui_picture("b_next.png"), [this] { turn(+1); });
-    next->set_position(fw + pw / 2 + 20, fh / 2);
-    next_ = frame_->add(next);
-
-    if (!values_.tests.empty()) {
-        auto game = shell::make_button(ui_picture("b_game.png"), [this] { open_game(); });
-        game->set_position(ox + game->width() / 2 + 10, oy + h - game->height() / 2 - 10);
-        game_ = ui_layer_->add(game);
-    }
-
-    build_top_bar();
-
-    std::vector<std::string> thumbnails;
-    for (int i = 0; i < item_count(); ++i) thumbnails.push_back(picture(i));
-    strip_.build(content_layer_, frame_->position(), w + ox, thumbnails, values_.strip);
-
-    if (values_.spelling) {
-        name_text_->set_text(display_name(index_objek));
+    if (values_.parts.spelling) {
         spelling_.build(this);
         spelling_.set_word(display_name(index_objek));
         spelling_.reveal()->set_picture(picture(0));
@@ -149,32 +112,81 @@ bool FlashcardScene::build(TopicValues values) {
     return true;
 }
 
-// The autoplay button at the top centre, the strip button on its left and, where the topic
-// spells, the spell button on its right; without spelling the two pair up on the centre line.
-void FlashcardScene::build_top_bar() {
+// The frame's children: the picture, the name as a picture, previous, next.
+void FlashcardScene::build_card(float fw, float fh) {
+    const Card& c = values_.card;
+    auto name = Sprite::create(values_.parts.name_picture ? name_picture(0) : std::string());
+    if (c.name_beside)
+        name->place({fw - 30, fh / 2}, {1, 0.5f});
+    else
+        name->place({fw / 2, 30}, anchor::bottom);
+    name->set_visible(values_.parts.name_picture);
+    // Beside the picture the name draws under it; below it, over it.
+    if (c.name_beside) name_picture_ = frame_->add(name);
+
+    auto card = shell::make_button(
+        picture(0),
+        [this] {
+            const PictureTap tap = values_.card.picture_tap;
+            if (tap == PictureTap::always || (tap == PictureTap::unless_autoplay && !mode_otomatis))
+                func_objek();
+        },
+        c.picture_zoom);
+    card->set_position(Vec2{fw / 2, fh / 2} + c.picture_offset);
+    card->set_scale(c.picture_scale);
+    card->set_enabled(c.picture_tap != PictureTap::never);
+    picture_ = frame_->add(card);
+    picture_->run(forever(sequence(rotate_to(2, 2s), rotate_to(-0.8f, 2s))));
+    if (!c.name_beside) name_picture_ = frame_->add(name);
+
+    auto previous = shell::make_button(ui_picture("b_prev.png"), [this] { turn(-1); });
+    float pw = previous->width();
+    previous->set_position(-pw / 2 - 20, fh / 2);
+    previous_ = frame_->add(previous);
+    auto next = shell::make_button(ui_picture("b_next.png"), [this] { turn(+1); });
+    next->set_position(fw + pw / 2 + 20, fh / 2);
+    next_ = frame_->add(next);
+}
+
+// Game at the top left; autoplay in the middle with the strip button left of it and spelling
+// right of it. Without spelling, autoplay and the strip button pair up on the centre line.
+void FlashcardScene::build_top_buttons() {
     const Rect v = visible_area();
     const float ox = v.left(), oy = v.bottom(), w = v.size.width, h = v.size.height;
+    if (!values_.tests.empty()) {
+        auto game = shell::make_button(ui_picture("b_game.png"), [this] { open_game(); });
+        game->set_position(ox + game->width() / 2 + 10, oy + h - game->height() / 2 - 10);
+        game_ = ui_layer_->add(game);
+    }
+
     auto autoplay = shell::make_button(ui_picture("b_otomatis.png"), [this] { toggle_autoplay(); });
     const float aw = autoplay->width(), ah = autoplay->height();
-    if (values_.spelling)
-        autoplay->set_position(ox + w / 2, oy + h - ah / 2 - 10);
-    else
+    const bool paired = values_.parts.strip_button && !values_.parts.spelling;
+    if (paired)
         autoplay->place({ox + w / 2, oy + h - ah / 2 - 10}, anchor::left);
+    else
+        autoplay->set_position(ox + w / 2, oy + h - ah / 2 - 10);
     autoplay_ = ui_layer_->add(autoplay);
     const float ax = autoplay_->position().x;
 
-    auto strip_button = shell::make_button(ui_picture("b_petak_1.png"), [this] { toggle_strip(); });
-    const float sw = strip_button->width(), sh = strip_button->height();
-    if (values_.spelling)
-        strip_button->set_position(ax - aw / 2 - sw / 2 - 10, oy + h - sh / 2 - 10);
-    else
-        strip_button->place({ax - 10, oy + h - sh / 2 - 10}, anchor::right);
-    strip_button_ = ui_layer_->add(strip_button);
-    if (!values_.spelling) return;
+    float sh = ah;
+    if (values_.parts.strip_button) {
+        auto strip_button =
+            shell::make_button(ui_picture("b_petak_1.png"), [this] { toggle_strip(); });
+        const float sw = strip_button->width();
+        sh = strip_button->height();
+        if (paired)
+            strip_button->place({ax - 10, oy + h - sh / 2 - 10}, anchor::right);
+        else
+            strip_button->set_position(ax - aw / 2 - sw / 2 - 10, oy + h - sh / 2 - 10);
+        strip_button_ = ui_layer_->add(strip_button);
+    }
 
-    auto spell = shell::make_button(ui_picture("b_eja.png"), [this] { this->spell(); });
-    spell->set_position(ax + aw / 2 + spell->width() / 2 + 10, oy + h - sh / 2 - 10);
-    spell_ = ui_layer_->add(spell);
+    if (values_.parts.spelling) {
+        auto spell = shell::make_button(ui_picture("b_eja.png"), [this] { this->spell(); });
+        spell->set_position(ax + aw / 2 + spell->width() / 2 + 10, oy + h - sh / 2 - 10);
+        spell_ = ui_layer_->add(spell);
+    }
 }
 
 // ---- Showing an item
@@ -186,37 +198,38 @@ void FlashcardScene::func_objek() {
         index_objek = n - 1;
     else if (index_objek >= n)
         index_objek = 0;
+    shown_ = index_objek;
+    // Nothing sounds between here and the spoken name: this stop is also the one just before it.
+    if (values_.stops.before_name) sound().stop_all();
 
     picture_->set_picture(picture(index_objek));
-    if (values_.spelling) {
-        name_text_->set_text(display_name(index_objek));
-        spelling_.set_word(display_name(index_objek));
-    }
+    if (values_.parts.spelling) spelling_.set_word(display_name(index_objek));
 
-    if (values_.rewobble_on_show) {
-        picture_->set_position(frame_->width() / 2, frame_->height() / 2 + values_.picture_lift);
+    const Card& c = values_.card;
+    if (c.refresh_picture) {
+        const float fw = frame_->width(), fh = frame_->height();
+        picture_->set_position(Vec2{fw / 2, fh / 2} + c.picture_offset);
         picture_->stop_all_actions();
         picture_->run(forever(sequence(rotate_to(2, 2s), rotate_to(-0.8f, 2s))));
+        picture_->set_visible(true);
+        name_picture_->set_visible(values_.parts.name_picture);
     }
-    picture_->set_visible(true);
-    name_picture_->set_picture(name_picture(index_objek));
-    name_picture_->set_visible(true);
-    on_shown();
+    if (values_.parts.name_picture) name_picture_->set_picture(name_picture(index_objek));
 
     picture_->set_scale(0.3f);
-    picture_->run(scale_to(values_.pop_scale, 0.5s, Ease::back_out));
-    strip_.scroll_to(index_objek, values_.strip_step);
-    strip_.hop(index_objek);
+    picture_->run(scale_to(c.pop_scale, 0.5s, Ease::back_out));
+    if (values_.parts.strip) {
+        strip_.scroll_to(index_objek);
+        if (hops_tile()) strip_.hop(index_objek);
+    }
     say_name();
+    on_shown();
 }
 
-void FlashcardScene::say_name() {
-    if (values_.stop_audio_before_name) sound().stop_all();
-    sound().play(voice(index_objek), false, 1.0f);
-}
+void FlashcardScene::say_name() { sound().play(voice(index_objek), false, 1.0f); }
 
 void FlashcardScene::turn(int delta) {
-    if (values_.stop_audio_on_turn) sound().stop_all();
+    if (values_.stops.on_turn) sound().stop_all();
     shell::play_click();
     index_objek += delta;
     func_objek();
@@ -225,37 +238,44 @@ void FlashcardScene::turn(int delta) {
 // ---- Spelling, autoplay, strip
 
 void FlashcardScene::spell() {
-    if (!values_.spelling || spelling_.showing()) return;
+    if (!values_.parts.spelling || spelling_.showing()) return;
     ui_layer_->set_visible(false);
     content_layer_->set_visible(false);
-    spelling_.start(
-        {name_text_->text(), key_name(index_objek), picture(index_objek), voice(index_objek)},
-        [this] {
-            ui_layer_->set_visible(true);
-            content_layer_->set_visible(true);
-        });
+    // The card shown is what is spelled, said and revealed, whatever the index says since.
+    const int i = shown_;
+    kit::SpellingWord word{display_name(i), key_name(i), picture(i), voice(i)};
+    before_spelling();
+    spelling_.start(word, [this] {
+        ui_layer_->set_visible(true);
+        content_layer_->set_visible(true);
+    });
 }
 
-void FlashcardScene::toggle_autoplay() {
-    if (!mode_otomatis) {
-        for (Button* b : {spell_, next_, previous_, game_})
-            if (b) b->set_visible(false);
-        mode_otomatis = true;
-        autoplay_->set_picture(ui_picture("b_otomatis_1.png"));
-        autoplay_->run(forever(sequence(call([this] { func_objek(); }),
-                                        delay(Seconds(values_.autoplay_seconds)),
-                                        call([this] { ++index_objek; }))));
-        return;
-    }
+void FlashcardScene::start_autoplay(double seconds) {
+    autoplay_->stop_all_actions();
+    mode_otomatis = true;
+    autoplay_->set_picture(ui_picture("b_otomatis_1.png"));
+    autoplay_->run(forever(sequence(call([this] { func_objek(); }), delay(Seconds(seconds)),
+                                    call([this] { ++index_objek; }))));
+}
+
+void FlashcardScene::stop_autoplay() {
     if (spell_) spell_->set_visible(true);
     if (game_) game_->set_visible(true);
-    if (!strip_.open()) {
+    if (!values_.parts.strip || !strip_.open()) {
         next_->set_visible(true);
         previous_->set_visible(true);
     }
     autoplay_->stop_all_actions();
     mode_otomatis = false;
     autoplay_->set_picture(ui_picture("b_otomatis.png"));
+}
+
+void FlashcardScene::toggle_autoplay() {
+    if (mode_otomatis) return stop_autoplay();
+    for (Button* b : {spell_, next_, previous_, game_})
+        if (b) b->set_visible(false);
+    start_autoplay(values_.autoplay_seconds);
 }
 
 void FlashcardScene::toggle_strip() {
@@ -277,8 +297,8 @@ void FlashcardScene::toggle_strip() {
 }
 
 void FlashcardScene::tile_test(Vec2 q) {
-    if (mode_otomatis || !content_layer_->visible() || !(touch_began_ == q) ||
-        !strip_.view()->visible())
+    if (!values_.parts.strip || mode_otomatis || !content_layer_->visible() ||
+        !(touch_began_ == q) || !strip_.view()->visible())
         return;
     const float fy = frame_->position().y, fh = frame_->height();
     if (values_.band_test && !(q.y > fy - fh / 2 && q.y < fy + fh / 2)) return;
@@ -292,14 +312,14 @@ void FlashcardScene::tile_test(Vec2 q) {
 // ---- Leaving
 
 void FlashcardScene::open_game() {
-    if (values_.stop_audio_on_game) sound().stop_all();
+    if (values_.stops.on_game) sound().stop_all();
     kit::open_random_test(values_.origin, values_.tests);
 }
 
 void FlashcardScene::leave() {
     autoplay_->stop_all_actions();
     stop_all_actions();
-    if (values_.stop_audio_on_leave) sound().stop_all();
+    if (values_.stops.on_leave) sound().stop_all();
     shell::leave_through_ad_gate(this, shell::SceneId::hp, Transition::fade(0.5s));
 }
 

@@ -19,30 +19,53 @@
 
 namespace flashcards {
 
+// Who may tap the card's picture to show the item again.
+enum class PictureTap { unless_autoplay, always, never };
+
+// The pattern's pieces a topic may leave out. Without spelling but with the strip button, the
+// autoplay and strip buttons pair up on the centre line.
+struct Parts {
+    bool name_picture = true;
+    bool strip = true;
+    bool strip_button = true;  // topics with view buttons put those in its place
+    bool spelling = true;
+};
+
+// The card frame and what stands on it.
+struct Card {
+    float frame_lift = 5;                // the frame's centre above the visible centre
+    engine::Vec2 picture_offset{0, 25};  // the picture's centre from the frame's
+    float picture_scale = 0.75f;         // the picture at initialisation
+    float pop_scale = 0.75f;             // what each shown item pops to
+    float picture_zoom = 0;              // the picture's pressed zoom
+    PictureTap picture_tap = PictureTap::unless_autoplay;
+    // Each shown item puts the picture back in its place, restarts its wobble and shows it and
+    // the name; otherwise the wobble of the first build runs on, pops overlap it, and
+    // visibility is the topic's.
+    bool refresh_picture = true;
+    bool name_beside = false;  // the name right of the picture, drawn under it
+};
+
+// When all audio stops.
+struct AudioStops {
+    bool before_name = false;  // as an item is shown, before its spoken name
+    bool on_turn = true;       // previous and next
+    bool on_leave = true;
+    bool on_game = false;
+};
+
 struct TopicValues {
     const catalog::FlashcardTopic* content = nullptr;
-    int origin = 0;  // the test origin code, `dari_mana`
+    int origin = 0;    // the test origin code, `dari_mana`
+    int category = 0;  // `kategori`: which of the content's counts is n
     const char* background = "hp/bg.png";
-    float frame_lift = 5;         // the card frame's centre above the visible centre
-    float picture_lift = 25;      // the picture's centre above the frame's
-    float picture_scale = 0.75f;  // the card's picture at initialisation
-    float pop_scale = 0.75f;      // what each shown item pops to
-    int strip_step = 5;
+    Parts parts{};
+    Card card{};
     kit::StripLayout strip{};
+    bool band_test = true;  // a tile counts only at a height within the card frame's band
+    AudioStops stops{};
     double autoplay_seconds = 2;
     bool show_first_item = true;
-    bool stop_audio_before_name = false;
-    bool stop_audio_on_turn = true;  // previous and next
-    bool stop_audio_on_leave = true;
-    bool stop_audio_on_game = false;
-    // Each item places the picture again and restarts its wobble; otherwise the wobble started
-    // at building runs for the scene's life and pops overlap it.
-    bool rewobble_on_show = true;
-    // A tile counts only at a height within the card frame's band.
-    bool band_test = true;
-    // Without it the topic is picture and voice only: no spell button, no spelling overlay,
-    // and the autoplay and strip buttons pair up on the centre line.
-    bool spelling = true;
     std::vector<kit::TestGame> tests;  // what the game button draws from; empty: no game button
 };
 
@@ -55,6 +78,8 @@ public:
 
     // Shows item `index_objek` (wrapped into range first).
     void func_objek();
+    // The item the card shows now, which spelling spells.
+    [[nodiscard]] int shown_item() const { return shown_; }
 
 protected:
     bool build(TopicValues values);
@@ -66,12 +91,22 @@ protected:
     [[nodiscard]] virtual std::string voice(int i) const;
     [[nodiscard]] virtual std::string display_name(int i) const;
     [[nodiscard]] virtual std::string key_name(int i) const;
+    // Whether showing an item makes its strip tile hop.
+    [[nodiscard]] virtual bool hops_tile() const { return true; }
     // Extras on the card, built right after the frame and before the picture.
     virtual void add_to_card() {}
-    // Runs when an item is shown, after its name picture and before its spoken name.
+    // What a topic adds to showing an item, after the pattern's steps.
     virtual void on_shown() {}
+    // Runs after the overlay is shown and before the first spelling step is scheduled.
+    virtual void before_spelling() {}
+    virtual void toggle_autoplay();
 
-    // Plays the item's spoken name (after stopping the audio where the topic says so).
+    // The pattern's autoplay: show the item, wait `seconds`, step on; for ever.
+    void start_autoplay(double seconds);
+    // Autoplay off with the pattern's buttons shown again.
+    void stop_autoplay();
+
+    // Plays the item's spoken name.
     void say_name();
     // Leaves for the menu page through the ad gate.
     void leave();
@@ -84,7 +119,6 @@ protected:
     engine::Sprite* frame_ = nullptr;
     engine::Button* picture_ = nullptr;
     engine::Sprite* name_picture_ = nullptr;
-    engine::Label* name_text_ = nullptr;  // never shown: spelling reads the current name here
     engine::Button* previous_ = nullptr;
     engine::Button* next_ = nullptr;
     engine::Button* game_ = nullptr;
@@ -95,9 +129,9 @@ protected:
     kit::SpellingShow spelling_;
 
 private:
-    void build_top_bar();
+    void build_card(float fw, float fh);
+    void build_top_buttons();
     void turn(int delta);
-    void toggle_autoplay();
     void toggle_strip();
     void spell();
     void tile_test(engine::Vec2 q);
@@ -106,6 +140,7 @@ private:
     TopicValues values_;
     std::string folder_;
     engine::Vec2 touch_began_, touch_ended_;
+    int shown_ = 0;
 };
 
 }  // namespace flashcards

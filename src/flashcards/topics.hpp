@@ -12,5 +12,10 @@ engine::Ptr<engine::Scene> create_belajar_benda();
 engine::Ptr<engine::Scene> create_belajar_transportasi();
 engine::Ptr<engine::Scene> create_belajar_angka();
 engine::Ptr<engine::Scene> create_belajar_dinosaurus();
+engine::Ptr<engine::Scene> create_belajar_warna();
+engine::Ptr<engine::Scene> create_belajar_bentuk();
+engine::Ptr<engine::Scene> create_belajar_tata_surya();
+engine::Ptr<engine::Scene> create_belajar_huruf();
+engine::Ptr<engine::Scene> create_belajar_keluarga();
 
 }  // namespace flashcards

@@ -27,8 +27,12 @@ struct TopicCase {
     int origin;
     const char *first, *last;
     int memory_material, matching_material, quiz_material;
-    size_t games;  // how many test games the game button draws from
+    int games;                    // how many test games the game button draws from
+    const char* cards = nullptr;  // where the card pictures lie, when not under the folder
+    bool voice_by_letter = false;
 };
+
+constexpr char alphabet[] = "abcdefghijklmnopqrstuvwxyz";
 
 const TopicCase topics[] = {
     {SceneId::belajar_buah, "buah", 27, 1, "alpukat", "stroberi", 4, 4, 0, 6},
@@ -39,11 +43,21 @@ const TopicCase topics[] = {
     {SceneId::belajar_angka, "angka", 51, 11, "nol", "lima puluh", 1, 1, 7, 6},
     {SceneId::belajar_dinosaurus, "dinosaurus", 17, 0, "tyrannosaurus", "dilophosaurus", -1, -1, -1,
      0},
+    {SceneId::belajar_warna, "warna", 10, 7, "merah", "hitam", 10, 8, 5, 5},
+    {SceneId::belajar_bentuk, "bentuk", 15, 12, "persegi", "bulan", 3, 3, 9, 5},
+    {SceneId::belajar_tata_surya, "tata_surya", 10, 8, "matahari", "neptunus", -7, -7, 8, 1},
+    {SceneId::belajar_huruf, "huruf", 26, 10, "a", "z", 8, -7, 6, 4, "huruf/belajar/objek/kecil/",
+     true},
+    {SceneId::belajar_keluarga, "keluarga", 9, 9, "kakek", "sepupu", 0, 0, 0, 0},
 };
 const TopicCase& topic(SceneId id) {
     for (const TopicCase& t : topics)
         if (t.id == id) return t;
     return topics[0];
+}
+
+std::string number_path(const std::string& head, int i, const char* tail = ".png") {
+    return head + std::to_string(i) + tail;
 }
 
 class Flashcards : public test::AppTest {
@@ -70,23 +84,50 @@ protected:
         };
         for (const TopicCase& t : topics)
             for (int i = 0; i < t.count; ++i) {
-                art.push_back(
-                    {std::string(t.folder) + "/belajar/objek/" + std::to_string(i) + ".png", 400,
-                     400});
-                art.push_back(
-                    {std::string(t.folder) + "/belajar/name/" + std::to_string(i) + ".png", 300,
-                     90});
+                art.push_back({card_path(t, i), 400, 400});
+                art.push_back({number_path(std::string(t.folder) + "/belajar/name/", i), 300, 90});
             }
+        for (int v = 0; v < 3; ++v) {
+            art.push_back({number_path(std::string(ui) + "3petak/b_petak_", v), 130, 130});
+            art.push_back({number_path("multi_tombol/b_bant/", v), 110, 110});
+        }
+        for (const char* f : {"warna", "bentuk"})
+            for (int i = 0; i < 15; ++i) {
+                art.push_back({number_path(std::string(f) + "/name/", i), 300, 90});
+                for (int j = 1; j <= 3; ++j)
+                    art.push_back(
+                        {number_path(std::string(f) + "/objek/" + std::to_string(i) + "_", j), 160,
+                         160});
+            }
+        for (int i = 0; i < 26; ++i) {
+            art.push_back({number_path("huruf/belajar/objek/besar/", i), 400, 400});
+            art.push_back({number_path("huruf/belajar/objek/obj/", i), 300, 300});
+        }
+        for (int i = 0; i < 10; ++i)
+            art.push_back({number_path("keluarga/belajar/tree/", i), 140, 140});
+        for (auto p : std::vector<test::PictureSize>{{"warna/bar_mini.png", 277, 300},
+                                                     {"lagu_anak/bg/8.png", 2300, 1023},
+                                                     {"lagu_anak/bg/6.png", 2300, 1023},
+                                                     {"tata_surya/belajar/bg.png", 2300, 1023},
+                                                     {std::string(ui) + "b_besar.png", 130, 130},
+                                                     {std::string(ui) + "b_kecil.png", 130, 130},
+                                                     {"huruf/belajar/bar.png", 1200, 490},
+                                                     {"huruf/belajar/bar_mini.png", 125, 150},
+                                                     {"huruf/belajar/bar_name.png", 420, 100},
+                                                     {"keluarga/belajar/tree/bar.png", 1210, 500}})
+            art.push_back(p);
         test::make_pictures(folder, art);
         engine::files().add_search_path(folder);
     }
 
+    static std::string card_path(const TopicCase& t, int i) {
+        return number_path(t.cards ? t.cards : std::string(t.folder) + "/belajar/objek/", i);
+    }
     std::string voice(const TopicCase& t, int i) {
+        if (t.voice_by_letter) return std::string("sfx/voice/huruf/") + alphabet[i] + ".mp3";
         return "sfx/voice/" + std::string(t.folder) + "/" + std::to_string(i) + ".mp3";
     }
-    std::string card(const TopicCase& t, int i) {
-        return std::string(t.folder) + "/belajar/objek/" + std::to_string(i) + ".png";
-    }
+    std::string card(const TopicCase& t, int i) { return card_path(t, i); }
     // The card's picture button shown now, read from the screen (the strip's tiles are sprites).
     const engine::Button* card_button(const TopicCase& t, int i) {
         for (const auto& s : engine::shown_nodes())
@@ -139,6 +180,12 @@ TEST_F(Flashcards, GameButtonDrawsEveryTestWithTheTopicsMaterial) {
     for (const TopicCase& t : topics) {
         if (t.games == 0) continue;
         SetUp();
+        if (t.games == 0) {  // the family has none
+            open(t.id);
+            EXPECT_FALSE(shows(std::string(ui) + "b_game.png")) << t.folder;
+            TearDown();
+            continue;
+        }
         std::map<SceneId, int> seen;
         for (std::uint32_t seed = 1; seed <= 60; ++seed) {
             open(t.id);
@@ -174,7 +221,7 @@ TEST_F(Flashcards, GameButtonDrawsEveryTestWithTheTopicsMaterial) {
                 EXPECT_LE(Globals::select_jenis_menguji, 7);
             }
         }
-        EXPECT_EQ(seen.size(), t.games) << t.folder;
+        EXPECT_EQ(seen.size(), static_cast<size_t>(t.games)) << t.folder;
         TearDown();
     }
 }
@@ -276,6 +323,227 @@ TEST_F(Flashcards, LeavingPassesTheAdGate) {
         EXPECT_TRUE(traced("sound").empty() || traced("sound").back() != "sfx/click.mp3");
         TearDown();
     }
+}
+
+// ---- What the topics add
+
+std::string view_button(int v) { return number_path("multi_tombol/b_bant/", v); }
+
+std::vector<std::string> sounds_from(const std::vector<std::string>& all, size_t from) {
+    return {all.begin() + static_cast<long>(std::min(from, all.size())), all.end()};
+}
+
+TEST_F(Flashcards, ExamplesPopInOneAfterAnotherForTheLastItemShown) {
+    struct Case {
+        SceneId id;
+        const char* folder;
+        double pauses[3];
+        double period;  // of autoplay in the examples view
+    };
+    const Case cases[] = {{SceneId::belajar_warna, "warna", {2, 2, 2}, 8},
+                          {SceneId::belajar_bentuk, "bentuk", {2, 3.5, 3.5}, 12}};
+    for (const Case& c : cases) {
+        SetUp();
+        auto example_voice = [&](int i, int j) {
+            return "sfx/voice/" + std::string(c.folder) + "/objek/" + std::to_string(i) + "_" +
+                   std::to_string(j) + ".mp3";
+        };
+        open(c.id);
+        tap(view_button(2));
+        // Next twice within the first pause: only the second item's examples come.
+        tap(std::string(ui) + "b_next.png");
+        tap(std::string(ui) + "b_next.png");
+        size_t from = traced("sound").size();
+        double t = 0;
+        for (int j = 1; j <= 3; ++j) {
+            wait(c.pauses[j - 1] - 0.1);
+            t += c.pauses[j - 1];
+            EXPECT_NE(last_sound(), example_voice(2, j)) << c.folder << " early " << j;
+            wait(0.1);
+            EXPECT_EQ(last_sound(), example_voice(2, j)) << c.folder << " at " << t;
+        }
+        for (const auto& sound : sounds_from(traced("sound"), from))
+            EXPECT_EQ(sound.find("/objek/1_"), std::string::npos) << sound;
+        wait(1);
+        // A tap on an example says that example again.
+        tap(number_path(std::string(c.folder) + "/objek/2_", 2));
+        EXPECT_EQ(last_sound(), example_voice(2, 2));
+
+        // Autoplay in this view: each item with all three examples before the next.
+        from = traced("sound").size();
+        tap(std::string(ui) + "b_otomatis.png");
+        wait(c.period - 0.05);
+        auto heard = sounds_from(traced("sound"), from);
+        std::vector<std::string> expected = {"sfx/voice/" + std::string(c.folder) + "/2.mp3",
+                                             example_voice(2, 1), example_voice(2, 2),
+                                             example_voice(2, 3)};
+        EXPECT_EQ(heard, expected) << c.folder;
+        wait(0.1);
+        EXPECT_EQ(last_sound(), "sfx/voice/" + std::string(c.folder) + "/3.mp3");
+        // Off again: the examples not yet popped stay away.
+        wait(1);
+        tap(std::string(ui) + "b_otomatis_1.png");
+        wait(c.period);
+        EXPECT_EQ(last_sound(), "sfx/voice/" + std::string(c.folder) + "/3.mp3") << c.folder;
+        TearDown();
+    }
+}
+
+TEST_F(Flashcards, StripViewKeepsOrRestartsAutoplayAndTheAdCountStops) {
+    // Colours: the strip button leaves a running autoplay at its 8 s; shapes restart it at 3 s.
+    struct Case {
+        SceneId id;
+        const char* folder;
+        double next_after;  // from the strip button to the next item
+    };
+    for (const Case& c :
+         {Case{SceneId::belajar_warna, "warna", 8}, Case{SceneId::belajar_bentuk, "bentuk", 3}}) {
+        SetUp();
+        open(c.id);
+        tap(view_button(2));
+        Globals::count_ads_dapat_muncul = 0;
+        tap(std::string(ui) + "b_otomatis.png");
+        wait(0.5);
+        tap(view_button(1));
+        EXPECT_FALSE(shows(std::string(ui) + "bar_belajar.png"));
+        // A restart would have said the next item by now; the old period has not.
+        wait(3.2);
+        EXPECT_EQ(last_sound() == "sfx/voice/" + std::string(c.folder) + "/1.mp3",
+                  c.next_after < 3.2)
+            << c.folder;
+        wait(c.next_after - 3.2 + 0.2);
+        EXPECT_EQ(last_sound(), "sfx/voice/" + std::string(c.folder) + "/1.mp3") << c.folder;
+        EXPECT_EQ(Globals::count_ads_dapat_muncul, 0) << "the ticker ended with the view button";
+        TearDown();
+    }
+}
+
+TEST_F(Flashcards, SpellingInTheExamplesViewBringsEveryExampleBack) {
+    open(SceneId::belajar_warna);
+    for (int i = 0; i < 5; ++i) tap(std::string(ui) + "b_next.png");  // "abu abu"
+    tap(view_button(2));
+    wait(2.5);  // one example in
+    tap(std::string(ui) + "b_eja.png");
+    wait(2 * 7 + 6 + 0.1);
+    EXPECT_TRUE(traced("sound", "sfx/voice/huruf/_.mp3"));
+    ASSERT_TRUE(shows(std::string(ui) + "b_eja.png"));
+    for (int j = 1; j <= 3; ++j) {
+        auto shown = engine::shown_nodes();
+        EXPECT_TRUE(engine::find_shown(shown, number_path("warna/objek/5_", j))) << j;
+    }
+}
+
+TEST_F(Flashcards, SolarSystemSpellsMerkuriusAndSetsTheNameBeside) {
+    open(SceneId::belajar_tata_surya);
+    auto shown = engine::shown_nodes();
+    auto* picture = engine::find_shown(shown, "tata_surya/belajar/objek/0.png");
+    auto* name = engine::find_shown(shown, "tata_surya/belajar/name/0.png");
+    ASSERT_TRUE(picture && name);
+    EXPECT_LT(picture->box.right(), name->box.left() + 1);
+    tap(std::string(ui) + "b_next.png");
+    tap(std::string(ui) + "b_next.png");
+    lines.clear();
+    tap(std::string(ui) + "b_eja.png");
+    wait(2 * 9 + 0.1);
+    std::string letters;
+    for (auto& sound : traced("sound"))
+        if (sound.starts_with("sfx/voice/huruf/")) letters += sound.substr(16, 1);
+    EXPECT_EQ(letters, "merkurius");
+    EXPECT_TRUE(shows("merkurius"));
+}
+
+TEST_F(Flashcards, LetterGridWordViewAndCapitals) {
+    open(SceneId::belajar_huruf);
+    // The grid: a tap on "q" shows and says it and makes its tile hop.
+    tap(view_button(1));
+    EXPECT_FALSE(shows(std::string(ui) + "b_next.png"));
+    tap("huruf/belajar/objek/kecil/16.png");
+    EXPECT_EQ(last_sound(), "sfx/voice/huruf/q.mp3");
+    // The word view: the letter at once, its word a second later with the word's voice.
+    tap(view_button(2));
+    EXPECT_EQ(last_sound(), "sfx/voice/huruf/q.mp3");
+    EXPECT_FALSE(shows("huruf/belajar/bar_name.png"));
+    wait(1.05);
+    EXPECT_EQ(last_sound(), "sfx/voice/huruf/obj/16.mp3");
+    EXPECT_TRUE(shows("huruf/belajar/bar_name.png"));
+    EXPECT_TRUE(shows("q") && shows("ur'an"));
+    // Capitals: the card, the tiles and the word; the voice is still the small letter's.
+    tap(std::string(ui) + "b_prev.png");                               // "p"
+    for (int i = 0; i < 11; ++i) tap(std::string(ui) + "b_prev.png");  // "e"
+    tap(std::string(ui) + "b_besar.png");
+    EXPECT_TRUE(shows("huruf/belajar/objek/besar/4.png"));
+    EXPECT_EQ(last_sound(), "sfx/voice/huruf/e.mp3");
+    wait(1.05);
+    EXPECT_TRUE(shows("E") && shows("S KRIM"));
+    EXPECT_EQ(last_sound(), "sfx/voice/bentuk/objek/6_1.mp3");
+    tap(view_button(1));
+    EXPECT_TRUE(shows("huruf/belajar/objek/besar/25.png"));
+    EXPECT_FALSE(shows("huruf/belajar/objek/kecil/25.png"));
+}
+
+TEST_F(Flashcards, LetterAutoplayWrapsAndTheWordNeverReadsPastTheEnd) {
+    open(SceneId::belajar_huruf);
+    tap(view_button(2));
+    tap(std::string(ui) + "b_prev.png");  // "z"
+    wait(1.1);
+    tap(std::string(ui) + "b_otomatis.png");  // "z" again, its word at 1 s, the index past it
+    wait(1.1);
+    EXPECT_EQ(last_sound(), "sfx/voice/hewan/30.mp3");
+    tap(std::string(ui) + "b_otomatis_1.png");
+    // The word picture now says the word of the letter on the card, not a 27th entry.
+    tap("huruf/belajar/objek/obj/25.png");
+    EXPECT_EQ(last_sound(), "sfx/voice/hewan/30.mp3");
+    tap(std::string(ui) + "b_next.png");
+    EXPECT_EQ(last_sound(), "sfx/voice/huruf/a.mp3");
+    // Autoplay on the letter card: a letter every 2 s, the tile of the letter shown hopping.
+    tap(view_button(0));
+    tap(std::string(ui) + "b_otomatis.png");
+    wait(2.05);
+    EXPECT_EQ(last_sound(), "sfx/voice/huruf/b.mp3");
+    EXPECT_FALSE(shows(std::string(ui) + "b_game.png"));
+}
+
+TEST_F(Flashcards, FamilyTreeSaysMembersAndWalksItselfOnce) {
+    open(SceneId::belajar_keluarga);
+    tap(view_button(2));
+    EXPECT_TRUE(shows("keluarga/belajar/tree/9.png"));
+    EXPECT_FALSE(shows(std::string(ui) + "b_eja.png"));
+    tap("keluarga/belajar/tree/5.png");
+    EXPECT_EQ(last_sound(), "sfx/voice/keluarga/5.mp3");
+    // Autoplay on the tree starts at the grandfather whatever was tapped, and ends after "kamu".
+    size_t from = traced("sound").size();
+    tap(std::string(ui) + "b_otomatis.png");
+    wait(18.5);
+    auto heard = sounds_from(traced("sound"), from);
+    ASSERT_EQ(heard.size(), 10u);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(heard[i], voice(topic(SceneId::belajar_keluarga), i));
+    EXPECT_TRUE(shows(std::string(ui) + "b_otomatis.png"));
+    EXPECT_TRUE(shows(std::string(ui) + "b_eja.png"));
+    wait(4);
+    EXPECT_EQ(traced("sound").size(), from + 10);
+}
+
+TEST_F(Flashcards, FamilySpellsTheCardShownAfterATreeTap) {
+    open(SceneId::belajar_keluarga);
+    tap(std::string(ui) + "b_next.png");  // "nenek" on the card
+    tap(view_button(2));
+    tap("keluarga/belajar/tree/4.png");  // "saudara laki-laki", not redrawn on the card
+    tap(view_button(0));
+    EXPECT_TRUE(card_shows(topic(SceneId::belajar_keluarga), 1));
+    lines.clear();
+    tap(std::string(ui) + "b_eja.png");
+    wait(2 * 5 + 2.1);
+    std::string letters;
+    for (auto& sound : traced("sound"))
+        if (sound.starts_with("sfx/voice/huruf/")) letters += sound.substr(16, 1);
+    EXPECT_EQ(letters, "nenek");
+    EXPECT_EQ(last_sound(), voice(topic(SceneId::belajar_keluarga), 1));
+    wait(2);
+    EXPECT_TRUE(shows(card(topic(SceneId::belajar_keluarga), 1)));
+    wait(2);
+    // From "saudara laki-laki" (index 4) next shows the brother's next, "saudara perempuan".
+    tap(std::string(ui) + "b_next.png");
+    EXPECT_TRUE(card_shows(topic(SceneId::belajar_keluarga), 5));
 }
 
 }  // namespace

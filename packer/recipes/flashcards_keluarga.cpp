@@ -1,0 +1,96 @@
+// The family: nine relatives as cards with their names drawn and said, the family tree's
+// background with its branches, each member's round portrait on it, the tenth being the child
+// itself ("kamu", a mirror with a smiling face), and the background the cards stand on.
+#include <string>
+
+#include "catalog/flashcards.hpp"
+#include "packer/kit/audio.hpp"
+#include "packer/kit/drawn.hpp"
+#include "packer/kit/word.hpp"
+
+namespace {
+
+using namespace pack;
+
+constexpr const char* people[9] = {
+    "noto:old-man-medium-skin-tone",   "noto:old-woman-medium-skin-tone",
+    "noto:man-medium-skin-tone",       "noto:woman-with-headscarf-medium-skin-tone",
+    "noto:boy-medium-skin-tone",       "noto:girl-medium-skin-tone",
+    "noto:man-medium-skin-tone-beard", "noto:woman-medium-skin-tone",
+    "noto:child-medium-skin-tone",
+};
+
+constexpr int tree_width = 1210, tree_height = 500;
+
+// A portrait's round frame.
+std::string portrait() {
+    return svg_document(shaded_path("a", ellipse_path(70, 70, 66, 66), palette::mengenal) +
+                            "<circle cx='70' cy='70' r='54' fill='#fff8e7'/>",
+                        140, 140);
+}
+
+// A hand mirror for "kamu": the child sees itself.
+std::string mirror() {
+    return svg_document("<rect x='180' y='280' width='40' height='110' rx='18' fill='#c98a4e'/>" +
+                        shaded_path("a", ellipse_path(200, 170, 150, 150), {242, 190, 70}) +
+                        shaded_path("b", ellipse_path(200, 170, 122, 122), {190, 228, 250}) +
+                        shine(140, 110, 30, 18, 0.6));
+}
+
+// The branches between the members, in the tree's own points (y up, as the scene places them).
+std::string branches() {
+    const auto& t = catalog::family_tree;
+    auto y = [](float v) { return std::to_string(tree_height - v); };
+    auto x = [](float v) { return std::to_string(v); };
+    auto line = [&](float x1, float y1, float x2, float y2) {
+        return "M" + x(x1) + " " + y(y1) + " L" + x(x2) + " " + y(y2) + " ";
+    };
+    const float grand = (t[0].x + t[1].x) / 2, parents = (t[2].x + t[3].x) / 2,
+                uncle = (t[6].x + t[7].x) / 2, mid_high = 360, mid_low = 205;
+    std::string d = line(t[0].x, t[0].y, t[1].x, t[1].y) + line(grand, t[0].y, grand, mid_high) +
+                    line(parents, mid_high, uncle, mid_high) +
+                    line(parents, mid_high, parents, t[2].y) +
+                    line(uncle, mid_high, uncle, t[6].y) + line(t[2].x, t[2].y, t[3].x, t[3].y) +
+                    line(t[6].x, t[6].y, t[7].x, t[7].y) + line(parents, t[2].y, parents, mid_low) +
+                    line(t[4].x, mid_low, t[5].x, mid_low) + line(t[4].x, mid_low, t[4].x, t[4].y) +
+                    line(t[5].x, mid_low, t[5].x, t[5].y) + line(t[9].x, mid_low, t[9].x, t[9].y) +
+                    line(uncle, t[6].y, uncle, t[8].y);
+    return svg_document(
+        "<rect width='1210' height='500' rx='44' fill='#c7772b'/>"
+        "<rect width='1210' height='486' rx='44' fill='#fff3d9'/>"
+        "<path d='" +
+            d + "' stroke='#8d5a2b' stroke-width='12' stroke-linecap='round' fill='none'/>",
+        tree_width, tree_height);
+}
+
+}  // namespace
+
+PACK_RECIPE(flashcards_keluarga) {
+    const auto& names = catalog::family.names;
+    const std::string folder = "keluarga/belajar/";
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string n = std::to_string(i);
+        const bool you = i == 9;
+        pack.add("sfx/voice/keluarga/" + n + ".mp3",
+                 speech(std::string(names[i]), Language::indonesian));
+        if (you) {
+            pack.add(folder + "tree/9.png",
+                     drawn(mirror(), 140, 140,
+                           {icon_layer("noto:grinning-face-with-smiling-eyes", {36, 24, 68, 68})}));
+            continue;
+        }
+        pack.add(folder + "objek/" + n + ".png", icon_picture(people[i], 280, 280));
+        pack.add(folder + "name/" + n + ".png",
+                 word(std::string(names[i]), {.size = 72, .fill = palette::mengenal}));
+        pack.add(folder + "tree/" + n + ".png",
+                 drawn(portrait(), 140, 140, {icon_layer(people[i], {24, 22, 92, 92})}));
+    }
+    pack.add(folder + "tree/bar.png", drawn(branches(), tree_width, tree_height));
+    pack.add("lagu_anak/bg/6.png",
+             picture(2300, 1023,
+                     {svg_layer("look/bg_mengenal.svg", {0, 0, 2300, 1023}),
+                      icon_layer("noto:house-with-garden", {300, 640, 300, 300}),
+                      icon_layer("noto:deciduous-tree", {1800, 600, 320, 320}),
+                      icon_layer("noto:sun", {1700, 60, 180, 180}, 0.9),
+                      icon_layer("noto:cloud", {420, 90, 200, 200}, 0.9)}));
+}
