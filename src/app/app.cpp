@@ -7,6 +7,10 @@
 #include "engine/stage.hpp"
 #include "engine/store.hpp"
 #include "flashcards/topics.hpp"
+#include "quiz_games/game_papan_pramuka.hpp"
+#include "quiz_games/game_puzzle_gambar.hpp"
+#include "quiz_games/game_puzzle_suara.hpp"
+#include "quiz_games/tebak_doa.hpp"
 #include "shell/globals.hpp"
 #include "shell/scenes/hp.hpp"
 #include "shell/scenes/open_gacha.hpp"
@@ -41,6 +45,10 @@ const SceneClass classes[] = {
      flashcards::create_belajar_transportasi},
     {"belajar_angka", SceneId::belajar_angka, flashcards::create_belajar_angka},
     {"belajar_dinosaurus", SceneId::belajar_dinosaurus, flashcards::create_belajar_dinosaurus},
+    {"game_puzzle_suara", SceneId::game_puzzle_suara, game_puzzle_suara::createScene},
+    {"game_puzzle_gambar", SceneId::game_puzzle_gambar, game_puzzle_gambar::createScene},
+    {"game_papan_pramuka", SceneId::game_papan_pramuka, game_papan_pramuka::createScene},
+    {"tebak_doa", SceneId::tebak_doa, tebak_doa::createScene},
 };
 
 }  // namespace
