@@ -146,10 +146,12 @@ TEST_F(Flashcards, GameButtonDrawsEveryTestWithTheTopicsMaterial) {
             Globals::jenis_materi_uji = -7;
             Globals::dari_mana = 0;
             tap(std::string(ui) + "b_game.png");
-            // The games are not built yet: the log names the one asked for.
-            std::string asked = traced("log").back();
+            // The log names the game drawn, whether its scene is built yet or not.
+            std::string asked;
+            for (auto& l : traced("log"))
+                if (l.starts_with("random_game ")) asked = l;
             int id = -1;
-            ASSERT_EQ(std::sscanf(asked.c_str(), "scene %d is not there yet", &id), 1) << asked;
+            ASSERT_EQ(std::sscanf(asked.c_str(), "random_game %d", &id), 1) << asked;
             SceneId game = static_cast<SceneId>(id);
             ++seen[game];
             EXPECT_EQ(Globals::dari_mana, t.origin);
