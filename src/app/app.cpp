@@ -11,9 +11,13 @@
 #include "quiz_games/game_eja.hpp"
 #include "quiz_games/game_memory.hpp"
 #include "quiz_games/game_mtk.hpp"
+#include "quiz_games/game_papan_pramuka.hpp"
 #include "quiz_games/game_pasang.hpp"
 #include "quiz_games/game_perbandingan.hpp"
+#include "quiz_games/game_puzzle_gambar.hpp"
+#include "quiz_games/game_puzzle_suara.hpp"
 #include "quiz_games/menguji.hpp"
+#include "quiz_games/tebak_doa.hpp"
 #include "shell/globals.hpp"
 #include "shell/scenes/hp.hpp"
 #include "shell/scenes/open_gacha.hpp"
@@ -60,6 +64,10 @@ const SceneClass classes[] = {
     {"belajar_tata_surya", SceneId::belajar_tata_surya, flashcards::create_belajar_tata_surya},
     {"belajar_huruf", SceneId::belajar_huruf, flashcards::create_belajar_huruf},
     {"belajar_keluarga", SceneId::belajar_keluarga, flashcards::create_belajar_keluarga},
+    {"game_puzzle_suara", SceneId::game_puzzle_suara, game_puzzle_suara::createScene},
+    {"game_puzzle_gambar", SceneId::game_puzzle_gambar, game_puzzle_gambar::createScene},
+    {"game_papan_pramuka", SceneId::game_papan_pramuka, game_papan_pramuka::createScene},
+    {"tebak_doa", SceneId::tebak_doa, tebak_doa::createScene},
 };
 
 }  // namespace

@@ -10,8 +10,9 @@ namespace kit {
 
 using namespace engine;
 
-void AnswerIcon::build(Node* parent, Vec2 at) {
-    auto icon = Sprite::create("menguji/icon_win_lose/0.png");
+void AnswerIcon::build(Node* parent, Vec2 at, AnswerArt art) {
+    art_ = std::move(art);
+    auto icon = Sprite::create(art_.folder + "0.png");
     icon->set_position(at);
     icon->set_scale(0);
     icon_ = parent->add(icon, 40);
@@ -19,13 +20,13 @@ void AnswerIcon::build(Node* parent, Vec2 at) {
 
 void AnswerIcon::right(std::function<void()> next, double stay, double lead) {
     int k = random_int(0, 4);
-    icon_->set_picture("menguji/icon_win_lose/" + std::to_string(k) + ".png");
+    icon_->set_picture(art_.folder + std::to_string(k) + ".png");
     sound().play("sfx/win_" + std::to_string(k) + ".mp3", false, 1.0f);
     pop(std::move(next), stay, lead);
 }
 
 void AnswerIcon::wrong(std::function<void()> next, double stay, double lead) {
-    icon_->set_picture("menguji/icon_win_lose/slh.png");
+    icon_->set_picture(art_.folder + art_.wrong);
     sound().play("sfx/lose_0.mp3", false, 1.0f);
     pop(std::move(next), stay, lead);
 }

@@ -3,15 +3,22 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/sprite.hpp"
 
 namespace kit {
 
+// Where a game's answer icons lie: k.png for k = 0..4 and the wrong one.
+struct AnswerArt {
+    std::string folder = "menguji/icon_win_lose/";
+    std::string wrong = "slh.png";
+};
+
 class AnswerIcon {
 public:
-    void build(engine::Node* parent, engine::Vec2 at);
+    void build(engine::Node* parent, engine::Vec2 at, AnswerArt art = {});
     // A random one of the five right icons with its voice; then the pop, `stay` seconds, and
     // `next`. `lead` waits before the pop.
     void right(std::function<void()> next, double stay = 3, double lead = 0);
@@ -21,6 +28,7 @@ public:
 private:
     void pop(std::function<void()> next, double stay, double lead);
     engine::Sprite* icon_ = nullptr;
+    AnswerArt art_;
 };
 
 // `count` different whole numbers from 0..max, drawn as the games draw them: the first stays,

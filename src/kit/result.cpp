@@ -41,8 +41,8 @@ void StarResult::build(Node* scene_layer, Node* play_layer, const ResultArt& art
         panel_->add(off);
     }
 
-    auto score = Label::create("00", "font/scb.ttf", 40);
-    score->set_text_color(Color::white());
+    auto score = Label::create("00", art.score_font, art.score_size);
+    score->set_text_color(art.score_colour);
     score->set_line_height(50);
     score->set_box({600, 0}, HAlign::centre);
     score->set_position(art.score_at);
@@ -50,9 +50,11 @@ void StarResult::build(Node* scene_layer, Node* play_layer, const ResultArt& art
 
     auto menu = shell::make_button(art.menu, std::move(on_menu));
     menu->set_position(art.menu_at);
+    menu->set_scale(art.button_scale);
     panel_->add(menu);
     auto again = shell::make_button(art.replay, std::move(on_replay));
     again->set_position(art.replay_at);
+    again->set_scale(art.button_scale);
     panel_->add(again);
 }
 
@@ -78,8 +80,9 @@ void StarResult::pop_star() {
 }
 
 void Countdown::start(Node* scene_layer, Label* label, int seconds, StarResult* result,
-                      std::function<int()> score) {
+                      std::function<int()> score, std::function<void()> on_end) {
     label_ = label;
+    on_end_ = std::move(on_end);
     result_ = result;
     score_ = std::move(score);
     left_ = seconds;
@@ -93,7 +96,9 @@ void Countdown::tick() {
         if (label_) label_->set_text(std::to_string(left_));
         return;
     }
-    if (result_ && !result_->shown()) result_->show(score_ ? score_() : 0);
+    if (!result_ || result_->shown()) return;
+    if (on_end_) on_end_();
+    result_->show(score_ ? score_() : 0);
 }
 
 void go_back_to_origin() {

@@ -23,6 +23,10 @@ struct ResultArt {
     float star_row_x = -1;  // negative: half the panel's width
     float star_step = 194, star_y = 329;
     engine::Vec2 score_at{344, 176};
+    std::string score_font = "font/scb.ttf";
+    float score_size = 40;
+    engine::Color score_colour = engine::Color::white();
+    float button_scale = 1;
     engine::Vec2 menu_at{155, 76}, replay_at{447, 76};
     float raise = 50;  // the panel's centre above the visible centre
 };
@@ -55,8 +59,9 @@ private:
 // Counts the time left down once a second on the time bar's label; at 0 the result shows.
 class Countdown {
 public:
+    // `on_end` runs once, just before the result shows (a game that must silence itself first).
     void start(engine::Node* scene_layer, engine::Label* label, int seconds, StarResult* result,
-               std::function<int()> score);
+               std::function<int()> score, std::function<void()> on_end = {});
     [[nodiscard]] int left() const { return left_; }
 
 private:
@@ -64,6 +69,7 @@ private:
     engine::Label* label_ = nullptr;
     StarResult* result_ = nullptr;
     std::function<int()> score_;
+    std::function<void()> on_end_;
     int left_ = 0;
 };
 

@@ -194,20 +194,12 @@ TEST_F(Flashcards, GameButtonDrawsEveryTestWithTheTopicsMaterial) {
             Globals::dari_mana = 0;
             lines.clear();
             tap(std::string(ui) + "b_game.png");
-            // A game not built yet is named in the log; a built one opens.
+            // The log names the game drawn, whether its scene is built yet or not.
+            std::string asked;
+            for (auto& l : traced("log"))
+                if (l.starts_with("random_game ")) asked = l;
             int id = -1;
-            for (const std::string& l : traced("log"))
-                if (std::sscanf(l.c_str(), "scene %d is not there yet", &id) == 1) break;
-            if (id < 0) {
-                wait(1.2);
-                const std::map<std::string, SceneId> built = {{"game_memory", SceneId::game_memory},
-                                                              {"game_pasang", SceneId::game_pasang},
-                                                              {"game_eja", SceneId::game_eja},
-                                                              {"menguji", SceneId::menguji}};
-                auto it = built.find(scene_name());
-                ASSERT_NE(it, built.end()) << scene_name();
-                id = static_cast<int>(it->second);
-            }
+            ASSERT_EQ(std::sscanf(asked.c_str(), "random_game %d", &id), 1) << asked;
             SceneId game = static_cast<SceneId>(id);
             ++seen[game];
             EXPECT_EQ(Globals::dari_mana, t.origin);

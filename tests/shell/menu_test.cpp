@@ -29,6 +29,14 @@ std::string target(SceneId id) {
     return "target " + std::to_string(static_cast<int>(id));
 }
 
+// A plain scene under the opened scene's name: what the menu page does on a tap, without what
+// the opened scene then does (its own banner, its own music).
+engine::Ptr<engine::Scene> stand_ins_only(SceneId id) {
+    auto s = engine::Scene::create();
+    s->name = target(id);
+    return s;
+}
+
 const char* const tiles[] = {"hp/b_mengenal/", "hp/b_belajar/", "hp/b_mengaji/", "hp/b_bermain/",
                              "hp/b_lagu_anak/"};
 std::string tile(int category, int item) { return tiles[category] + std::to_string(item) + ".png"; }
@@ -258,7 +266,7 @@ TEST_F(Menu, EveryItemOpensItsSceneWithItsFieldsEventMusicAndBanner) {
         ASSERT_EQ(shell::menu_items(category).size(), expected[category].size());
         for (int item = 0; item < static_cast<int>(expected[category].size()); ++item, ++total) {
             SetUp();
-            shell::set_scene_factory(with_stand_ins);
+            shell::set_scene_factory(stand_ins_only);
             Globals::dari_mana = 7;
             Globals::select_jenis_menguji = -5;
             Globals::last_page_list_v[category] = item / 3;

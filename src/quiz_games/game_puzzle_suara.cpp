@@ -1,0 +1,204 @@
+#include "quiz_games/game_puzzle_suara.hpp"
+
+#include <array>
+#include <chrono>
+#include <string>
+
+#include "engine/audio.hpp"
+#include "engine/log.hpp"
+#include "engine/random.hpp"
+#include "engine/stage.hpp"
+#include "engine/store.hpp"
+#include "kit/answers.hpp"
+#include "kit/coins.hpp"
+#include "kit/result.hpp"
+#include "quiz_games/puzzle_rules.hpp"
+#include "shell/buttons.hpp"
+#include "shell/effects.hpp"
+#include "shell/globals.hpp"
+#include "shell/host.hpp"
+#include "shell/scene.hpp"
+
+namespace game_puzzle_suara {
+
+using namespace engine;
+using namespace std::chrono_literals;
+using quiz_games::sound_puzzle_table;
+using varezozu::Globals;
+
+namespace {
+
+constexpr int none = 9999;
+constexpr int seconds = 300;
+constexpr int reward = 1;
+
+class Layer : public engine::Layer {
+public:
+    bool init() {
+        Rect v = visible_area();
+        add(Sprite::create("menguji/jenis/bg/bg_3.png"))->set_position(v.centre());
+        play_ = add(engine::Layer::create());
+        play_->add(shell::back_button([] {
+                       sound().stop_all();
+                       kit::go_back_to_origin();
+                   }),
+                   10);
+
+        auto bar = Sprite::create("game/game_pasang/bar_time.png");
+        bar->place({v.left() + v.size.width / 2, v.top() - 10}, anchor::top);
+        auto time = Label::create("1", "font/scb.ttf", 50);
+        time->set_text_color({101, 43, 0, 255});
+        time->set_position(151, 47);
+        time_ = bar->add(time);
+        play_->add(bar);
+
+        hud_.build(play_, {}, anchor::top);
+        hud_.bar()->set_position(2 * v.left() + hud_.bar()->width() / 2 + 10, v.top() - 10);
+
+        for (int i = 0; i < 3; ++i) {
+            auto box = Sprite::create("game/game_puzzle_suara/kotak_soal.png");
+            float half = box->width() / 2;
+            float x = i == 0   ? v.left() + half + 30
+                      : i == 1 ? v.left() + v.size.width / 2
+                               : v.right() - half - 30;
+            box->place({x, v.top() - 120}, anchor::top);
+            auto picture = Sprite::create("buah/belajar/objek/0.png");
+            picture->set_position(box->content_size().centre());
+            pictures_[i] = box->add(picture);
+            boxes_[i] = play_->add(box, 1);
+
+            auto speaker = Sprite::create("game/game_puzzle_suara/b_voice.png");
+            speaker->set_position(x, v.bottom() + 230);
+            slots_[i] = speaker->position();
+            speakers_[i] = play_->add(speaker, 5);
+        }
+        icon_.build(play_, v.centre() + Vec2{0, 100}, {"game/icon_win_lose/", "slh.png"});
+
+        kit::ResultArt art;
+        art.star_on = "game/game_pasang/result/bintang_on.png";
+        result_.build(
+            this, play_, art, [] { kit::go_back_to_origin(); },
+            [] {
+                kit::replay(shell::SceneId::game_puzzle_suara, "mainulang-game_puzzlesuara",
+                            Transition::cross_fade(0.5s));
+            });
+        countdown_.start(this, time_, seconds, &result_, [this] { return score_; });
+        flight_.build(this, &hud_);
+
+        shell::on_any_key_released(this, [] {
+            sound().stop_all();
+            kit::go_back_to_origin();
+        });
+        auto touches = TouchListener::create();
+        touches->swallow = true;
+        touches->began = [this](const Touch& t) { return began(t.location); };
+        touches->moved = [this](const Touch& t) { moved(t.location); };
+        touches->ended = [this](const Touch& t) { ended(t.location); };
+        add_listener(touches);
+        func_objek();
+        hide_adsBanner();
+        return true;
+    }
+
+private:
+    // Deals three different pictures of the origin's topic and shuffles the speakers.
+    void func_objek() {
+        bool arabic = store().get_bool("selesai_di_unduh_tag_13") &&
+                      store().get_int("menu_mengaji_aktif") == 1;
+        entries_ =
+            quiz_games::deal_three(quiz_games::sound_puzzle_ranges(Globals::dari_mana, arabic));
+        placed_ = {};
+        solved_ = false;
+        int k = random_int(0, 2);
+        for (int i = 0; i < 3; ++i) {
+            homes_[i] = slots_[(i + k) % 3];
+            speakers_[i]->stop_all_actions();
+            speakers_[i]->set_position(homes_[i]);
+            const auto& item = sound_puzzle_table()[static_cast<size_t>(entries_[i])];
+            pictures_[i]->set_picture(item.picture);
+            pictures_[i]->set_scale(
+                quiz_games::fit_in_box(pictures_[i]->width(), pictures_[i]->height()));
+            boxes_[i]->set_scale(0);
+            boxes_[i]->run(scale_to(1, 1s, Ease::back_out));
+            speakers_[i]->run(scale_to(1, 1s, Ease::back_out));
+        }
+    }
+
+    bool began(Vec2 at) {
+        dragged_ = none;
+        for (int i = 0; i < 3; ++i) {
+            if (placed_[i] || !speakers_[i]->bounding_box().contains(at)) continue;
+            dragged_ = i;
+            sound().stop_all();
+            sound().play(voice(i), false, 1.0f);
+            break;
+        }
+        return true;
+    }
+
+    void moved(Vec2 at) {
+        if (dragged_ != none) speakers_[dragged_]->set_position(at);
+    }
+
+    void ended(Vec2 at) {
+        for (auto* s : speakers_) s->stop_all_actions();
+        if (dragged_ == none) {
+            for (int i = 0; i < 3; ++i)
+                if (!placed_[i]) go_home(i);
+        } else {
+            drop(dragged_, at);
+        }
+        dragged_ = none;
+        if (placed_[0] && placed_[1] && placed_[2] && !result_.shown() && !solved_) {
+            solved_ = true;
+            ++score_;
+            log("tampilkan_result");
+            icon_.right([this] { func_objek(); }, 3, 1);
+        }
+    }
+
+    void drop(int i, Vec2 at) {
+        static const char* right[] = {"jawaban_1_benar", "jawaban_2__benar", "jawaban_3__benar"};
+        static const char* wrong[] = {"jawaban_1_salah", "jawaban_2_salah", "jawaban_3_salah"};
+        Sprite* box = boxes_[i];
+        if (placed_[i] || !speakers_[i]->bounding_box().intersects(box->bounding_box())) {
+            log("%s", wrong[i]);
+            go_home(i);
+            return;
+        }
+        placed_[i] = true;
+        log("%s", right[i]);
+        Vec2 centre{box->position().x, box->position().y - box->height() / 2};
+        speakers_[i]->run(move_to(centre, 1s, Ease::back_out));
+        sound().play("sfx/cring.mp3", false, 1.0f);
+        shell::sun_burst(this, at);
+        flight_.fly(play_->to_world_space(centre), reward);
+    }
+
+    void go_home(int i) { speakers_[i]->run(move_to(homes_[i], 1s, Ease::back_out)); }
+
+    std::string voice(int i) const {
+        return sound_puzzle_table()[static_cast<size_t>(entries_[i])].voice;
+    }
+
+    Node* play_ = nullptr;
+    Label* time_ = nullptr;
+    std::array<Sprite*, 3> boxes_{}, pictures_{}, speakers_{};
+    std::array<Vec2, 3> slots_{}, homes_{};
+    std::array<int, 3> entries_{};
+    std::array<bool, 3> placed_{};
+    bool solved_ = false;
+    int dragged_ = none;
+    int score_ = 0;
+    kit::CoinHud hud_;
+    kit::RewardFlight flight_;
+    kit::AnswerIcon icon_;
+    kit::StarResult result_;
+    kit::Countdown countdown_;
+};
+
+}  // namespace
+
+Ptr<Scene> createScene() { return shell::make_layer_scene<Layer>("game_puzzle_suara"); }
+
+}  // namespace game_puzzle_suara

@@ -1,0 +1,188 @@
+#include "quiz_games/tebak_doa.hpp"
+
+#include <array>
+#include <chrono>
+#include <string>
+
+#include "catalog/prayers.hpp"
+#include "engine/audio.hpp"
+#include "engine/http.hpp"
+#include "engine/log.hpp"
+#include "engine/random.hpp"
+#include "engine/stage.hpp"
+#include "kit/answers.hpp"
+#include "kit/coins.hpp"
+#include "kit/result.hpp"
+#include "shell/buttons.hpp"
+#include "shell/globals.hpp"
+#include "shell/host.hpp"
+#include "shell/navigation.hpp"
+#include "shell/scene.hpp"
+#include "shell/settings.hpp"
+
+namespace tebak_doa {
+
+using namespace engine;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int seconds = 240;
+constexpr int reward = 5;
+constexpr const char* question_voice = "sfx/voice/doa_doa/v_doaapa.mp3";
+
+void to_menu() { shell::go_to(shell::SceneId::hp, Transition::fade(0.5s)); }
+
+kit::ResultArt result_art() {
+    const std::string dir = "game/game_tebak/result/";
+    kit::ResultArt art;
+    art.panel = dir + "bar_score.png";
+    art.star_off = dir + "bintang_off.png";
+    art.star_on = dir + "bintang_on.png";
+    art.menu = dir + "b_menu.png";
+    art.replay = dir + "b_reload.png";
+    return art;
+}
+
+class Layer : public engine::Layer {
+public:
+    bool init() {
+        music().stop();
+        Rect v = visible_area();
+        play_ = add(ColorLayer::create(Color::white()));
+        back_ = add(shell::make_button("multi_tombol/ui_doa/b_back.png",
+                                       [this] {
+                                           back_->stop_all_actions();
+                                           icon_.icon()->stop_all_actions();
+                                           sound().stop_all();
+                                           to_menu();
+                                       }),
+                    10);
+        back_->place(v.top_right(10), anchor::top_right);
+
+        hud_.build(play_, {v.left() + v.size.width / 2 - 10, v.top() - 10}, anchor::top_right);
+        auto bar = Sprite::create("game/game_tebak/bar_time.png");
+        bar->place({v.left() + v.size.width / 2 + 10, v.top() - 10}, anchor::top_left);
+        auto time = Label::create("00", "font/scb.ttf", 50);
+        time->set_text_color(Color::black());
+        time->set_position(160, 48);
+        time_ = bar->add(time);
+        play_->add(bar);
+
+        for (int i = 0; i < 3; ++i) {
+            auto b = shell::make_button("", [this, i] { answer(i); });
+            b->set_position(v.left() + v.size.width * 0.1665f + v.size.width * 0.333f * i,
+                            v.top() - 400);
+            auto plate = Sprite::create("game/game_tebak/bar_text.png");
+            plate->set_anchor(anchor::bottom);
+            plate->set_opacity(0);
+            auto name = Label::create("", "font/scb.ttf", 40);
+            name->set_text_color(Color::black());
+            name->set_position(plate->content_size().centre());
+            names_[i] = plate->add(name);
+            plates_[i] = b->add(plate);
+            buttons_[i] = play_->add(b, 2);
+        }
+        icon_.build(play_, v.centre(), {"game/icon_win_lose/", "slh1.png"});
+        voice_ = play_->add(shell::make_button("multi_tombol/ui_doa/b_voice.png",
+                                               [this] {
+                                                   voice_->stop_all_actions();
+                                                   back_->stop_all_actions();
+                                                   ask(voice_);
+                                               }),
+                            10);
+        voice_->place(v.top_left(10), anchor::top_left);
+
+        result_.build(this, play_, result_art(), to_menu, [] {
+            kit::replay(shell::SceneId::tebak_doa, "mainulang-game_tebakdoa",
+                        Transition::cross_fade(0.5s));
+        });
+        countdown_.start(
+            this, time_, seconds, &result_, [this] { return score_; },
+            [this] {
+                // Time is up: no voice and no next question may follow the result.
+                sound().stop_all();
+                stop_all_actions();
+                icon_.icon()->stop_all_actions();
+                back_->stop_all_actions();
+                voice_->stop_all_actions();
+            });
+        flight_.build(this, &hud_);
+        func_objek();
+        shell::on_any_key_released(this, to_menu);
+        return true;
+    }
+
+private:
+    void func_objek() {
+        auto drawn = kit::distinct_draw(3, static_cast<int>(catalog::prayers.size()) - 1);
+        for (int i = 0; i < 3; ++i) {
+            prayers_[i] = drawn[static_cast<size_t>(i)];
+            Button* b = buttons_[i];
+            b->set_scale(0);
+            b->set_picture("doa_doa/icon/" + std::to_string(prayers_[i]) + ".png");
+            b->run(scale_to(1, 1s, Ease::back_out));
+            plates_[i]->set_position(b->width() / 2, b->height() - 10);
+            names_[i]->set_text(catalog::prayers[static_cast<size_t>(prayers_[i])].name);
+        }
+        answer_slot_ = random_int(0, 2);
+        open_ = true;
+        ask(back_);
+    }
+
+    // "Which prayer is this?", then the recitation; `holder` runs it, so stopping it ends it.
+    void ask(Node* holder) {
+        std::string recitation =
+            "sfx/voice/doa_doa/arb/" + std::to_string(prayers_[answer_slot_]) + ".mp3";
+        holder->run(sequence(delay(0.5s), call([] {
+                                 sound().stop_all();
+                                 sound().play(question_voice, false, 1.0f);
+                             }),
+                             delay(2.5s), call([recitation] {
+                                 sound().stop_all();
+                                 sound().play(recitation, false, 1.0f);
+                             })));
+    }
+
+    void answer(int i) {
+        back_->stop_all_actions();
+        sound().stop_all();
+        if (!open_) return;
+        open_ = false;
+        if (i == answer_slot_) {
+            ++score_;
+            icon_.right([this] { func_objek(); }, 2);
+            flight_.fly(buttons_[i]->parent()->to_world_space(buttons_[i]->position()), reward);
+        } else {
+            icon_.wrong([this] { func_objek(); }, 2);
+        }
+        if (++answers_ == 1)
+            http().get(shell::settings::probe_url, Weak<Ref>(this), [](const HttpResponse& r) {
+                log(r.status == 200 ? "internet_terkoneksi" : "internet_tidak_terkoneksi");
+            });
+    }
+
+    Node* play_ = nullptr;
+    Button* back_ = nullptr;
+    Button* voice_ = nullptr;
+    Label* time_ = nullptr;
+    std::array<Button*, 3> buttons_{};
+    std::array<Sprite*, 3> plates_{};
+    std::array<Label*, 3> names_{};
+    std::array<int, 3> prayers_{};
+    int answer_slot_ = 0;
+    bool open_ = false;
+    int answers_ = 0;
+    int score_ = 0;
+    kit::CoinHud hud_;
+    kit::RewardFlight flight_;
+    kit::AnswerIcon icon_;
+    kit::StarResult result_;
+    kit::Countdown countdown_;
+};
+
+}  // namespace
+
+Ptr<Scene> createScene() { return shell::make_layer_scene<Layer>("tebak_doa"); }
+
+}  // namespace tebak_doa
