@@ -281,11 +281,8 @@ TEST_F(Menu, EveryItemOpensItsSceneWithItsFieldsEventMusicAndBanner) {
             const Expected& e = expected[category][item];
             std::string what = std::to_string(category) + "/" + std::to_string(item);
             EXPECT_TRUE(called(std::string(loggers[category]) + " " + e.event)) << what;
-            // The memory game's first deal asks for the banner itself (and its start hides it).
-            const bool game_banner = e.scene == SceneId::game_memory;
-            EXPECT_EQ(called("show_ads_bannerBottom"),
-                      banner_expected(category, item) || game_banner)
-                << what;
+            // The targets are stand-ins here, so only the dispatcher asks for the banner.
+            EXPECT_EQ(called("show_ads_bannerBottom"), banner_expected(category, item)) << what;
             float volume = volume_expected(category, item);
             EXPECT_EQ(engine::music().playing(), volume > 0) << what;
             if (volume > 0) {

@@ -19,7 +19,7 @@ using engine::Vec2;
 using shell::SceneId;
 using varezozu::Globals;
 
-class QuizGames : public test::AppTest {
+class PuzzlesAndBoard : public test::AppTest {
 protected:
     // Other areas' shared art, in plain stand-ins when the pack lacks it.
     static void SetUpTestSuite() {
@@ -83,7 +83,7 @@ std::string item_of(const std::string& path) {
     return path.substr(slash + 1, dot - slash - 1);
 }
 
-class ListeningPuzzle : public QuizGames {
+class ListeningPuzzle : public PuzzlesAndBoard {
 public:
     int solve(bool with_wrong) {
         int wrong = 0;
@@ -180,7 +180,7 @@ TEST_F(ListeningPuzzle, ColourAndArabicOriginsDealTheirOwnMaterialAndTheBackKeyR
 
 // --- The shadow puzzle.
 
-class ShadowPuzzle : public QuizGames {
+class ShadowPuzzle : public PuzzlesAndBoard {
 public:
     // The piece is the rightmost coloured picture; its shadow the black one of the same picture.
     int solve(bool with_wrong) {
@@ -258,7 +258,7 @@ std::uint32_t seed_for_layout(int layout) {
     }
 }
 
-TEST_F(QuizGames, AllEightBoardsArePlayedToTheirEnd) {
+TEST_F(PuzzlesAndBoard, AllEightBoardsArePlayedToTheirEnd) {
     using quiz_games::DiceBoard;
     using quiz_games::Tile;
     app::prepare_direct_open();
@@ -317,7 +317,7 @@ TEST_F(QuizGames, AllEightBoardsArePlayedToTheirEnd) {
 
 // --- The prayer quiz.
 
-class PrayerQuiz : public QuizGames {
+class PrayerQuiz : public PuzzlesAndBoard {
 public:
     // The icon of the prayer being recited, once the recitation has started.
     std::string recited_icon() {
