@@ -9,6 +9,7 @@
 #include "engine/store.hpp"
 #include "shell/ads.hpp"
 #include "shell/buttons.hpp"
+#include "shell/pack_progress.hpp"
 #include "shell/settings.hpp"
 
 namespace quiz_games {
@@ -60,7 +61,7 @@ void WinResult::show(std::initializer_list<std::string> keys) {
 }
 
 void probe_connection(Node* owner) {
-    http().get(shell::settings::probe_url, Weak<Ref>(owner), [](const HttpResponse& r) {
+    http().get(shell::PackProgress::probe_url(), Weak<Ref>(owner), [](const HttpResponse& r) {
         log(r.status == 200 ? "internet_terkoneksi" : "internet_tidak_terkoneksi");
     });
 }

@@ -13,6 +13,7 @@
 #include "kit/answers.hpp"
 #include "kit/coins.hpp"
 #include "kit/result.hpp"
+#include "quiz_games/common.hpp"
 #include "shell/buttons.hpp"
 #include "shell/globals.hpp"
 #include "shell/host.hpp"
@@ -156,10 +157,7 @@ private:
         } else {
             icon_.wrong([this] { func_objek(); }, 2);
         }
-        if (++answers_ == 1)
-            http().get(shell::settings::probe_url, Weak<Ref>(this), [](const HttpResponse& r) {
-                log(r.status == 200 ? "internet_terkoneksi" : "internet_tidak_terkoneksi");
-            });
+        if (++answers_ == 1) quiz_games::probe_connection(this);
     }
 
     Node* play_ = nullptr;
