@@ -331,7 +331,9 @@ private:
     }
 
     void draw_quads(const DrawCommand& c) {
-        glBindTexture(GL_TEXTURE_2D, texture_for(c.texture));
+        GLuint texture = texture_for(c.texture);
+        if (!texture) return;  // a damaged picture draws nothing, not a white box
+        glBindTexture(GL_TEXTURE_2D, texture);
         const std::uint32_t per_chunk = 16383 * 4;
         for (std::uint32_t done = 0; done < c.count; done += per_chunk) {
             std::uint32_t first = c.first + done;
@@ -356,7 +358,7 @@ private:
         if (t->gpu_only) return target_for(*t).framebuffer ? t->gpu_handle : white_;
         if (t->gpu_handle && t->gpu_version == t->version()) return t->gpu_handle;
         const Image& pixels = t->pixels();
-        if (pixels.empty()) return white_;
+        if (pixels.empty()) return 0;
         GLuint handle = t->gpu_handle;
         if (!handle) glGenTextures(1, &handle);
         glBindTexture(GL_TEXTURE_2D, handle);

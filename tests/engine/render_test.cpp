@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/canvas.hpp"
 #include "engine/clipping.hpp"
@@ -75,6 +76,19 @@ TEST_F(Render, LaterSiblingsAndHigherZDrawOnTop) {
     EXPECT_EQ(at(shot, c + Vec2{75, 0}), (Color{0, 255, 0, 255}));
     EXPECT_EQ(at(shot, c + Vec2{150, 0}), (Color{0, 0, 255, 255}));
     EXPECT_EQ(at(shot, c + Vec2{250, 0}), (Color{255, 255, 255, 255}));
+}
+
+TEST_F(Render, ADamagedPictureDrawsNothing) {
+    auto bytes = Image(50, 50).encode_png();
+    std::ofstream(folder / "cut.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size() / 2));
+    Vec2 c = stage().visible_area().centre();
+    auto s = Sprite::create("cut.png");
+    s->set_position(c);
+    s->set_scale(4);
+    scene->add(s);
+    EXPECT_EQ(at(frame(), c), (Color{0, 0, 0, 255}));
 }
 
 TEST_F(Render, OpacityDoesNotPassToChildrenUnlessAsked) {

@@ -1,0 +1,67 @@
+// Pictures from files: whole ones decode, and a truncated or garbage one is refused and
+// logged, leaving an empty node that draws nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/files.hpp"
+#include "engine/image.hpp"
+#include "engine/log.hpp"
+#include "engine/sprite.hpp"
+#include "engine/texture.hpp"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Image, DamagedFilesAreRefusedNotDecoded) {
+    fs::path folder = fs::temp_directory_path() / "lirasena-image-test";
+    fs::create_directories(folder);
+    Image whole(40, 30);
+    whole.set_pixel(3, 4, {10, 20, 30, 255});
+    ASSERT_TRUE(whole.save_png(folder / "whole.png"));
+    auto bytes = whole.encode_png();
+    auto write = [&](const char* name, std::string_view data) {
+        std::ofstream(folder / name, std::ios::binary)
+            .write(data.data(), static_cast<std::streamsize>(data.size()));
+    };
+    const std::string all(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    write("cut.png", all.substr(0, all.size() / 2));
+    write("head_only.png", all.substr(0, 33));
+    write("garbage.png", "\x89PNG\r\n\x1a\n this is not a picture at all, only words");
+    write("empty.png", "");
+
+    auto loaded = Image::load_png(folder / "whole.png");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->pixel(3, 4), (Color{10, 20, 30, 255}));
+    for (const char* name : {"cut.png", "head_only.png", "garbage.png", "empty.png"})
+        EXPECT_FALSE(Image::load_png(folder / name)) << name;
+    EXPECT_TRUE(Image::png_size(folder / "head_only.png"));  // the header alone gives the size
+    EXPECT_FALSE(Image::png_size(folder / "garbage.png"));
+
+    // Through a sprite: the size comes from the header, the decode fails once drawn, logged.
+    files().add_search_path(folder);
+    std::vector<std::string> lines;
+    set_trace_sink([&](std::string_view kind, std::string_view text) {
+        lines.push_back(std::string(kind) + " " + std::string(text));
+    });
+    auto cut = Sprite::create("cut.png");
+    EXPECT_EQ(cut->content_size(), (Size{40, 30}));
+    EXPECT_TRUE(cut->texture()->pixels().empty());
+    auto garbage = Sprite::create("garbage.png");
+    EXPECT_EQ(garbage->content_size(), (Size{0, 0}));
+    auto missing = Sprite::create("no-such-picture.png");
+    EXPECT_EQ(missing->content_size(), (Size{0, 0}));
+    set_trace_sink(nullptr);
+    auto said = [&](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(said("log damaged picture: cut.png"));
+    EXPECT_TRUE(said("log not a picture: garbage.png"));
+    EXPECT_TRUE(said("missing no-such-picture.png"));
+}
+
+}  // namespace
+}  // namespace engine
