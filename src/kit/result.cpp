@@ -79,6 +79,18 @@ void StarResult::pop_star() {
     sound().play("sfx/cring.mp3", false, 1.0f);
 }
 
+Label* time_bar(Node* parent, std::string_view picture, Vec2 at, Vec2 anchor_point, Vec2 label_at,
+                Color colour, std::string_view first_text) {
+    auto bar = Sprite::create(picture);
+    bar->place(at, anchor_point);
+    auto time = Label::create(first_text, "font/scb.ttf", 50);
+    time->set_text_color(colour);
+    time->set_position(label_at);
+    Label* label = bar->add(time);
+    parent->add(bar);
+    return label;
+}
+
 void Countdown::start(Node* scene_layer, Label* label, int seconds, StarResult* result,
                       std::function<int()> score, std::function<void()> on_end) {
     label_ = label;

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/button.hpp"
 #include "engine/label.hpp"
@@ -55,6 +56,12 @@ private:
     engine::Sprite* on_[3] = {};
     int popped_ = 0;
 };
+
+// The timed games' time bar: its picture at `at` with `anchor` in `parent`, and on it the label
+// that shows the time left ("font/scb.ttf" 50 at `label_at` on the bar).
+engine::Label* time_bar(engine::Node* parent, std::string_view picture, engine::Vec2 at,
+                        engine::Vec2 anchor, engine::Vec2 label_at, engine::Color colour,
+                        std::string_view first_text = "00");
 
 // Counts the time left down once a second on the time bar's label; at 0 the result shows.
 class Countdown {

@@ -97,13 +97,9 @@ bool Layer::init() {
     hud_.build(game_, {v.centre().x - 10, v.top() - 10}, anchor::top_right);
     flight_.build(this, &hud_);
 
-    auto bar = Sprite::create("game/game_eja/bar_time.png");
-    bar->place({v.centre().x + 10, v.top() - 10}, anchor::top_left);
-    Sprite* time_bar = game_->add(bar);
-    auto time = Label::create("1", "font/scb.ttf", 50);
-    time->set_text_color({101, 43, 0, 255});
-    time->set_position({151, 47});
-    Label* time_label = time_bar->add(time);
+    Label* time_label =
+        kit::time_bar(game_, "game/game_eja/bar_time.png", {v.centre().x + 10, v.top() - 10},
+                      anchor::top_left, {151, 47}, {101, 43, 0, 255}, "1");
 
     auto box = Sprite::create("game/game_eja/box.png");
     box->place({v.left() + 10, v.top() - 100}, anchor::top_left);

@@ -85,13 +85,9 @@ bool Layer::init() {
     hud_.bar()->set_position({2 * v.left() + hud_.bar()->width() / 2 + 10, v.top() - 10});
     flight_.build(this, &hud_);
 
-    auto bar = Sprite::create("game/game_pasang/bar_time.png");
-    bar->place({v.centre().x, v.top() - 10}, anchor::top);
-    Sprite* time_bar = game_->add(bar);
-    auto time = Label::create("00", "font/scb.ttf", 50);
-    time->set_text_color(Color::black());
-    time->set_position({160, 48});
-    Label* time_label = time_bar->add(time);
+    Label* time_label =
+        kit::time_bar(game_, "game/game_pasang/bar_time.png", {v.centre().x, v.top() - 10},
+                      anchor::top, {160, 48}, Color::black());
 
     build_question_nodes();
     icon_.build(game_, v.centre() + Vec2{0, 100});

@@ -68,13 +68,9 @@ public:
                    }),
                    10);
 
-        auto bar = Sprite::create("game/game_pasang/bar_time.png");
-        bar->place({v.left() + v.size.width / 2, v.top() - 10}, anchor::top);
-        auto time = Label::create("00", "font/scb.ttf", 50);
-        time->set_text_color({101, 43, 0, 255});
-        time->set_position(151, 47);
-        time_ = bar->add(time);
-        play_->add(bar);
+        time_ = kit::time_bar(play_, "game/game_pasang/bar_time.png",
+                              {v.left() + v.size.width / 2, v.top() - 10}, anchor::top, {151, 47},
+                              {101, 43, 0, 255});
 
         hud_.build(play_, {}, anchor::top);
         hud_.bar()->set_position(2 * v.left() + hud_.bar()->width() / 2 + 10, v.top() - 10);

@@ -62,13 +62,9 @@ public:
         back_->place(v.top_right(10), anchor::top_right);
 
         hud_.build(play_, {v.left() + v.size.width / 2 - 10, v.top() - 10}, anchor::top_right);
-        auto bar = Sprite::create("game/game_tebak/bar_time.png");
-        bar->place({v.left() + v.size.width / 2 + 10, v.top() - 10}, anchor::top_left);
-        auto time = Label::create("00", "font/scb.ttf", 50);
-        time->set_text_color(Color::black());
-        time->set_position(160, 48);
-        time_ = bar->add(time);
-        play_->add(bar);
+        time_ = kit::time_bar(play_, "game/game_tebak/bar_time.png",
+                              {v.left() + v.size.width / 2 + 10, v.top() - 10}, anchor::top_left,
+                              {160, 48}, Color::black());
 
         for (int i = 0; i < 3; ++i) {
             auto b = shell::make_button("", [this, i] { answer(i); });
