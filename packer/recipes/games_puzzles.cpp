@@ -12,6 +12,7 @@
 #include "packer/kit/drawing.hpp"
 #include "packer/kit/palette.hpp"
 #include "packer/kit/picture.hpp"
+#include "packer/kit/result_art.hpp"
 #include "packer/kit/ui.hpp"
 
 namespace {
@@ -40,15 +41,6 @@ void shadows(Pack& pack) {
     pack.add(dir + "bantuan_touch.png", touch.make());
 }
 
-Make star(bool on, int side) {
-    Drawing d(side, side);
-    if (on)
-        d.icon("noto:star", {0, 0, double(side), double(side)});
-    else
-        d.icon("noto:star", {side * 0.05, side * 0.05, side * 0.9, side * 0.9}, 0.25);
-    return d.make();
-}
-
 void shadow_result(Pack& pack) {
     const std::string dir = "game/game_pasang/result/";
     const Rgb face = palette::mengaji;
@@ -58,8 +50,8 @@ void shadow_result(Pack& pack) {
     // The score (brown, 58) stands 20 below the middle, on a sunny plate.
     panel.tile({250, 170, 220, 100}, 50, palette::sunny);
     pack.add(dir + "bar_score.png", panel.make());
-    pack.add(dir + "bintang_off.png", star(false, 146));
-    pack.add(dir + "bintang_on.png", star(true, 146));
+    pack.add(dir + "bintang_off.png", result_star(false, 146));
+    pack.add(dir + "bintang_on.png", result_star(true, 146));
     pack.add(dir + "b_menu.png", round_button(icon_symbol("noto:house"), palette::mengaji, 150));
     pack.add(dir + "b_reload.png",
              round_button(own_symbol("look/symbol_replay.svg"), palette::sunny.darker(0.05), 150));

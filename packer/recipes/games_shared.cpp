@@ -8,6 +8,7 @@
 #include "packer/kit/drawing.hpp"
 #include "packer/kit/palette.hpp"
 #include "packer/kit/picture.hpp"
+#include "packer/kit/result_art.hpp"
 #include "packer/kit/ui.hpp"
 
 namespace {
@@ -69,33 +70,8 @@ void answers(Pack& pack) {
              answer_icon("noto:thinking-face", "coba lagi", palette::mengenal));
 }
 
-Make star(bool on) {
-    Drawing d(120, 120);
-    if (on) {
-        d.icon("noto:star", {0, 0, 120, 120});
-    } else {
-        // An empty place for a star: the same shape, faded into the panel.
-        d.icon("noto:star", {6, 6, 108, 108}, 0.22);
-    }
-    return d.make();
-}
-
 void result(Pack& pack) {
-    const std::string dir = "game/game_eja/result/";
-    const Rgb face = palette::bermain;
-    Drawing panel(690, 450);
-    panel.tile({0, 0, 690, 440}, 48, face);
-    panel.tile({24, 22, 642, 396}, 34, palette::cream);
-    // The stars' shelf (centres 329 from the foot) and the score's plate (176 from the foot).
-    panel.tile({60, 50, 570, 140}, 70, face.lighter(0.82));
-    panel.tile({225, 226, 240, 80}, 40, face);  // white figures on it
-    panel.icon("noto:glowing-star", {240, 238, 54, 54});
-    pack.add(dir + "bar_score.png", panel.make());
-    pack.add(dir + "bintang_off.png", star(false));
-    pack.add(dir + "bintang_on.png", star(true));
-    pack.add(dir + "b_menu.png", round_button(icon_symbol("noto:house"), palette::mengaji, 130));
-    pack.add(dir + "b_reload.png",
-             round_button(own_symbol("look/symbol_replay.svg"), palette::sunny.darker(0.05), 130));
+    star_result_art(pack, "game/game_eja/result/", palette::bermain, palette::bermain);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "packer/kit/drawing.hpp"
 #include "packer/kit/palette.hpp"
 #include "packer/kit/picture.hpp"
+#include "packer/kit/result_art.hpp"
 #include "packer/kit/ui.hpp"
 
 namespace {
@@ -100,15 +101,6 @@ void voices(Pack& pack) {
     }
 }
 
-Make star(bool on) {
-    Drawing d(120, 120);
-    if (on)
-        d.icon("noto:star", {0, 0, 120, 120});
-    else
-        d.icon("noto:star", {6, 6, 108, 108}, 0.22);
-    return d.make();
-}
-
 void pieces(Pack& pack) {
     pack.add("multi_tombol/ui_doa/b_back.png",
              round_button(own_symbol("look/symbol_back.svg"), palette::gentle_red, 110));
@@ -125,20 +117,7 @@ void pieces(Pack& pack) {
 
     // The result: stars centred 329 up, the score at (344, 176), buttons at (155, 76) and
     // (447, 76).
-    const std::string dir = "game/game_tebak/result/";
-    const Rgb face = palette::mengaji;
-    Drawing panel(690, 450);
-    panel.tile({0, 0, 690, 440}, 48, face);
-    panel.tile({24, 22, 642, 396}, 34, palette::cream);
-    panel.tile({60, 50, 570, 140}, 70, face.lighter(0.82));
-    panel.tile({225, 226, 240, 80}, 40, palette::sunny);
-    panel.icon("noto:glowing-star", {240, 238, 54, 54});
-    pack.add(dir + "bar_score.png", panel.make());
-    pack.add(dir + "bintang_off.png", star(false));
-    pack.add(dir + "bintang_on.png", star(true));
-    pack.add(dir + "b_menu.png", round_button(icon_symbol("noto:house"), palette::mengaji, 130));
-    pack.add(dir + "b_reload.png",
-             round_button(own_symbol("look/symbol_replay.svg"), palette::sunny.darker(0.05), 130));
+    star_result_art(pack, "game/game_tebak/result/", palette::mengaji, palette::sunny);
 }
 
 }  // namespace
