@@ -121,4 +121,13 @@ PACK_RECIPE(games_mtk) {
     pack.add("sfx/voice/mtk/add.mp3", speech("tambah", Language::indonesian));
     pack.add("sfx/voice/mtk/sub.mp3", speech("kurang", Language::indonesian));
     pack.add("sfx/voice/mtk/sama_dengan.mp3", speech("sama dengan", Language::indonesian));
+    // The fishing pond, which the sums' fish swim in: the sea under a summer sky, its edges
+    // decorated and its middle clear for the sum and the fish.
+    pack.add("game/pancing/bg.png",
+             picture(2300, 1023,
+                     {svg_layer(kArt + "bg_sea.svg", {0, 0, 2300, 1023}),
+                      icon_layer("noto:palm-tree", {90, 420, 280, 280}),
+                      icon_layer("noto:sailboat", {1900, 520, 130, 130}, 0.9),
+                      icon_layer("noto:spiral-shell", {300, 900, 90, 90}),
+                      icon_layer("noto:tropical-fish", {1860, 860, 120, 120})}));
 }

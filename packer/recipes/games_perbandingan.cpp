@@ -8,6 +8,7 @@
 
 #include "packer/kit/drawing.hpp"
 #include "packer/kit/palette.hpp"
+#include "packer/kit/picture.hpp"
 #include "packer/kit/ui.hpp"
 #include "packer/kit/word.hpp"
 #include "packer/recipes/games_quiz_look.hpp"
@@ -96,4 +97,11 @@ PACK_RECIPE(games_perbandingan) {
     pack.add("perbandingan/sama.png", word(Sign::equal, "sama", palette::mengaji));
     pack.add("menguji/in/result/bar.png", trophy_panel(palette::bermain));
     pack.add("menguji/in/result/b_kembali.png", home_button());
+    // The rainbow song's sky, which the comparison board stands in front of.
+    pack.add("lagu_anak/bg/3.png",
+             picture(2300, 1023,
+                     {svg_layer("games/quiz/bg_sky.svg", {0, 0, 2300, 1023}),
+                      icon_layer("noto:rainbow", {1800, 620, 360, 360}, 0.9),
+                      icon_layer("noto:cloud", {250, 160, 220, 220}, 0.9),
+                      icon_layer("noto:deciduous-tree", {120, 700, 260, 260})}));
 }
