@@ -72,6 +72,14 @@ const std::map<std::string, std::string> kPronunciations{
     {"popcorn", "p'opkOrn"},
     {"pizza", "p'itsa"},
     {"kue", "k'ue"},
+    // Appliances.
+    {"pengering", "p@N@R'iN"},
+    {"oven", "'of@n"},
+    {"mesin", "m@s'in"},
+    {"penyedot", "p@n^@d'ot"},
+    {"debu", "d@b'u"},
+    {"handphone", "h'Enpon"},
+    {"telepon", "t'elepon"},
 };
 
 std::string num(double v) {

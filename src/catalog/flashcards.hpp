@@ -26,6 +26,7 @@ extern const FlashcardTopic objects;  // with "papan tulis" again past the cards
 extern const FlashcardTopic vehicles;
 extern const FlashcardTopic numbers;
 extern const FlashcardTopic dinosaurs;
+extern const FlashcardTopic appliances;  // with "blender" past the cards
 
 // The animals that have a sound of their own besides their name, by index.
 extern const std::span<const int> animals_with_sound;

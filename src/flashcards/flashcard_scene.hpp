@@ -44,6 +44,7 @@ struct Card {
     // visibility is the topic's.
     bool refresh_picture = true;
     bool name_beside = false;  // the name right of the picture, drawn under it
+    bool name_under = false;   // the name below the picture but drawn under it where they meet
 };
 
 // When all audio stops.

@@ -49,6 +49,8 @@ const TopicCase topics[] = {
     {SceneId::belajar_huruf, "huruf", 26, 10, "a", "z", 8, -7, 6, 4, "huruf/belajar/objek/kecil/",
      true},
     {SceneId::belajar_keluarga, "keluarga", 9, 9, "kakek", "sepupu", 0, 0, 0, 0},
+    {SceneId::belajar_elektronik, "elektronik", 24, 13, "pengering rambut", "kulkas", -1, -1, -1,
+     0},
 };
 const TopicCase& topic(SceneId id) {
     for (const TopicCase& t : topics)
@@ -81,6 +83,7 @@ protected:
             {"multi_tombol/b_back.png", 120, 128},
             {"warna/bar_mini.png", 250, 250},
             {"hewan/belajar/b_sound_hewan.png", 130, 138},
+            {std::string(ui) + "b_sound.png", 130, 130},
         };
         for (const TopicCase& t : topics)
             for (int i = 0; i < t.count; ++i) {
@@ -611,10 +614,11 @@ TEST_F(Flashcards, AnimalSpellingSaysGapsAndHyphensThemselves) {
 }
 
 TEST_F(Flashcards, ObjectsAndVehiclesPopOverOneLastingWobble) {
-    for (SceneId id : {SceneId::belajar_benda, SceneId::belajar_transportasi}) {
+    for (SceneId id :
+         {SceneId::belajar_benda, SceneId::belajar_transportasi, SceneId::belajar_elektronik}) {
         SetUp();
         const TopicCase& t = topic(id);
-        const float pop = id == SceneId::belajar_benda ? 1.0f : 0.8f;
+        const float pop = id == SceneId::belajar_transportasi ? 0.8f : 1.0f;
         open(id);
         tap(std::string(ui) + "b_next.png");
         wait(0.2);  // the first pop still runs when the second starts
@@ -676,4 +680,88 @@ TEST_F(Flashcards, NumbersAndDinosaursShowOneRowAndNoSpelling) {
         }
         TearDown();
     }
+}
+
+TEST_F(Flashcards, ApplianceSoundButtonComesOnlyAfterAutoplayAndSaysTheSameItem) {
+    const TopicCase& t = topic(SceneId::belajar_elektronik);
+    const std::string sound = std::string(ui) + "b_sound.png";
+    open(t.id);
+    wait(0.1);
+    EXPECT_FALSE(shows(sound));
+    EXPECT_FALSE(shows(std::string(ui) + "b_game.png"));
+    tap(std::string(ui) + "b_next.png");
+    tap(std::string(ui) + "b_next.png");
+    tap(std::string(ui) + "b_otomatis.png");
+    EXPECT_FALSE(shows(sound));
+    tap(std::string(ui) + "b_otomatis_1.png");
+    ASSERT_TRUE(shows(sound));
+    // In the game button's corner: the visible top left, 10 points in.
+    auto shown = engine::shown_nodes();
+    const engine::Rect box = engine::find_shown(shown, sound)->box;
+    const engine::Rect v = engine::visible_area();
+    EXPECT_NEAR(box.left(), v.left() + 10, 0.5f);
+    EXPECT_NEAR(box.top(), v.top() - 10, 0.5f);
+
+    wait(1);
+    lines.clear();
+    tap(sound);
+    EXPECT_EQ(traced("sound"), std::vector<std::string>{voice(t, 2)});
+    ASSERT_TRUE(card_shows(t, 2));
+    EXPECT_LT(card_button(t, 2)->scale(), 1.0f);  // popping again
+    wait(1);
+    EXPECT_TRUE(card_shows(t, 2));
+    EXPECT_EQ(card_button(t, 2)->scale(), 1.0f);
+    Globals::dari_mana = -7;
+    tap(std::string(ui) + "b_otomatis.png");
+    EXPECT_FALSE(shows(sound));
+    EXPECT_EQ(Globals::dari_mana, -7);  // nothing here sets an origin
+}
+
+TEST_F(Flashcards, ApplianceCardDrawsThePictureOverItsNameAndSpellsDigits) {
+    const TopicCase& t = topic(SceneId::belajar_elektronik);
+    open(t.id);
+    wait(0.6);
+    auto shown = engine::shown_nodes();
+    auto order = [&](const std::string& what) {
+        for (size_t i = 0; i < shown.size(); ++i)
+            if (shown[i].node->describe().what == what) return static_cast<int>(i);
+        return -1;
+    };
+    const int name = order("elektronik/belajar/name/0.png");
+    ASSERT_GE(name, 0);
+    EXPECT_LT(name, order(card(t, 0)));
+    const engine::Button* picture = card_button(t, 0);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->position().y, picture->parent()->height() / 2 + 35);
+    EXPECT_EQ(picture->scale(), 1.0f);
+
+    // Eight columns of three, tags 999 on, the first column at 10, pictures at 0.4.
+    int columns = 0;
+    for (auto& line : traced("log")) columns += line.starts_with("plus ");
+    EXPECT_EQ(columns, 8);
+    tap(std::string(ui) + "b_petak_1.png");
+    wait(1.1);
+    const engine::Node* first = tile_of(card(t, 0));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->tag, 999);
+    EXPECT_EQ(first->position().x, 10);
+    const engine::Node* last = first->parent()->child_by_tag(1022);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->children().front()->describe().what, card(t, 23));
+    EXPECT_EQ(first->parent()->child_by_tag(1023), nullptr);
+    EXPECT_FLOAT_EQ(first->children().front()->scale(), 0.4f);
+
+    // "pemutar mp3": eleven steps, the last one the whole name with the voice of "3".
+    tap(std::string(ui) + "b_petak_0.png");
+    for (int i = 0; i < 5; ++i) tap(std::string(ui) + "b_next.png");
+    lines.clear();
+    tap(std::string(ui) + "b_eja.png");
+    wait(22.1);
+    EXPECT_TRUE(shows("pemutar mp3"));
+    std::vector<std::string> letters;
+    for (auto& s : traced("sound"))
+        if (s.starts_with("sfx/voice/huruf/")) letters.push_back(s);
+    ASSERT_EQ(letters.size(), 11u);
+    EXPECT_EQ(letters[7], "sfx/voice/huruf/_.mp3");
+    EXPECT_EQ(letters.back(), "sfx/voice/huruf/3.mp3");
 }
