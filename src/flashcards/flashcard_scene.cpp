@@ -244,7 +244,8 @@ void FlashcardScene::spell() {
     content_layer_->set_visible(false);
     // The card shown is what is spelled, said and revealed, whatever the index says since.
     const int i = shown_;
-    kit::SpellingWord word{display_name(i), key_name(i), picture(i), voice(i)};
+    kit::SpellingWord word{display_name(i), key_name(i), picture(i), voice(i),
+                           values_.parts.spell_key_prefixes};
     before_spelling();
     spelling_.start(word, [this] {
         ui_layer_->set_visible(true);

@@ -51,6 +51,7 @@ const TopicCase topics[] = {
     {SceneId::belajar_keluarga, "keluarga", 9, 9, "kakek", "sepupu", 0, 0, 0, 0},
     {SceneId::belajar_elektronik, "elektronik", 24, 13, "pengering rambut", "kulkas", -1, -1, -1,
      0},
+    {SceneId::belajar_profesi, "profesi", 14, 14, "guru", "chef", -1, -1, -1, 0, "profesi/"},
 };
 const TopicCase& topic(SceneId id) {
     for (const TopicCase& t : topics)
@@ -108,6 +109,7 @@ protected:
         }
         for (int i = 0; i < 10; ++i)
             art.push_back({number_path("keluarga/belajar/tree/", i), 140, 140});
+        for (int i = 0; i < 14; ++i) art.push_back({number_path("profesi/info/", i), 380, 300});
         for (auto p : std::vector<test::PictureSize>{{"warna/bar_mini.png", 277, 300},
                                                      {"lagu_anak/bg/8.png", 2300, 1023},
                                                      {"lagu_anak/bg/6.png", 2300, 1023},
@@ -764,4 +766,105 @@ TEST_F(Flashcards, ApplianceCardDrawsThePictureOverItsNameAndSpellsDigits) {
     ASSERT_EQ(letters.size(), 11u);
     EXPECT_EQ(letters[7], "sfx/voice/huruf/_.mp3");
     EXPECT_EQ(letters.back(), "sfx/voice/huruf/3.mp3");
+}
+
+TEST_F(Flashcards, ProfessionInformationSaysTheIntroductionOutsideAutoplay) {
+    const TopicCase& t = topic(SceneId::belajar_profesi);
+    open(t.id);
+    for (int i = 0; i < 3; ++i) tap(std::string(ui) + "b_next.png");
+    // The person left of the frame's middle, the information right of it.
+    const engine::Button* person = card_button(t, 3);
+    ASSERT_TRUE(person);
+    const float fw = person->parent()->width(), fh = person->parent()->height();
+    EXPECT_EQ(person->position(), (engine::Vec2{fw / 4, fh / 2 + 10}));
+    EXPECT_FALSE(shows("profesi/belajar/name/3.png"));
+    auto shown = engine::shown_nodes();
+    const engine::ShownNode* info = engine::find_shown(shown, "profesi/info/3.png");
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->node->parent()->position(), (engine::Vec2{3 * fw / 4 - 20, fh / 2 + 10}));
+
+    wait(1);
+    lines.clear();
+    tap("profesi/info/3.png");
+    EXPECT_EQ(traced("sound"), std::vector<std::string>{"sfx/voice/profesi/intro/3.mp3"});
+    EXPECT_TRUE(card_shows(t, 3));
+    tap(std::string(ui) + "b_otomatis.png");
+    lines.clear();
+    tap("profesi/info/3.png");
+    EXPECT_FALSE(traced("sound", "sfx/voice/profesi/intro/3.mp3"));
+}
+
+TEST_F(Flashcards, ProfessionAutoplayStepsEveryThreeAndAHalfSeconds) {
+    const TopicCase& t = topic(SceneId::belajar_profesi);
+    open(t.id);
+    tap(std::string(ui) + "b_prev.png");  // "chef"
+    tap(std::string(ui) + "b_otomatis.png");
+    EXPECT_TRUE(card_shows(t, 13));
+    wait(3.3);
+    EXPECT_TRUE(card_shows(t, 13));
+    wait(0.3);
+    EXPECT_TRUE(card_shows(t, 0));
+    EXPECT_EQ(last_sound(), voice(t, 0));
+}
+
+TEST_F(Flashcards, ProfessionStripButtonSaysTheItemAndEndsTheAdCount) {
+    const TopicCase& t = topic(SceneId::belajar_profesi);
+    open(t.id);
+    tap(std::string(ui) + "b_next.png");
+    tap(std::string(ui) + "b_otomatis.png");
+    wait(0.5);
+    Globals::count_ads_dapat_muncul = 0;
+    lines.clear();
+    tap(std::string(ui) + "b_petak_1.png");
+    EXPECT_EQ(traced("sound"), std::vector<std::string>{voice(t, 1)});
+    // One row: tile i's left edge at 40 + 377 i, tags 999 to 1012.
+    wait(1.1);
+    const engine::Node* tile = tile_of(card(t, 1));
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(tile->position().x, 40 + 377);
+    EXPECT_EQ(tile->tag, 1000);
+    const engine::Node* last = tile->parent()->child_by_tag(1012);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->position().x, 40 + 377 * 13);
+    EXPECT_EQ(last->position().y, tile->position().y);
+    EXPECT_EQ(tile->parent()->child_by_tag(1013), nullptr);
+    // Autoplay runs on through the strip; closing it says the item shown then.
+    wait(2.5);
+    EXPECT_EQ(last_sound(), voice(t, 2));
+    tap(std::string(ui) + "b_petak_0.png");
+    EXPECT_EQ(last_sound(), voice(t, 2));
+    wait(5);
+    EXPECT_EQ(Globals::count_ads_dapat_muncul, 0);
+}
+
+TEST_F(Flashcards, ProfessionSpellingShowsTheKeyNamesPrefixes) {
+    struct Case {
+        int next_presses;
+        const char* display;
+        const char* at_gap;  // the prefix that ends at the gap
+    };
+    const Case cases[] = {
+        {5, "pemadam kebakaran", "pemadam_"},
+        {8, "pekerja konstruksi", "pekerja_"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        open(SceneId::belajar_profesi);
+        for (int i = 0; i < c.next_presses; ++i) tap(std::string(ui) + "b_next.png");
+        const int letters = static_cast<int>(std::string(c.display).size());
+        for (int round = 0; round < 2; ++round) {
+            lines.clear();
+            tap(std::string(ui) + "b_eja.png");
+            EXPECT_TRUE(shows(c.display)) << c.display;  // whole, before the first letter
+            wait(2.0 * static_cast<double>(std::string(c.at_gap).size()) + 0.1);
+            EXPECT_TRUE(shows(c.at_gap)) << c.display;
+            EXPECT_EQ(last_sound(), "sfx/voice/huruf/_.mp3");
+            wait(2.0 * letters + 6 - 2.0 * static_cast<double>(std::string(c.at_gap).size()));
+            EXPECT_TRUE(shows(std::string(ui) + "b_eja.png")) << c.display;
+            int steps = 0;
+            for (auto& s : traced("sound")) steps += s.starts_with("sfx/voice/huruf/");
+            EXPECT_EQ(steps, letters) << c.display;
+        }
+        TearDown();
+    }
 }
