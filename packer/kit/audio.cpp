@@ -72,6 +72,24 @@ const std::map<std::string, std::string> kPronunciations{
     {"popcorn", "p'opkOrn"},
     {"pizza", "p'itsa"},
     {"kue", "k'ue"},
+    // Appliances.
+    {"pengering", "p@N@R'iN"},
+    {"oven", "'of@n"},
+    {"mesin", "m@s'in"},
+    {"penyedot", "p@n^@d'ot"},
+    {"debu", "d@b'u"},
+    {"handphone", "h'Enpon"},
+    {"telepon", "t'elepon"},
+    // Professions and what they do.
+    {"pekerja", "p@k'@RdZa"},
+    {"peternak", "p@t@Rn'ak"},
+    {"chef", "S'Ef"},
+    {"cepat", "tS@p'at"},
+    {"sembuh", "s@mb'uh"},
+    {"dengan", "d@N'an"},
+    {"mengemudikan", "m@N@mud'ikan"},
+    {"gedung", "g@d'uN"},
+    {"lezat", "l@z'at"},
 };
 
 std::string num(double v) {

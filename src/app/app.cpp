@@ -64,6 +64,8 @@ const SceneClass classes[] = {
     {"belajar_tata_surya", SceneId::belajar_tata_surya, flashcards::create_belajar_tata_surya},
     {"belajar_huruf", SceneId::belajar_huruf, flashcards::create_belajar_huruf},
     {"belajar_keluarga", SceneId::belajar_keluarga, flashcards::create_belajar_keluarga},
+    {"belajar_elektronik", SceneId::belajar_elektronik, flashcards::create_belajar_elektronik},
+    {"belajar_profesi", SceneId::belajar_profesi, flashcards::create_belajar_profesi},
     {"game_puzzle_suara", SceneId::game_puzzle_suara, game_puzzle_suara::createScene},
     {"game_puzzle_gambar", SceneId::game_puzzle_gambar, game_puzzle_gambar::createScene},
     {"game_papan_pramuka", SceneId::game_papan_pramuka, game_papan_pramuka::createScene},

@@ -26,6 +26,11 @@ extern const FlashcardTopic objects;  // with "papan tulis" again past the cards
 extern const FlashcardTopic vehicles;
 extern const FlashcardTopic numbers;
 extern const FlashcardTopic dinosaurs;
+extern const FlashcardTopic appliances;  // with "blender" past the cards
+// Pictures straight under the folder, "profesi/%i.png", and an information picture each.
+extern const FlashcardTopic professions;
+// A sentence for each profession on what it does, by index.
+extern const std::span<const std::string_view> profession_introductions;
 
 // The animals that have a sound of their own besides their name, by index.
 extern const std::span<const int> animals_with_sound;

@@ -121,8 +121,9 @@ void FlashcardScene::build_card(float fw, float fh) {
     else
         name->place({fw / 2, 30}, anchor::bottom);
     name->set_visible(values_.parts.name_picture);
-    // Beside the picture the name draws under it; below it, over it.
-    if (c.name_beside) name_picture_ = frame_->add(name);
+    // Beside the picture the name draws under it; below it, over it unless the topic says.
+    const bool name_first = c.name_beside || c.name_under;
+    if (name_first) name_picture_ = frame_->add(name);
 
     auto card = shell::make_button(
         picture(0),
@@ -137,7 +138,7 @@ void FlashcardScene::build_card(float fw, float fh) {
     card->set_enabled(c.picture_tap != PictureTap::never);
     picture_ = frame_->add(card);
     picture_->run(forever(sequence(rotate_to(2, 2s), rotate_to(-0.8f, 2s))));
-    if (!c.name_beside) name_picture_ = frame_->add(name);
+    if (!name_first) name_picture_ = frame_->add(name);
 
     auto previous = shell::make_button(ui_picture("b_prev.png"), [this] { turn(-1); });
     float pw = previous->width();
@@ -243,7 +244,8 @@ void FlashcardScene::spell() {
     content_layer_->set_visible(false);
     // The card shown is what is spelled, said and revealed, whatever the index says since.
     const int i = shown_;
-    kit::SpellingWord word{display_name(i), key_name(i), picture(i), voice(i)};
+    kit::SpellingWord word{display_name(i), key_name(i), picture(i), voice(i),
+                           values_.parts.spell_key_prefixes};
     before_spelling();
     spelling_.start(word, [this] {
         ui_layer_->set_visible(true);

@@ -29,6 +29,7 @@ struct Parts {
     bool strip = true;
     bool strip_button = true;  // topics with view buttons put those in its place
     bool spelling = true;
+    bool spell_key_prefixes = false;  // spelling shows the key name's prefixes, "_" at a gap
 };
 
 // The card frame and what stands on it.
@@ -44,6 +45,7 @@ struct Card {
     // visibility is the topic's.
     bool refresh_picture = true;
     bool name_beside = false;  // the name right of the picture, drawn under it
+    bool name_under = false;   // the name below the picture but drawn under it where they meet
 };
 
 // When all audio stops.
@@ -100,6 +102,8 @@ protected:
     // Runs after the overlay is shown and before the first spelling step is scheduled.
     virtual void before_spelling() {}
     virtual void toggle_autoplay();
+    // Between the card and the strip.
+    virtual void toggle_strip();
 
     // The pattern's autoplay: show the item, wait `seconds`, step on; for ever.
     void start_autoplay(double seconds);
@@ -132,7 +136,6 @@ private:
     void build_card(float fw, float fh);
     void build_top_buttons();
     void turn(int delta);
-    void toggle_strip();
     void spell();
     void tile_test(engine::Vec2 q);
     void open_game();

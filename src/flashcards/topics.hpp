@@ -17,5 +17,7 @@ engine::Ptr<engine::Scene> create_belajar_bentuk();
 engine::Ptr<engine::Scene> create_belajar_tata_surya();
 engine::Ptr<engine::Scene> create_belajar_huruf();
 engine::Ptr<engine::Scene> create_belajar_keluarga();
+engine::Ptr<engine::Scene> create_belajar_elektronik();
+engine::Ptr<engine::Scene> create_belajar_profesi();
 
 }  // namespace flashcards

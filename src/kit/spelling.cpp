@@ -63,10 +63,11 @@ bool SpellingShow::start(const SpellingWord& word, std::function<void()> on_clos
     if (showing()) return false;
     word_ = word;
     on_close_ = std::move(on_close);
-    size_t length = characters(word.display);
+    const std::string& spelled = word.prefixes_from_key ? word.key : word.display;
+    size_t length = characters(spelled);
     awalan_eja.clear();
     for (size_t k = 0; k < length; ++k) {
-        awalan_eja.push_back(first_characters(word.display, k + 1));
+        awalan_eja.push_back(first_characters(spelled, k + 1));
         engine::log("ary_p_e%zu : %s", k, awalan_eja.back().c_str());
     }
     overlay_->set_visible(true);

@@ -18,6 +18,9 @@ struct SpellingWord {
     std::string key;      // character k picks the letter voice of step k ("_" at a space)
     std::string picture;  // revealed at the end
     std::string voice;    // the whole name, said at the hop
+    // The steps show the key name's prefixes ("pemadam_k"); the whole display name still
+    // stands on the overlay before the first letter.
+    bool prefixes_from_key = false;
 };
 
 class SpellingShow {

@@ -49,6 +49,9 @@ const TopicCase topics[] = {
     {SceneId::belajar_huruf, "huruf", 26, 10, "a", "z", 8, -7, 6, 4, "huruf/belajar/objek/kecil/",
      true},
     {SceneId::belajar_keluarga, "keluarga", 9, 9, "kakek", "sepupu", 0, 0, 0, 0},
+    {SceneId::belajar_elektronik, "elektronik", 24, 13, "pengering rambut", "kulkas", -1, -1, -1,
+     0},
+    {SceneId::belajar_profesi, "profesi", 14, 14, "guru", "chef", -1, -1, -1, 0, "profesi/"},
 };
 const TopicCase& topic(SceneId id) {
     for (const TopicCase& t : topics)
@@ -81,6 +84,7 @@ protected:
             {"multi_tombol/b_back.png", 120, 128},
             {"warna/bar_mini.png", 250, 250},
             {"hewan/belajar/b_sound_hewan.png", 130, 138},
+            {std::string(ui) + "b_sound.png", 130, 130},
         };
         for (const TopicCase& t : topics)
             for (int i = 0; i < t.count; ++i) {
@@ -105,6 +109,7 @@ protected:
         }
         for (int i = 0; i < 10; ++i)
             art.push_back({number_path("keluarga/belajar/tree/", i), 140, 140});
+        for (int i = 0; i < 14; ++i) art.push_back({number_path("profesi/info/", i), 380, 300});
         for (auto p : std::vector<test::PictureSize>{{"warna/bar_mini.png", 277, 300},
                                                      {"lagu_anak/bg/8.png", 2300, 1023},
                                                      {"lagu_anak/bg/6.png", 2300, 1023},
@@ -611,10 +616,11 @@ TEST_F(Flashcards, AnimalSpellingSaysGapsAndHyphensThemselves) {
 }
 
 TEST_F(Flashcards, ObjectsAndVehiclesPopOverOneLastingWobble) {
-    for (SceneId id : {SceneId::belajar_benda, SceneId::belajar_transportasi}) {
+    for (SceneId id :
+         {SceneId::belajar_benda, SceneId::belajar_transportasi, SceneId::belajar_elektronik}) {
         SetUp();
         const TopicCase& t = topic(id);
-        const float pop = id == SceneId::belajar_benda ? 1.0f : 0.8f;
+        const float pop = id == SceneId::belajar_transportasi ? 0.8f : 1.0f;
         open(id);
         tap(std::string(ui) + "b_next.png");
         wait(0.2);  // the first pop still runs when the second starts
@@ -673,6 +679,191 @@ TEST_F(Flashcards, NumbersAndDinosaursShowOneRowAndNoSpelling) {
             // Anywhere on the tile opens it: there is no band test.
             tap(engine::find_shown(engine::shown_nodes(), card(t, item))->box.centre());
             EXPECT_EQ(last_sound(), voice(t, item));
+        }
+        TearDown();
+    }
+}
+
+TEST_F(Flashcards, ApplianceSoundButtonComesOnlyAfterAutoplayAndSaysTheSameItem) {
+    const TopicCase& t = topic(SceneId::belajar_elektronik);
+    const std::string sound = std::string(ui) + "b_sound.png";
+    open(t.id);
+    wait(0.1);
+    EXPECT_FALSE(shows(sound));
+    EXPECT_FALSE(shows(std::string(ui) + "b_game.png"));
+    tap(std::string(ui) + "b_next.png");
+    tap(std::string(ui) + "b_next.png");
+    tap(std::string(ui) + "b_otomatis.png");
+    EXPECT_FALSE(shows(sound));
+    tap(std::string(ui) + "b_otomatis_1.png");
+    ASSERT_TRUE(shows(sound));
+    // In the game button's corner: the visible top left, 10 points in.
+    auto shown = engine::shown_nodes();
+    const engine::Rect box = engine::find_shown(shown, sound)->box;
+    const engine::Rect v = engine::visible_area();
+    EXPECT_NEAR(box.left(), v.left() + 10, 0.5f);
+    EXPECT_NEAR(box.top(), v.top() - 10, 0.5f);
+
+    wait(1);
+    lines.clear();
+    tap(sound);
+    EXPECT_EQ(traced("sound"), std::vector<std::string>{voice(t, 2)});
+    ASSERT_TRUE(card_shows(t, 2));
+    EXPECT_LT(card_button(t, 2)->scale(), 1.0f);  // popping again
+    wait(1);
+    EXPECT_TRUE(card_shows(t, 2));
+    EXPECT_EQ(card_button(t, 2)->scale(), 1.0f);
+    Globals::dari_mana = -7;
+    tap(std::string(ui) + "b_otomatis.png");
+    EXPECT_FALSE(shows(sound));
+    EXPECT_EQ(Globals::dari_mana, -7);  // nothing here sets an origin
+}
+
+TEST_F(Flashcards, ApplianceCardDrawsThePictureOverItsNameAndSpellsDigits) {
+    const TopicCase& t = topic(SceneId::belajar_elektronik);
+    open(t.id);
+    wait(0.6);
+    auto shown = engine::shown_nodes();
+    auto order = [&](const std::string& what) {
+        for (size_t i = 0; i < shown.size(); ++i)
+            if (shown[i].node->describe().what == what) return static_cast<int>(i);
+        return -1;
+    };
+    const int name = order("elektronik/belajar/name/0.png");
+    ASSERT_GE(name, 0);
+    EXPECT_LT(name, order(card(t, 0)));
+    const engine::Button* picture = card_button(t, 0);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->position().y, picture->parent()->height() / 2 + 35);
+    EXPECT_EQ(picture->scale(), 1.0f);
+
+    // Eight columns of three, tags 999 on, the first column at 10, pictures at 0.4.
+    int columns = 0;
+    for (auto& line : traced("log")) columns += line.starts_with("plus ");
+    EXPECT_EQ(columns, 8);
+    tap(std::string(ui) + "b_petak_1.png");
+    wait(1.1);
+    const engine::Node* first = tile_of(card(t, 0));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->tag, 999);
+    EXPECT_EQ(first->position().x, 10);
+    const engine::Node* last = first->parent()->child_by_tag(1022);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->children().front()->describe().what, card(t, 23));
+    EXPECT_EQ(first->parent()->child_by_tag(1023), nullptr);
+    EXPECT_FLOAT_EQ(first->children().front()->scale(), 0.4f);
+
+    // "pemutar mp3": eleven steps, the last one the whole name with the voice of "3".
+    tap(std::string(ui) + "b_petak_0.png");
+    for (int i = 0; i < 5; ++i) tap(std::string(ui) + "b_next.png");
+    lines.clear();
+    tap(std::string(ui) + "b_eja.png");
+    wait(22.1);
+    EXPECT_TRUE(shows("pemutar mp3"));
+    std::vector<std::string> letters;
+    for (auto& s : traced("sound"))
+        if (s.starts_with("sfx/voice/huruf/")) letters.push_back(s);
+    ASSERT_EQ(letters.size(), 11u);
+    EXPECT_EQ(letters[7], "sfx/voice/huruf/_.mp3");
+    EXPECT_EQ(letters.back(), "sfx/voice/huruf/3.mp3");
+}
+
+TEST_F(Flashcards, ProfessionInformationSaysTheIntroductionOutsideAutoplay) {
+    const TopicCase& t = topic(SceneId::belajar_profesi);
+    open(t.id);
+    for (int i = 0; i < 3; ++i) tap(std::string(ui) + "b_next.png");
+    // The person left of the frame's middle, the information right of it.
+    const engine::Button* person = card_button(t, 3);
+    ASSERT_TRUE(person);
+    const float fw = person->parent()->width(), fh = person->parent()->height();
+    EXPECT_EQ(person->position(), (engine::Vec2{fw / 4, fh / 2 + 10}));
+    EXPECT_FALSE(shows("profesi/belajar/name/3.png"));
+    auto shown = engine::shown_nodes();
+    const engine::ShownNode* info = engine::find_shown(shown, "profesi/info/3.png");
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->node->parent()->position(), (engine::Vec2{3 * fw / 4 - 20, fh / 2 + 10}));
+
+    wait(1);
+    lines.clear();
+    tap("profesi/info/3.png");
+    EXPECT_EQ(traced("sound"), std::vector<std::string>{"sfx/voice/profesi/intro/3.mp3"});
+    EXPECT_TRUE(card_shows(t, 3));
+    tap(std::string(ui) + "b_otomatis.png");
+    lines.clear();
+    tap("profesi/info/3.png");
+    EXPECT_FALSE(traced("sound", "sfx/voice/profesi/intro/3.mp3"));
+}
+
+TEST_F(Flashcards, ProfessionAutoplayStepsEveryThreeAndAHalfSeconds) {
+    const TopicCase& t = topic(SceneId::belajar_profesi);
+    open(t.id);
+    tap(std::string(ui) + "b_prev.png");  // "chef"
+    tap(std::string(ui) + "b_otomatis.png");
+    EXPECT_TRUE(card_shows(t, 13));
+    wait(3.3);
+    EXPECT_TRUE(card_shows(t, 13));
+    wait(0.3);
+    EXPECT_TRUE(card_shows(t, 0));
+    EXPECT_EQ(last_sound(), voice(t, 0));
+}
+
+TEST_F(Flashcards, ProfessionStripButtonSaysTheItemAndEndsTheAdCount) {
+    const TopicCase& t = topic(SceneId::belajar_profesi);
+    open(t.id);
+    tap(std::string(ui) + "b_next.png");
+    tap(std::string(ui) + "b_otomatis.png");
+    wait(0.5);
+    Globals::count_ads_dapat_muncul = 0;
+    lines.clear();
+    tap(std::string(ui) + "b_petak_1.png");
+    EXPECT_EQ(traced("sound"), std::vector<std::string>{voice(t, 1)});
+    // One row: tile i's left edge at 40 + 377 i, tags 999 to 1012.
+    wait(1.1);
+    const engine::Node* tile = tile_of(card(t, 1));
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(tile->position().x, 40 + 377);
+    EXPECT_EQ(tile->tag, 1000);
+    const engine::Node* last = tile->parent()->child_by_tag(1012);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->position().x, 40 + 377 * 13);
+    EXPECT_EQ(last->position().y, tile->position().y);
+    EXPECT_EQ(tile->parent()->child_by_tag(1013), nullptr);
+    // Autoplay runs on through the strip; closing it says the item shown then.
+    wait(2.5);
+    EXPECT_EQ(last_sound(), voice(t, 2));
+    tap(std::string(ui) + "b_petak_0.png");
+    EXPECT_EQ(last_sound(), voice(t, 2));
+    wait(5);
+    EXPECT_EQ(Globals::count_ads_dapat_muncul, 0);
+}
+
+TEST_F(Flashcards, ProfessionSpellingShowsTheKeyNamesPrefixes) {
+    struct Case {
+        int next_presses;
+        const char* display;
+        const char* at_gap;  // the prefix that ends at the gap
+    };
+    const Case cases[] = {
+        {5, "pemadam kebakaran", "pemadam_"},
+        {8, "pekerja konstruksi", "pekerja_"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        open(SceneId::belajar_profesi);
+        for (int i = 0; i < c.next_presses; ++i) tap(std::string(ui) + "b_next.png");
+        const int letters = static_cast<int>(std::string(c.display).size());
+        for (int round = 0; round < 2; ++round) {
+            lines.clear();
+            tap(std::string(ui) + "b_eja.png");
+            EXPECT_TRUE(shows(c.display)) << c.display;  // whole, before the first letter
+            wait(2.0 * static_cast<double>(std::string(c.at_gap).size()) + 0.1);
+            EXPECT_TRUE(shows(c.at_gap)) << c.display;
+            EXPECT_EQ(last_sound(), "sfx/voice/huruf/_.mp3");
+            wait(2.0 * letters + 6 - 2.0 * static_cast<double>(std::string(c.at_gap).size()));
+            EXPECT_TRUE(shows(std::string(ui) + "b_eja.png")) << c.display;
+            int steps = 0;
+            for (auto& s : traced("sound")) steps += s.starts_with("sfx/voice/huruf/");
+            EXPECT_EQ(steps, letters) << c.display;
         }
         TearDown();
     }
