@@ -72,6 +72,18 @@ const std::map<std::string, std::string> kPronunciations{
     {"popcorn", "p'opkOrn"},
     {"pizza", "p'itsa"},
     {"kue", "k'ue"},
+    // Traffic signs.
+    {"hotel", "h'otel"},
+    {"motel", "m'otel"},
+    {"berhenti", "b@Rh@nt'i"},
+    {"boleh", "b'oleh"},
+    {"depan", "d@p'an"},
+    {"sebelah", "s@b@l'ah"},
+    {"terjal", "t@RdZ'al"},
+    {"penyeberangan", "p@n^@b@R'aNan"},
+    {"pekerja", "p@k@RdZ'a"},
+    {"sepeda", "s@p@d'a"},
+    {"telepon", "t'elepon"},
 };
 
 std::string num(double v) {

@@ -64,6 +64,7 @@ const SceneClass classes[] = {
     {"belajar_tata_surya", SceneId::belajar_tata_surya, flashcards::create_belajar_tata_surya},
     {"belajar_huruf", SceneId::belajar_huruf, flashcards::create_belajar_huruf},
     {"belajar_keluarga", SceneId::belajar_keluarga, flashcards::create_belajar_keluarga},
+    {"belajar_rambu", SceneId::belajar_rambu, flashcards::create_belajar_rambu},
     {"game_puzzle_suara", SceneId::game_puzzle_suara, game_puzzle_suara::createScene},
     {"game_puzzle_gambar", SceneId::game_puzzle_gambar, game_puzzle_gambar::createScene},
     {"game_papan_pramuka", SceneId::game_papan_pramuka, game_papan_pramuka::createScene},

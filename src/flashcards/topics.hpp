@@ -17,5 +17,6 @@ engine::Ptr<engine::Scene> create_belajar_bentuk();
 engine::Ptr<engine::Scene> create_belajar_tata_surya();
 engine::Ptr<engine::Scene> create_belajar_huruf();
 engine::Ptr<engine::Scene> create_belajar_keluarga();
+engine::Ptr<engine::Scene> create_belajar_rambu();
 
 }  // namespace flashcards
