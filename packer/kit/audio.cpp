@@ -90,6 +90,16 @@ const std::map<std::string, std::string> kPronunciations{
     {"mengemudikan", "m@N@mud'ikan"},
     {"gedung", "g@d'uN"},
     {"lezat", "l@z'at"},
+    // Traffic signs.
+    {"hotel", "h'otel"},
+    {"motel", "m'otel"},
+    {"berhenti", "b@Rh@nt'i"},
+    {"boleh", "b'oleh"},
+    {"depan", "d@p'an"},
+    {"sebelah", "s@b@l'ah"},
+    {"terjal", "t@RdZ'al"},
+    {"penyeberangan", "p@n^@b@R'aNan"},
+    {"sepeda", "s@p@d'a"},
 };
 
 std::string num(double v) {

@@ -40,6 +40,18 @@ extern const FlashcardTopic solar_system;  // display and key names alike
 extern const FlashcardTopic letters;       // "a" to "z": each letter names its voice
 extern const FlashcardTopic family;        // ten members, the first nine are cards
 
+// Traffic signs and lights, in five groups with their own folders: item i of group g is
+// "rambu/<folder>/<n>.png" with n = sign_picture_number(g, i), said by
+// "sfx/voice/rambu/<folder>/<i>.mp3". The topic's folder word is "rambu"; its names are the
+// groups'.
+struct SignGroup {
+    std::string_view folder;  // "larangan"
+    std::span<const std::string_view> names;
+};
+extern const FlashcardTopic traffic_signs;
+extern const std::array<SignGroup, 5> sign_groups;
+[[nodiscard]] int sign_picture_number(int group, int item);
+
 // A place in a picture's own points, y up.
 struct Point {
     float x, y;

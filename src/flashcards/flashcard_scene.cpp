@@ -130,7 +130,7 @@ void FlashcardScene::build_card(float fw, float fh) {
         [this] {
             const PictureTap tap = values_.card.picture_tap;
             if (tap == PictureTap::always || (tap == PictureTap::unless_autoplay && !mode_otomatis))
-                func_objek();
+                tap_picture();
         },
         c.picture_zoom);
     card->set_position(Vec2{fw / 2, fh / 2} + c.picture_offset);
@@ -264,7 +264,7 @@ void FlashcardScene::start_autoplay(double seconds) {
 void FlashcardScene::stop_autoplay() {
     if (spell_) spell_->set_visible(true);
     if (game_) game_->set_visible(true);
-    if (!values_.parts.strip || !strip_.open()) {
+    if (!strip_shown()) {
         next_->set_visible(true);
         previous_->set_visible(true);
     }

@@ -102,8 +102,15 @@ protected:
     // Runs after the overlay is shown and before the first spelling step is scheduled.
     virtual void before_spelling() {}
     virtual void toggle_autoplay();
-    // Between the card and the strip.
+    // A tap on the card's picture when its rule lets it through: the item shown again.
+    virtual void tap_picture() { func_objek(); }
+    // The strip button, and a touch that ended at `q` (scene points): the pattern's one strip.
     virtual void toggle_strip();
+    virtual void tile_test(engine::Vec2 q);
+    // Whether a strip stands in place of the card now (then autoplay's end keeps the turns hidden).
+    [[nodiscard]] virtual bool strip_shown() const { return values_.parts.strip && strip_.open(); }
+    // Where the last touch began: a tile opens only when it ended there too.
+    [[nodiscard]] engine::Vec2 touch_began() const { return touch_began_; }
 
     // The pattern's autoplay: show the item, wait `seconds`, step on; for ever.
     void start_autoplay(double seconds);
@@ -111,7 +118,7 @@ protected:
     void stop_autoplay();
 
     // Plays the item's spoken name.
-    void say_name();
+    virtual void say_name();
     // Leaves for the menu page through the ad gate.
     void leave();
 
@@ -137,7 +144,6 @@ private:
     void build_top_buttons();
     void turn(int delta);
     void spell();
-    void tile_test(engine::Vec2 q);
     void open_game();
 
     TopicValues values_;

@@ -19,5 +19,6 @@ engine::Ptr<engine::Scene> create_belajar_huruf();
 engine::Ptr<engine::Scene> create_belajar_keluarga();
 engine::Ptr<engine::Scene> create_belajar_elektronik();
 engine::Ptr<engine::Scene> create_belajar_profesi();
+engine::Ptr<engine::Scene> create_belajar_rambu();
 
 }  // namespace flashcards

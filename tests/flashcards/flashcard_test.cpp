@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -52,6 +54,9 @@ const TopicCase topics[] = {
     {SceneId::belajar_elektronik, "elektronik", 24, 13, "pengering rambut", "kulkas", -1, -1, -1,
      0},
     {SceneId::belajar_profesi, "profesi", 14, 14, "guru", "chef", -1, -1, -1, 0, "profesi/"},
+    // Traffic signs open on their first group; the others are their own test below.
+    {SceneId::belajar_rambu, "rambu/larangan", 12, 0, "dilarang berjalan terus",
+     "larangan menggunakan isyarat suara", -1, -1, -1, 0, "rambu/larangan/"},
 };
 const TopicCase& topic(SceneId id) {
     for (const TopicCase& t : topics)
@@ -121,8 +126,32 @@ protected:
                                                      {"huruf/belajar/bar_name.png", 420, 100},
                                                      {"keluarga/belajar/tree/bar.png", 1210, 500}})
             art.push_back(p);
+        add_sign_art(art);
         test::make_pictures(folder, art);
+        add_sign_voices(folder);
         engine::files().add_search_path(folder);
+    }
+
+    static void add_sign_art(std::vector<test::PictureSize>& art) {
+        const char* groups[] = {"larangan", "peringatan", "perintah", "petunjuk", "lampu"};
+        const int counts[] = {12, 17, 7, 10, 3};
+        for (int g = 0; g < 5; ++g) {
+            for (int i = 0; i < counts[g]; ++i)
+                art.push_back({number_path("rambu/" + std::string(groups[g]) + "/", i), 270, 270});
+            art.push_back({number_path("rambu/bk_", g), 160, 80});
+            art.push_back({number_path("rambu/b_", g), 160, 80});
+        }
+    }
+    // The first three prohibition signs say their names in 0.5, 1 and 0.5 s, so that autoplay
+    // has voices of known lengths to wait for.
+    static void add_sign_voices(const std::filesystem::path& folder) {
+        std::ifstream in(std::string(LIRASENA_TEST_DATA) + "/tone.mp3", std::ios::binary);
+        const std::string tone((std::istreambuf_iterator<char>(in)), {});
+        auto voices = folder / "sfx/voice/rambu/larangan";
+        std::filesystem::create_directories(voices);
+        const std::string clips[] = {tone, tone + tone, tone};
+        for (int i = 0; i < 3; ++i)
+            std::ofstream(voices / (std::to_string(i) + ".mp3"), std::ios::binary) << clips[i];
     }
 
     static std::string card_path(const TopicCase& t, int i) {
@@ -867,4 +896,167 @@ TEST_F(Flashcards, ProfessionSpellingShowsTheKeyNamesPrefixes) {
         }
         TearDown();
     }
+}
+// ---- Traffic signs: five groups on the card, a strip each, autoplay paced by the voices
+
+namespace {
+
+std::string sign_button(int g) { return number_path("rambu/bk_", g); }
+std::string chosen_button(int g) { return number_path("rambu/b_", g); }
+std::string sign(const char* group, int n) {
+    return number_path("rambu/" + std::string(group) + "/", n);
+}
+std::string sign_voice(const char* group, int i) {
+    return number_path("sfx/voice/rambu/" + std::string(group) + "/", i, ".mp3");
+}
+
+}  // namespace
+
+TEST_F(Flashcards, SignGroupsShowTheirSignsAndKeepTheItemWhereItFits) {
+    struct Case {
+        int group_before, turns_before;  // group chosen and next (+) or previous (-) presses
+        int group, turns;                // then this group and these presses
+        const char* picture;             // what the card shows at the end
+        const char* voice;
+        const char* name;
+    };
+    const Case cases[] = {
+        // The lights' pictures run backwards; their voices do not.
+        {0, 0, 4, 0, "rambu/lampu/2.png", "sfx/voice/rambu/lampu/0.mp3", "berhenti"},
+        {0, 0, 4, 2, "rambu/lampu/0.png", "sfx/voice/rambu/lampu/2.mp3", "boleh berjalan"},
+        {0, 0, 4, 3, "rambu/lampu/2.png", "sfx/voice/rambu/lampu/0.mp3", "berhenti"},
+        {0, 0, 1, -1, "rambu/peringatan/16.png", "sfx/voice/rambu/peringatan/16.mp3",
+         "lintasan pesawat terbang"},
+        // Item 15 lies past the seven mandatory signs, item 3 within them.
+        {1, -2, 2, 0, "rambu/perintah/0.png", "sfx/voice/rambu/perintah/0.mp3",
+         "wajib mengikuti arah ke kiri"},
+        {1, 3, 2, 0, "rambu/perintah/3.png", "sfx/voice/rambu/perintah/3.mp3",
+         "berjalan lurus ke depan"},
+        {3, 9, 0, 0, "rambu/larangan/9.png", "sfx/voice/rambu/larangan/9.mp3",
+         "larangan masuk bagi pejalan kaki"},
+    };
+    auto press = [this](int group, int turns) {
+        if (!shows(chosen_button(group))) tap(sign_button(group));
+        for (int i = 0; i < std::abs(turns); ++i)
+            tap(std::string(ui) + (turns > 0 ? "b_next.png" : "b_prev.png"));
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        open(SceneId::belajar_rambu);
+        press(c.group_before, c.turns_before);
+        press(c.group, c.turns);
+        wait(0.6);
+        const std::string at = std::to_string(c.group) + " " + std::to_string(c.turns);
+        EXPECT_TRUE(shows(c.picture)) << at;
+        EXPECT_EQ(last_sound(), c.voice) << at;
+        EXPECT_TRUE(shows(c.name)) << at;
+        // One group lit at a time.
+        for (int g = 0; g < 5; ++g) EXPECT_EQ(shows(chosen_button(g)), g == c.group) << at;
+        EXPECT_FALSE(shows(std::string(ui) + "b_eja.png"));
+        EXPECT_FALSE(shows(std::string(ui) + "b_game.png"));
+        TearDown();
+    }
+}
+
+TEST_F(Flashcards, SignAutoplayMovesOnWhenEachVoiceEnds) {
+    open(SceneId::belajar_rambu);
+    tap(std::string(ui) + "b_otomatis.png");
+    EXPECT_FALSE(shows(std::string(ui) + "b_next.png"));
+    wait(0.4);  // item 0 says its name in 0.5 s
+    EXPECT_TRUE(shows(sign("larangan", 0)));
+    wait(0.2);
+    EXPECT_TRUE(shows(sign("larangan", 1)));
+    EXPECT_EQ(last_sound(), sign_voice("larangan", 1));
+    wait(0.7);  // item 1 takes 1 s
+    EXPECT_TRUE(shows(sign("larangan", 1)));
+    wait(0.4);
+    EXPECT_TRUE(shows(sign("larangan", 2)));
+    // The picture does not answer taps meanwhile.
+    size_t sounds = traced("sound").size();
+    tap(sign("larangan", 2));
+    EXPECT_EQ(traced("sound").size(), sounds);
+
+    // A group button during autoplay restarts the chain once: the cut voice never moves on.
+    tap(chosen_button(0));
+    EXPECT_EQ(last_sound(), sign_voice("larangan", 2));
+    wait(0.4);
+    EXPECT_TRUE(shows(sign("larangan", 2)));
+    wait(0.2);
+    EXPECT_TRUE(shows(sign("larangan", 3)));  // one step, not two
+
+    // Off mid-voice: the voice goes on, and its end no longer moves on.
+    tap(std::string(ui) + "b_otomatis_1.png");
+    EXPECT_TRUE(shows(std::string(ui) + "b_next.png"));
+    tap(std::string(ui) + "b_prev.png");
+    tap(std::string(ui) + "b_prev.png");  // item 1, 1 s long
+    tap(std::string(ui) + "b_otomatis.png");
+    wait(0.3);
+    tap(std::string(ui) + "b_otomatis_1.png");
+    wait(1.5);
+    EXPECT_TRUE(shows(sign("larangan", 1)));
+    EXPECT_EQ(last_sound(), sign_voice("larangan", 1));
+}
+
+TEST_F(Flashcards, SignPictureTapReplaysTheVoiceAndLeavingSilencesAutoplay) {
+    open(SceneId::belajar_rambu);
+    wait(1);
+    lines.clear();
+    tap(sign("larangan", 0));
+    EXPECT_EQ(traced("sound"), std::vector<std::string>{sign_voice("larangan", 0)});
+    EXPECT_LT(card_button(topic(SceneId::belajar_rambu), 0)->scale(), 1.0f);  // popping
+    wait(0.6);
+    EXPECT_EQ(card_button(topic(SceneId::belajar_rambu), 0)->scale(), 1.0f);
+
+    tap(std::string(ui) + "b_otomatis.png");
+    wait(0.2);
+    back_key();
+    lines.clear();
+    wait(2);
+    EXPECT_TRUE(traced("sound").empty());
+}
+
+TEST_F(Flashcards, SignStripsOneForEachGroupAndTheLightsStandStill) {
+    open(SceneId::belajar_rambu);
+    Globals::count_ads_dapat_muncul = 0;
+    tap(sign_button(4));
+    tap(std::string(ui) + "b_petak_1.png");
+    wait(1.2);
+    EXPECT_FALSE(shows(sign_button(0)));  // the group buttons go with the card
+    // The lights: one centred row, 300 apart, that does not follow the item.
+    std::vector<float> xs;
+    for (int n = 2; n >= 0; --n) {
+        const engine::Node* tile = tile_of(sign("lampu", n));
+        ASSERT_TRUE(tile) << n;
+        EXPECT_EQ(tile->tag, 3999 + 1000 + 2 - n);
+        xs.push_back(tile->position().x - tile->parent()->width() / 2);
+        EXPECT_FALSE(tile_of(sign("larangan", 0)));  // only the group's own strip
+    }
+    EXPECT_EQ(xs, (std::vector<float>{-300, 0, 300}));
+    const engine::Vec2 green =
+        engine::find_shown(engine::shown_nodes(), sign("lampu", 0))->box.centre();
+    tap(green);
+    EXPECT_EQ(last_sound(), sign_voice("lampu", 2));
+    wait(1.2);
+    EXPECT_EQ(engine::find_shown(engine::shown_nodes(), sign("lampu", 0))->box.centre().x, green.x);
+    // The ad count no longer grows once the strip button has been used.
+    wait(3);
+    EXPECT_EQ(Globals::count_ads_dapat_muncul, 0);
+
+    // Back to the card: the picture steps left until the next item is shown.
+    tap(std::string(ui) + "b_petak_0.png");
+    EXPECT_EQ(
+        card_button(
+            {SceneId::belajar_rambu, "rambu/lampu", 3, 0, "", "", 0, 0, 0, 0, "rambu/lampu/"}, 0)
+            ->position(),
+        (engine::Vec2{193, 192}));
+    // The warnings' strip holds its seventeen tiles from tag 1999, each a tap away.
+    tap(sign_button(1));
+    tap(std::string(ui) + "b_petak_1.png");
+    wait(1.2);
+    const engine::Node* shown = tile_of(sign("peringatan", 2));  // the item kept, scrolled to
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->tag, 1999 + 2);
+    EXPECT_EQ(shown->parent()->width(), 377 * 17 + 40);
+    tap(engine::find_shown(engine::shown_nodes(), sign("peringatan", 3))->box.centre());
+    EXPECT_EQ(last_sound(), sign_voice("peringatan", 3));
 }
