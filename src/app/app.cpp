@@ -67,6 +67,7 @@ const SceneClass classes[] = {
     {"belajar_elektronik", SceneId::belajar_elektronik, flashcards::create_belajar_elektronik},
     {"belajar_profesi", SceneId::belajar_profesi, flashcards::create_belajar_profesi},
     {"belajar_rambu", SceneId::belajar_rambu, flashcards::create_belajar_rambu},
+    {"belajar_tubuh", SceneId::belajar_tubuh, flashcards::create_belajar_tubuh},
     {"game_puzzle_suara", SceneId::game_puzzle_suara, game_puzzle_suara::createScene},
     {"game_puzzle_gambar", SceneId::game_puzzle_gambar, game_puzzle_gambar::createScene},
     {"game_papan_pramuka", SceneId::game_papan_pramuka, game_papan_pramuka::createScene},

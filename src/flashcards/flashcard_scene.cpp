@@ -69,6 +69,7 @@ bool FlashcardScene::build(TopicValues values) {
     auto bg = Sprite::create(values_.background);
     bg->set_position(v.centre());
     add(bg);
+    add_behind_layers();
     content_layer_ = add(Layer::create());
     ui_layer_ = add(Layer::create());
 
@@ -242,8 +243,8 @@ void FlashcardScene::spell() {
     if (!values_.parts.spelling || spelling_.showing()) return;
     ui_layer_->set_visible(false);
     content_layer_->set_visible(false);
-    // The card shown is what is spelled, said and revealed, whatever the index says since.
-    const int i = shown_;
+    // One item is spelled, said and revealed, whatever the index says since.
+    const int i = spelled_item();
     kit::SpellingWord word{display_name(i), key_name(i), picture(i), voice(i),
                            values_.parts.spell_key_prefixes};
     before_spelling();
