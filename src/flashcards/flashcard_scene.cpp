@@ -116,6 +116,11 @@ bool FlashcardScene::build(TopicValues values) {
 // The frame's children: the picture, the name as a picture, previous, next.
 void FlashcardScene::build_card(float fw, float fh) {
     const Card& c = values_.card;
+    if (values_.parts.name_picture && !c.name_beside) {
+        auto band = Sprite::create(ui_picture("bar_name.png"));
+        band->place({fw / 2, 24}, anchor::bottom);
+        frame_->add(band);
+    }
     auto name = Sprite::create(values_.parts.name_picture ? name_picture(0) : std::string());
     if (c.name_beside)
         name->place({fw - 30, fh / 2}, {1, 0.5f});
