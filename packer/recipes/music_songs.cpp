@@ -774,8 +774,12 @@ PACK_RECIPE(music_songs) {
                               icon_layer("noto:musical-notes", {130, 5, 100, 100}),
                               icon_layer("noto:musical-note", {260, 5, 100, 100})}));
         std::string score = "music_art/songs/" + std::string(song->folder) + ".score";
-        check_length(score, song->end_second());
-        pack.add(folder + "full.mp3", tune(score, {.peak_db = -1.5, .fade_out = 1.0}));
+        Make music = tune(score, {.peak_db = -1.5, .fade_out = 1.0});
+        music.run = [score, end = song->end_second(), render = music.run](Work& w) {
+            check_length(score, end);
+            render(w);
+        };
+        pack.add(folder + "full.mp3", std::move(music));
         Stage st = art.stage();
         animation(pack, "lagu_anak/file_anim/" + std::string(song->animation_file), st.scene);
     }
