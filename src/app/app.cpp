@@ -18,6 +18,8 @@
 #include "quiz_games/game_puzzle_suara.hpp"
 #include "quiz_games/menguji.hpp"
 #include "quiz_games/tebak_doa.hpp"
+// Songs, music and art.
+#include "music_art/songs.hpp"
 #include "shell/globals.hpp"
 #include "shell/scenes/hp.hpp"
 #include "shell/scenes/open_gacha.hpp"
@@ -72,6 +74,19 @@ const SceneClass classes[] = {
     {"game_puzzle_gambar", SceneId::game_puzzle_gambar, game_puzzle_gambar::createScene},
     {"game_papan_pramuka", SceneId::game_papan_pramuka, game_papan_pramuka::createScene},
     {"tebak_doa", SceneId::tebak_doa, tebak_doa::createScene},
+    // Songs, music and art.
+    {"lagu_1234", SceneId::lagu_1234, lagu_1234::createScene},
+    {"lagu_abc", SceneId::lagu_abc, lagu_abc::createScene},
+    {"lagu_balonku", SceneId::lagu_balonku, lagu_balonku::createScene},
+    {"lagu_becak", SceneId::lagu_becak, lagu_becak::createScene},
+    {"lagu_burung_kakak_tua", SceneId::lagu_burung_kakak_tua, lagu_burung_kakak_tua::createScene},
+    {"lagu_cicak", SceneId::lagu_cicak, lagu_cicak::createScene},
+    {"lagu_dua_mata_saya", SceneId::lagu_dua_mata_saya, lagu_dua_mata_saya::createScene},
+    {"lagu_naik_delman", SceneId::lagu_naik_delman, lagu_naik_delman::createScene},
+    {"lagu_naik_kereta", SceneId::lagu_naik_kereta, lagu_naik_kereta::createScene},
+    {"lagu_pelangi", SceneId::lagu_pelangi, lagu_pelangi::createScene},
+    {"lagu_tekotek", SceneId::lagu_tekotek, lagu_tekotek::createScene},
+    {"lagu_topi_bundar", SceneId::lagu_topi_bundar, lagu_topi_bundar::createScene},
 };
 
 }  // namespace
