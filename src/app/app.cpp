@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "action_games/match_three.hpp"
 #include "engine/log.hpp"
 #include "engine/stage.hpp"
 #include "engine/store.hpp"
@@ -71,6 +72,8 @@ const SceneClass classes[] = {
     {"game_puzzle_gambar", SceneId::game_puzzle_gambar, game_puzzle_gambar::createScene},
     {"game_papan_pramuka", SceneId::game_papan_pramuka, game_papan_pramuka::createScene},
     {"tebak_doa", SceneId::tebak_doa, tebak_doa::createScene},
+    // The action and simulation games.
+    {"tigaMatchGameScene", SceneId::tigaMatchGameScene, tigaMatchGameScene::createScene},
 };
 
 }  // namespace
