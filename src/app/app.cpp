@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "action_games/fruit_slicing.hpp"
 #include "action_games/match_three.hpp"
 #include "engine/log.hpp"
 #include "engine/stage.hpp"
@@ -74,6 +75,7 @@ const SceneClass classes[] = {
     {"tebak_doa", SceneId::tebak_doa, tebak_doa::createScene},
     // The action and simulation games.
     {"tigaMatchGameScene", SceneId::tigaMatchGameScene, tigaMatchGameScene::createScene},
+    {"FN_GameScene", SceneId::FN_GameScene, FN_GameScene::createScene},
 };
 
 }  // namespace
