@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/audio.hpp"
+#include "engine/particles.hpp"
 #include "engine/stage.hpp"
 #include "engine/store.hpp"
 #include "shell/ads.hpp"
@@ -113,6 +114,31 @@ void StarPop::pop() {
     shell::sun_burst(layer_, at);
     sound().play("sfx/cring.mp3", false, 1.0f);
     ++counter_;
+}
+
+void Fireworks::start(Node* layer) {
+    stop();
+    const Rect v = visible_area();
+    for (int side = 0; side < 2; ++side) {
+        auto rocket = load_animation("partikel/petasan.csb");
+        if (side == 0) {
+            rocket->place({v.left() + 160, v.bottom() + 130}, anchor::bottom_left);
+        } else {
+            rocket->place({v.right() - 160, v.bottom() + 130}, anchor::bottom_right);
+            rocket->set_scale(-1, 1);
+        }
+        rocket->timeline()->play("luncurkan", true);
+        nodes_.push_back(layer->add(rocket, 30));
+    }
+    auto stars = ParticleSystem::load("partikel/LineOfStars.plist");
+    stars->set_scale(3);
+    stars->place({v.centre().x, v.top() + 100}, anchor::bottom);
+    nodes_.push_back(layer->add(stars, 30));
+}
+
+void Fireworks::stop() {
+    for (Node* n : nodes_) n->remove_from_parent();
+    nodes_.clear();
 }
 
 void leave_with_interstitial() {

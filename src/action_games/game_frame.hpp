@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/animation.hpp"
 #include "engine/button.hpp"
@@ -72,6 +73,18 @@ private:
     engine::Node* layer_ = nullptr;
     std::array<engine::Sprite*, 3> full_{};
     int counter_ = 0;
+};
+
+// The celebration of a served order: two fireworks launching from the lower corners and a
+// line of stars falling from above the screen, on `layer` until `stop`.
+class Fireworks {
+public:
+    void start(engine::Node* layer);
+    void stop();
+    [[nodiscard]] bool running() const { return !nodes_.empty(); }
+
+private:
+    std::vector<engine::Node*> nodes_;
 };
 
 // The interstitial (when ads are active), then a fade of 0.5 s to the menu page.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "action_games/fruit_slicing.hpp"
+#include "action_games/ice_cream.hpp"
 #include "action_games/match_three.hpp"
 #include "engine/log.hpp"
 #include "engine/stage.hpp"
@@ -76,6 +77,7 @@ const SceneClass classes[] = {
     // The action and simulation games.
     {"tigaMatchGameScene", SceneId::tigaMatchGameScene, tigaMatchGameScene::createScene},
     {"FN_GameScene", SceneId::FN_GameScene, FN_GameScene::createScene},
+    {"game_eskrim", SceneId::game_eskrim, game_eskrim::createScene},
 };
 
 }  // namespace
