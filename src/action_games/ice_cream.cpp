@@ -69,10 +69,14 @@ private:
     void tap_fruit(int n);
     void wrong(Button* b);
     void pour(Button* bottle, Vec2 home, Sprite* topping, std::function<void()> then);
+    void ask_next(const std::string& picture, std::initializer_list<Button*> buttons);
     void set_ingredients_enabled(bool on);
     void order_complete(bool hide_bubble);
     void call_anim_sukses_eskrim();
     void end_celebration();
+    [[nodiscard]] int target() const {
+        return action_games::customers_per_level[static_cast<size_t>(level_ - 1)];
+    }
     void show_level_up();
     void restart();
 
@@ -334,20 +338,26 @@ void Layer::tap_scoop(int j) {
         if (other != scoop) other->set_visible(false);
     scoop->stop_all_actions();
     scoop->set_scale(1);
-    scoop->run(sequence(move_to(scoop_target, 1s), call([this, scoop, j] {
-                            cone_scoop_->set_picture(file("s", j));
-                            cone_scoop_->set_visible(true);
-                            scoop->set_position(scoop_homes[static_cast<size_t>(j)]);
-                            for (Button* s : scoops_) {
-                                s->set_visible(false);
-                                s->set_enabled(true);
-                            }
-                            if (serving_->done()) return order_complete(true);
-                            order_picture_->set_picture(file("btl_susu", serving_->order().milk));
-                            pop_in(order_picture_);
-                            pop_in(milk_[0]);
-                            pop_in(milk_[1]);
-                        })));
+    scoop->run(
+        sequence(move_to(scoop_target, 1s), call([this, scoop, j] {
+                     cone_scoop_->set_picture(file("s", j));
+                     cone_scoop_->set_visible(true);
+                     scoop->set_position(scoop_homes[static_cast<size_t>(j)]);
+                     for (Button* s : scoops_) {
+                         s->set_visible(false);
+                         s->set_enabled(true);
+                     }
+                     ask_next(file("btl_susu", serving_->order().milk), {milk_[0], milk_[1]});
+                 })));
+}
+
+// What the order asks for next pops up in the bubble, with the buttons that serve it; a
+// finished order goes to its celebration.
+void Layer::ask_next(const std::string& picture, std::initializer_list<Button*> buttons) {
+    if (serving_->done()) return order_complete(true);
+    order_picture_->set_picture(picture);
+    pop_in(order_picture_);
+    for (Button* b : buttons) pop_in(b);
 }
 
 void Layer::set_ingredients_enabled(bool on) {
@@ -375,22 +385,14 @@ void Layer::tap_milk(int n) {
     Button* bottle = milk_[static_cast<size_t>(n - 1)];
     if (serving_->milk(n) == Serving::Tap::wrong) return wrong(bottle);
     cone_milk_->set_picture(file("susu", n));
-    pour(bottle, bottle->position(), cone_milk_, [this] {
-        if (serving_->done()) return order_complete(true);
-        order_picture_->set_picture(kDir + "btl_misis.png");
-        pop_in(order_picture_);
-        pop_in(sprinkles_);
-    });
+    pour(bottle, bottle->position(), cone_milk_,
+         [this] { ask_next(kDir + "btl_misis.png", {sprinkles_}); });
 }
 
 void Layer::tap_sprinkles() {
     if (serving_->sprinkles() != Serving::Tap::right) return;
     pour(sprinkles_, sprinkles_->position(), cone_sprinkles_, [this] {
-        if (serving_->done()) return order_complete(true);
-        order_picture_->set_picture(file("buah", serving_->order().fruit));
-        pop_in(order_picture_);
-        pop_in(fruit_[0]);
-        pop_in(fruit_[1]);
+        ask_next(file("buah", serving_->order().fruit), {fruit_[0], fruit_[1]});
     });
 }
 
@@ -422,8 +424,7 @@ void Layer::call_anim_sukses_eskrim() {
             customer_->timeline()->play("win", true);
             bubble_->set_visible(false);
             ++served_;
-            const int target = action_games::customers_per_level[static_cast<size_t>(level_ - 1)];
-            fill_->set_percent(static_cast<float>(served_) * 100.0f / static_cast<float>(target));
+            fill_->set_percent(static_cast<float>(served_) * 100.0f / static_cast<float>(target()));
             sound().play("sfx/cring.mp3");
             sound().play("sfx/win_" + std::to_string(random_int(0, 2)) + ".mp3");
             celebrating_ = true;
@@ -440,8 +441,7 @@ void Layer::call_anim_sukses_eskrim() {
             customer_->remove_from_parent();
             customer_ = nullptr;
             customer_present_ = false;
-            const int target = action_games::customers_per_level[static_cast<size_t>(level_ - 1)];
-            if (served_ < target) {
+            if (served_ < target()) {
                 run(sequence(delay(2s), call([this] { call_pembeli(); })));
                 return;
             }
