@@ -108,16 +108,6 @@ Make trail() {
     return d.make();
 }
 
-// The score's plate: a pill whose icon sits at its right end, next to the digits.
-Make plate(int w, int h, const std::string& icon) {
-    Drawing d(w, h);
-    d.tile({0, 0, double(w), h - 8.0}, (h - 8) / 2.0, palette::sunny);
-    d.tile({6, 5, w - 12.0, h - 20.0}, (h - 20) / 2.0, palette::cream);
-    d.icon(icon, {w - h + 4.0, 2, h - 8.0, h - 8.0});
-    d.icon("noto:sparkles", {10, 8, h - 30.0, h - 30.0});
-    return d.make();
-}
-
 Make lost_life() {
     Drawing d(80, 80);
     d.icon("noto:white-heart", {4, 4, 72, 72}, 0.55);
@@ -189,8 +179,8 @@ PACK_RECIPE(action_fruit) {
     pack.add(kDir + "bg.png", wooden_wall());
     pack.add(kDir + "flash.png", trail());
     pack.add(kDir + "result/cahaya.png", quiz::turning_light(300));
-    pack.add(kDir + "bar_score.png", plate(150, 92, "noto:watermelon"));
-    pack.add(kDir + "bar_best_score.png", plate(110, 66, "noto:trophy"));
+    pack.add(kDir + "bar_score.png", score_plate(150, 92, "noto:watermelon"));
+    pack.add(kDir + "bar_best_score.png", score_plate(110, 66, "noto:trophy"));
     pack.add(kDir + "hp_0.png", icon_picture("noto:red-heart", 80, 80));
     pack.add(kDir + "hp_1.png", lost_life());
     boom(pack);

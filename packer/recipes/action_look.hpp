@@ -34,4 +34,14 @@ inline Make counter_bar(int w, int h, const std::string& icon, Rgb rim = palette
     return d.make();
 }
 
+// The plate beside a score: a pill whose icon sits at its right end, next to the digits.
+inline Make score_plate(int w, int h, const std::string& icon) {
+    Drawing d(w, h);
+    d.tile({0, 0, double(w), h - 8.0}, (h - 8) / 2.0, palette::sunny);
+    d.tile({6, 5, w - 12.0, h - 20.0}, (h - 20) / 2.0, palette::cream);
+    d.icon(icon, {w - h + 4.0, 2, h - 8.0, h - 8.0});
+    d.icon("noto:sparkles", {10, 8, h - 30.0, h - 30.0});
+    return d.make();
+}
+
 }  // namespace pack::action

@@ -6,6 +6,7 @@
 #include "action_games/fruit_slicing.hpp"
 #include "action_games/ice_cream.hpp"
 #include "action_games/match_three.hpp"
+#include "action_games/runner.hpp"
 #include "engine/log.hpp"
 #include "engine/stage.hpp"
 #include "engine/store.hpp"
@@ -78,6 +79,7 @@ const SceneClass classes[] = {
     {"tigaMatchGameScene", SceneId::tigaMatchGameScene, tigaMatchGameScene::createScene},
     {"FN_GameScene", SceneId::FN_GameScene, FN_GameScene::createScene},
     {"game_eskrim", SceneId::game_eskrim, game_eskrim::createScene},
+    {"game_lion_run", SceneId::game_lion_run, game_lion_run::createScene},
 };
 
 }  // namespace
