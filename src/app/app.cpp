@@ -3,6 +3,10 @@
 #include <array>
 #include <string>
 
+#include "action_games/fruit_slicing.hpp"
+#include "action_games/ice_cream.hpp"
+#include "action_games/match_three.hpp"
+#include "action_games/runner.hpp"
 #include "engine/log.hpp"
 #include "engine/stage.hpp"
 #include "engine/store.hpp"
@@ -87,6 +91,11 @@ const SceneClass classes[] = {
     {"lagu_pelangi", SceneId::lagu_pelangi, lagu_pelangi::createScene},
     {"lagu_tekotek", SceneId::lagu_tekotek, lagu_tekotek::createScene},
     {"lagu_topi_bundar", SceneId::lagu_topi_bundar, lagu_topi_bundar::createScene},
+    // The action and simulation games.
+    {"tigaMatchGameScene", SceneId::tigaMatchGameScene, tigaMatchGameScene::createScene},
+    {"FN_GameScene", SceneId::FN_GameScene, FN_GameScene::createScene},
+    {"game_eskrim", SceneId::game_eskrim, game_eskrim::createScene},
+    {"game_lion_run", SceneId::game_lion_run, game_lion_run::createScene},
 };
 
 }  // namespace
