@@ -1,0 +1,11 @@
+// The lesson scenes and their pickers, as the app's scene table makes them.
+#pragma once
+
+#include "engine/node.hpp"
+
+namespace lessons {
+
+engine::Ptr<engine::Scene> create_menu_membaca();
+engine::Ptr<engine::Scene> create_membaca();
+
+}  // namespace lessons
