@@ -75,6 +75,7 @@ const SceneClass classes[] = {
     // Learning lessons.
     {"menu_membaca", SceneId::menu_membaca, lessons::create_menu_membaca},
     {"membaca", SceneId::membaca, lessons::create_membaca},
+    {"pancasila", SceneId::pancasila, lessons::create_pancasila},
 };
 
 }  // namespace

@@ -7,5 +7,6 @@ namespace lessons {
 
 engine::Ptr<engine::Scene> create_menu_membaca();
 engine::Ptr<engine::Scene> create_membaca();
+engine::Ptr<engine::Scene> create_pancasila();
 
 }  // namespace lessons
