@@ -76,6 +76,7 @@ const SceneClass classes[] = {
     {"menu_membaca", SceneId::menu_membaca, lessons::create_menu_membaca},
     {"membaca", SceneId::membaca, lessons::create_membaca},
     {"pancasila", SceneId::pancasila, lessons::create_pancasila},
+    {"berhitung", SceneId::berhitung, lessons::create_berhitung},
 };
 
 }  // namespace

@@ -8,5 +8,6 @@ namespace lessons {
 engine::Ptr<engine::Scene> create_menu_membaca();
 engine::Ptr<engine::Scene> create_membaca();
 engine::Ptr<engine::Scene> create_pancasila();
+engine::Ptr<engine::Scene> create_berhitung();
 
 }  // namespace lessons
