@@ -10,6 +10,7 @@
 #include "engine/random.hpp"
 #include "engine/sprite.hpp"
 #include "engine/stage.hpp"
+#include "kit/card_frame.hpp"
 #include "lessons/lessons.hpp"
 #include "shell/ads.hpp"
 #include "shell/buttons.hpp"
@@ -53,21 +54,12 @@ public:
             objects_.back()->run(swing());
         }
 
-        auto previous = shell::make_button("multi_tombol/ui_mengenal/b_prev.png", [this] {
-            shell::play_click();
-            --index_angka;
+        auto turns = kit::add_turns(panel_, 20, [this](int delta) {
+            index_angka += delta;
             func_objek();
         });
-        const float bw = previous->width();
-        previous->set_position(-bw / 2 - 20, ph / 2);
-        previous_ = panel_->add(previous);
-        auto next = shell::make_button("multi_tombol/ui_mengenal/b_next.png", [this] {
-            shell::play_click();
-            ++index_angka;
-            func_objek();
-        });
-        next->set_position(pw + bw / 2 + 20, ph / 2);
-        next_ = panel_->add(next);
+        previous_ = turns.previous;
+        next_ = turns.next;
 
         auto replay = shell::make_button("multi_tombol/ui_mengenal/b_sound.png", [this] {
             sound().stop_all();

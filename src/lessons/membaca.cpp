@@ -7,6 +7,7 @@
 #include "engine/log.hpp"
 #include "engine/stage.hpp"
 #include "engine/store.hpp"
+#include "kit/card_frame.hpp"
 #include "shell/ads.hpp"
 #include "shell/buttons.hpp"
 #include "shell/globals.hpp"
@@ -59,22 +60,12 @@ bool membaca::init() {
 
 void membaca::build_buttons() {
     const Rect v = visible_area();
-    const float pw = panel_->width(), ph = panel_->height();
-    auto previous = shell::make_button(ui_picture("b_prev.png"), [this] {
-        shell::play_click();
-        --index_objek;
+    auto turns = kit::add_turns(panel_, 20, [this](int delta) {
+        index_objek += delta;
         func_objek();
     });
-    const float bw = previous->width();
-    previous->set_position(-bw / 2 - 20, ph / 2);
-    previous_ = panel_->add(previous);
-    auto next = shell::make_button(ui_picture("b_next.png"), [this] {
-        shell::play_click();
-        ++index_objek;
-        func_objek();
-    });
-    next->set_position(pw + bw / 2 + 20, ph / 2);
-    next_ = panel_->add(next);
+    previous_ = turns.previous;
+    next_ = turns.next;
 
     auto replay = shell::make_button("penjumlahan/main/b_reload.png", [this] {
         sound().stop_all();
