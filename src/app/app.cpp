@@ -77,6 +77,7 @@ const SceneClass classes[] = {
     {"membaca", SceneId::membaca, lessons::create_membaca},
     {"pancasila", SceneId::pancasila, lessons::create_pancasila},
     {"berhitung", SceneId::berhitung, lessons::create_berhitung},
+    {"belajar_penjumlahan", SceneId::belajar_penjumlahan, lessons::create_belajar_penjumlahan},
 };
 
 }  // namespace

@@ -9,5 +9,6 @@ engine::Ptr<engine::Scene> create_menu_membaca();
 engine::Ptr<engine::Scene> create_membaca();
 engine::Ptr<engine::Scene> create_pancasila();
 engine::Ptr<engine::Scene> create_berhitung();
+engine::Ptr<engine::Scene> create_belajar_penjumlahan();
 
 }  // namespace lessons
