@@ -106,6 +106,10 @@ const std::map<std::string, std::string> kPronunciations{
     {"oleh", "'oleh"},
     {"indonesia", "indon'esia"},
     {"permusyawaratan", "p@Rmu,SawaR'atan"},
+    // Learning lessons: comparing.
+    {"lebih", "l@b'ih"},
+    {"kecil", "k@tS'il"},
+    {"besar", "b@s'aR"},
 };
 
 std::string num(double v) {

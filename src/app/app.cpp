@@ -78,6 +78,7 @@ const SceneClass classes[] = {
     {"pancasila", SceneId::pancasila, lessons::create_pancasila},
     {"berhitung", SceneId::berhitung, lessons::create_berhitung},
     {"belajar_penjumlahan", SceneId::belajar_penjumlahan, lessons::create_belajar_penjumlahan},
+    {"perbandingan", SceneId::perbandingan, lessons::create_perbandingan},
 };
 
 }  // namespace

@@ -10,5 +10,6 @@ engine::Ptr<engine::Scene> create_membaca();
 engine::Ptr<engine::Scene> create_pancasila();
 engine::Ptr<engine::Scene> create_berhitung();
 engine::Ptr<engine::Scene> create_belajar_penjumlahan();
+engine::Ptr<engine::Scene> create_perbandingan();
 
 }  // namespace lessons
