@@ -79,6 +79,7 @@ const SceneClass classes[] = {
     {"berhitung", SceneId::berhitung, lessons::create_berhitung},
     {"belajar_penjumlahan", SceneId::belajar_penjumlahan, lessons::create_belajar_penjumlahan},
     {"perbandingan", SceneId::perbandingan, lessons::create_perbandingan},
+    {"campur_warna", SceneId::campur_warna, lessons::create_campur_warna},
 };
 
 }  // namespace

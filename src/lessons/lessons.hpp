@@ -11,5 +11,6 @@ engine::Ptr<engine::Scene> create_pancasila();
 engine::Ptr<engine::Scene> create_berhitung();
 engine::Ptr<engine::Scene> create_belajar_penjumlahan();
 engine::Ptr<engine::Scene> create_perbandingan();
+engine::Ptr<engine::Scene> create_campur_warna();
 
 }  // namespace lessons
