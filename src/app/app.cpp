@@ -11,6 +11,7 @@
 #include "engine/stage.hpp"
 #include "engine/store.hpp"
 #include "flashcards/topics.hpp"
+#include "lessons/lessons.hpp"
 #include "quiz_games/game_cari.hpp"
 #include "quiz_games/game_eja.hpp"
 #include "quiz_games/game_memory.hpp"
@@ -96,6 +97,14 @@ const SceneClass classes[] = {
     {"FN_GameScene", SceneId::FN_GameScene, FN_GameScene::createScene},
     {"game_eskrim", SceneId::game_eskrim, game_eskrim::createScene},
     {"game_lion_run", SceneId::game_lion_run, game_lion_run::createScene},
+    // Learning lessons.
+    {"menu_membaca", SceneId::menu_membaca, lessons::create_menu_membaca},
+    {"membaca", SceneId::membaca, lessons::create_membaca},
+    {"pancasila", SceneId::pancasila, lessons::create_pancasila},
+    {"berhitung", SceneId::berhitung, lessons::create_berhitung},
+    {"belajar_penjumlahan", SceneId::belajar_penjumlahan, lessons::create_belajar_penjumlahan},
+    {"perbandingan", SceneId::perbandingan, lessons::create_perbandingan},
+    {"campur_warna", SceneId::campur_warna, lessons::create_campur_warna},
 };
 
 }  // namespace
