@@ -7,6 +7,7 @@
 #include "engine/stage.hpp"
 #include "engine/store.hpp"
 #include "flashcards/topics.hpp"
+#include "islamic/guides.hpp"
 #include "quiz_games/game_cari.hpp"
 #include "quiz_games/game_eja.hpp"
 #include "quiz_games/game_memory.hpp"
@@ -71,6 +72,11 @@ const SceneClass classes[] = {
     {"game_puzzle_gambar", SceneId::game_puzzle_gambar, game_puzzle_gambar::createScene},
     {"game_papan_pramuka", SceneId::game_papan_pramuka, game_papan_pramuka::createScene},
     {"tebak_doa", SceneId::tebak_doa, tebak_doa::createScene},
+    // Quran and Islamic practice.
+    {"menu_adzan", SceneId::menu_adzan, menu_adzan::createScene},
+    {"adzan", SceneId::adzan, adzan::createScene},
+    {"sholat", SceneId::sholat, sholat::createScene},
+    {"wudhu", SceneId::wudhu, wudhu::createScene},
 };
 
 }  // namespace

@@ -65,6 +65,8 @@ enum class SceneId {
     menu_iqro,
     menu_quran,
     menu_hadis,
+    // Mengaji: the scenes behind its pickers and choosers.
+    adzan,
     // Bermain.
     game_eskrim,
     game_memory,
