@@ -33,6 +33,12 @@ Source surah_source(int number);
 // "menginfakkan6)" -> "menginfakkan": the translation's footnote markers.
 std::string without_footnotes(std::string_view text);
 
+// The package's English-style transliteration ("alAAalameena") in the spelling Indonesian
+// readers know ("al-'alamiina"): ain as an apostrophe, sy, dz, ii and uu, the article joined by
+// a hyphen and doubled before the sun letters. Readings written by hand are better where they
+// exist; this is for the rest.
+std::string indonesian_reading(std::string_view text);
+
 // Text for a double-quoted XML attribute.
 std::string xml_escaped(std::string_view text);
 

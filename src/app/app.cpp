@@ -8,6 +8,7 @@
 #include "engine/store.hpp"
 #include "flashcards/topics.hpp"
 #include "islamic/guides.hpp"
+#include "islamic/readers.hpp"
 #include "quiz_games/game_cari.hpp"
 #include "quiz_games/game_eja.hpp"
 #include "quiz_games/game_memory.hpp"
@@ -77,6 +78,8 @@ const SceneClass classes[] = {
     {"adzan", SceneId::adzan, adzan::createScene},
     {"sholat", SceneId::sholat, sholat::createScene},
     {"wudhu", SceneId::wudhu, wudhu::createScene},
+    {"juz_amma", SceneId::juz_amma, juz_amma::createScene},
+    {"quran", SceneId::quran, quran::createScene},
 };
 
 }  // namespace

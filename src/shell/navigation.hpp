@@ -67,6 +67,8 @@ enum class SceneId {
     menu_hadis,
     // Mengaji: the scenes behind its pickers and choosers.
     adzan,
+    juz_amma,
+    quran,
     // Bermain.
     game_eskrim,
     game_memory,
