@@ -12,6 +12,8 @@
 #include "engine/store.hpp"
 #include "flashcards/topics.hpp"
 #include "lessons/lessons.hpp"
+#include "islamic/guides.hpp"
+#include "islamic/readers.hpp"
 #include "quiz_games/game_cari.hpp"
 #include "quiz_games/game_eja.hpp"
 #include "quiz_games/game_memory.hpp"
@@ -105,6 +107,13 @@ const SceneClass classes[] = {
     {"belajar_penjumlahan", SceneId::belajar_penjumlahan, lessons::create_belajar_penjumlahan},
     {"perbandingan", SceneId::perbandingan, lessons::create_perbandingan},
     {"campur_warna", SceneId::campur_warna, lessons::create_campur_warna},
+    // Quran and Islamic practice.
+    {"menu_adzan", SceneId::menu_adzan, menu_adzan::createScene},
+    {"adzan", SceneId::adzan, adzan::createScene},
+    {"sholat", SceneId::sholat, sholat::createScene},
+    {"wudhu", SceneId::wudhu, wudhu::createScene},
+    {"juz_amma", SceneId::juz_amma, juz_amma::createScene},
+    {"quran", SceneId::quran, quran::createScene},
 };
 
 }  // namespace
