@@ -80,6 +80,7 @@ const SceneClass classes[] = {
     {"belajar_penjumlahan", SceneId::belajar_penjumlahan, lessons::create_belajar_penjumlahan},
     {"perbandingan", SceneId::perbandingan, lessons::create_perbandingan},
     {"campur_warna", SceneId::campur_warna, lessons::create_campur_warna},
+    {"belajar_menulis", SceneId::belajar_menulis, lessons::create_belajar_menulis},
 };
 
 }  // namespace
