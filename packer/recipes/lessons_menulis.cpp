@@ -47,7 +47,9 @@ void band(cairo_t* cr, const std::vector<TracePoint>& line, double width) {
     cairo_stroke(cr);
 }
 
-std::string describe_glyph(int g) { return "trace glyph " + std::to_string(g) + " band 54, loops closed"; }
+std::string describe_glyph(int g) {
+    return "trace glyph " + std::to_string(g) + " band 54, loops closed";
+}
 
 Make outline(int g) {
     const int width = static_cast<int>(catalog::tracing_picture_width(g));
