@@ -114,6 +114,7 @@ const SceneClass classes[] = {
     {"wudhu", SceneId::wudhu, wudhu::createScene},
     {"juz_amma", SceneId::juz_amma, juz_amma::createScene},
     {"quran", SceneId::quran, quran::createScene},
+    {"belajar_menulis", SceneId::belajar_menulis, lessons::create_belajar_menulis},
 };
 
 }  // namespace

@@ -12,5 +12,6 @@ engine::Ptr<engine::Scene> create_berhitung();
 engine::Ptr<engine::Scene> create_belajar_penjumlahan();
 engine::Ptr<engine::Scene> create_perbandingan();
 engine::Ptr<engine::Scene> create_campur_warna();
+engine::Ptr<engine::Scene> create_belajar_menulis();
 
 }  // namespace lessons
