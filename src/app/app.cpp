@@ -80,6 +80,7 @@ const SceneClass classes[] = {
     {"wudhu", SceneId::wudhu, wudhu::createScene},
     {"juz_amma", SceneId::juz_amma, juz_amma::createScene},
     {"quran", SceneId::quran, quran::createScene},
+    {"doa", SceneId::doa, doa::createScene},
 };
 
 }  // namespace
