@@ -48,6 +48,8 @@ enum class SceneId {
     menu_bahasa_arab,
     menu_bahasa_inggris,
     belajar_menulis,
+    // Belajar: the lessons' own pickers and leaf scenes.
+    membaca,
     // Mengaji.
     huruf_arab,
     belajar_hijaiyah,
