@@ -13,6 +13,7 @@
 #include "packer/kit/drawing.hpp"
 #include "packer/kit/palette.hpp"
 #include "packer/kit/ui.hpp"
+#include "packer/recipes/islamic_look.hpp"
 
 namespace {
 
@@ -20,41 +21,27 @@ using namespace pack;
 
 const std::string ui = "multi_tombol/ui_doa/";
 
-std::string title_words(std::string_view key) {
-    std::string t(key);
-    for (char& c : t)
-        if (c == '_') c = ' ';
-    return t;
-}
-
-WordStyle style(const std::string& font, double size, Rgb fill, int width) {
-    WordStyle s;
-    s.font = font;
-    s.size = size;
-    s.fill = fill;
-    s.outline = palette::white;
-    s.outline_width = 0;
-    s.max_width = width;
-    return s;
-}
-
 Make text_picture(const catalog::Prayer& p) {
     Drawing d(1200, 480);
     d.tile({0, 0, 1200, 468}, 48, palette::cream);
     const bool arabic = !p.arabic.empty();
     double y = 24;
     if (arabic) {
-        d.text(std::string(p.arabic), style("font/arab.ttf", 76, palette::ink, 1110),
+        d.text(std::string(p.arabic),
+               lettering("font/arab.ttf", 76, palette::ink, palette::white, 0, 1110),
                {40, y, 1120, 190});
         y += 196;
     }
-    d.text(std::string(p.reading), style("font/jnd.ttf", 40, palette::mengaji.darker(0.3), 1110),
+    d.text(std::string(p.reading),
+           lettering("font/jnd.ttf", 40, palette::mengaji.darker(0.3), palette::white, 0, 1110),
            {40, y, 1120, arabic ? 96.0 : 150.0});
     y += arabic ? 100 : 156;
-    d.text(std::string(p.meaning), style("font/jnd.ttf", 34, palette::ink, 1110),
+    d.text(std::string(p.meaning),
+           lettering("font/jnd.ttf", 34, palette::ink, palette::white, 0, 1110),
            {40, y, 1120, arabic ? 92.0 : 150.0});
     d.text("(" + std::string(p.source) + ")",
-           style("font/jnd.ttf", 24, palette::ink.lighter(0.35), 1110), {40, 412, 1120, 40});
+           lettering("font/jnd.ttf", 24, palette::ink.lighter(0.35), palette::white, 0, 1110),
+           {40, 412, 1120, 40});
     return d.make();
 }
 
@@ -66,7 +53,7 @@ PACK_RECIPE(islamic_doa) {
         const std::string i = std::to_string(n);
         pack.add("doa_doa/t/" + i + ".png", text_picture(p));
         pack.add("sfx/voice/doa_doa/nar/" + i + ".mp3",
-                 speech("Ayo membaca doa " + title_words(p.name) + ".", Language::indonesian));
+                 speech("Ayo membaca doa " + key_words(p.name) + ".", Language::indonesian));
         pack.add("sfx/voice/doa_doa/art/" + i + ".mp3",
                  speech("Artinya: " + std::string(p.meaning), Language::indonesian));
     }

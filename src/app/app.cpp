@@ -12,6 +12,7 @@
 #include "engine/store.hpp"
 #include "flashcards/topics.hpp"
 #include "islamic/guides.hpp"
+#include "islamic/pickers.hpp"
 #include "islamic/readers.hpp"
 #include "lessons/lessons.hpp"
 #include "quiz_games/game_cari.hpp"
@@ -89,6 +90,9 @@ const SceneClass classes[] = {
     {"juz_amma", SceneId::juz_amma, juz_amma::createScene},
     {"quran", SceneId::quran, quran::createScene},
     {"doa", SceneId::doa, doa::createScene},
+    {"menu_ja", SceneId::menu_ja, islamic::create_menu_ja},
+    {"menu_quran", SceneId::menu_quran, islamic::create_menu_quran},
+    {"menu_doa", SceneId::menu_doa, islamic::create_menu_doa},
     // Songs, music and art.
     {"lagu_1234", SceneId::lagu_1234, lagu_1234::createScene},
     {"lagu_abc", SceneId::lagu_abc, lagu_abc::createScene},

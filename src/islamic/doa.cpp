@@ -10,7 +10,6 @@
 #include "engine/log.hpp"
 #include "engine/sprite.hpp"
 #include "engine/stage.hpp"
-#include "islamic/back_to.hpp"
 #include "islamic/guides.hpp"
 #include "shell/ads.hpp"
 #include "shell/buttons.hpp"
@@ -120,8 +119,7 @@ private:
 
     void leave() {
         sound().stop_all();
-        shell::leave_through_ad_gate(this, islamic::picker_or_menu(SceneId::menu_doa),
-                                     Transition::fade(0.5s));
+        shell::leave_through_ad_gate(this, SceneId::menu_doa, Transition::fade(0.5s));
     }
 
     int index_ = 0;

@@ -12,7 +12,6 @@
 #include "engine/log.hpp"
 #include "engine/scroll_view.hpp"
 #include "engine/stage.hpp"
-#include "islamic/back_to.hpp"
 #include "islamic/readers.hpp"
 #include "kit/xml.hpp"
 #include "shell/ads.hpp"
@@ -247,7 +246,7 @@ private:
     void leave() {
         if (kind_ == Kind::juz_amma) sound().stop_all();
         SceneId picker = kind_ == Kind::juz_amma ? SceneId::menu_ja : SceneId::menu_quran;
-        shell::leave_through_ad_gate(this, islamic::picker_or_menu(picker), Transition::fade(0.5s));
+        shell::leave_through_ad_gate(this, picker, Transition::fade(0.5s));
     }
 
     Kind kind_;

@@ -53,7 +53,7 @@ TEST_F(IslamicTest, PrayerPageGoesRoundAndAutoplayMovesOn) {
     back_key();
     wait(60);
     EXPECT_TRUE(new_sounds().empty());
-    EXPECT_NE(scene_name(), "doa");
+    EXPECT_EQ(scene_name(), "menu_doa");
 }
 
 TEST_F(IslamicTest, EveryPrayerPageHasItsPicturesAndClips) {
