@@ -13,7 +13,9 @@
 #include "flashcards/topics.hpp"
 #include "lessons/lessons.hpp"
 #include "islamic/guides.hpp"
+#include "islamic/pickers.hpp"
 #include "islamic/readers.hpp"
+#include "lessons/lessons.hpp"
 #include "quiz_games/game_cari.hpp"
 #include "quiz_games/game_eja.hpp"
 #include "quiz_games/game_memory.hpp"
@@ -81,6 +83,17 @@ const SceneClass classes[] = {
     {"game_puzzle_gambar", SceneId::game_puzzle_gambar, game_puzzle_gambar::createScene},
     {"game_papan_pramuka", SceneId::game_papan_pramuka, game_papan_pramuka::createScene},
     {"tebak_doa", SceneId::tebak_doa, tebak_doa::createScene},
+    // Quran and Islamic practice.
+    {"menu_adzan", SceneId::menu_adzan, menu_adzan::createScene},
+    {"adzan", SceneId::adzan, adzan::createScene},
+    {"sholat", SceneId::sholat, sholat::createScene},
+    {"wudhu", SceneId::wudhu, wudhu::createScene},
+    {"juz_amma", SceneId::juz_amma, juz_amma::createScene},
+    {"quran", SceneId::quran, quran::createScene},
+    {"doa", SceneId::doa, doa::createScene},
+    {"menu_ja", SceneId::menu_ja, islamic::create_menu_ja},
+    {"menu_quran", SceneId::menu_quran, islamic::create_menu_quran},
+    {"menu_doa", SceneId::menu_doa, islamic::create_menu_doa},
     // Songs, music and art.
     {"lagu_1234", SceneId::lagu_1234, lagu_1234::createScene},
     {"lagu_abc", SceneId::lagu_abc, lagu_abc::createScene},

@@ -71,6 +71,7 @@ enum class SceneId {
     adzan,
     juz_amma,
     quran,
+    doa,
     // Bermain.
     game_eskrim,
     game_memory,
