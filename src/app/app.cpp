@@ -19,6 +19,9 @@
 #include "quiz_games/menguji.hpp"
 #include "quiz_games/tebak_doa.hpp"
 // Songs, music and art.
+#include "music_art/belajar_piano.hpp"
+#include "music_art/drum.hpp"
+#include "music_art/main_bebas.hpp"
 #include "music_art/songs.hpp"
 #include "shell/globals.hpp"
 #include "shell/scenes/hp.hpp"
@@ -86,6 +89,9 @@ const SceneClass classes[] = {
     {"lagu_pelangi", SceneId::lagu_pelangi, lagu_pelangi::createScene},
     {"lagu_tekotek", SceneId::lagu_tekotek, lagu_tekotek::createScene},
     {"lagu_topi_bundar", SceneId::lagu_topi_bundar, lagu_topi_bundar::createScene},
+    {"belajar_piano", SceneId::belajar_piano, belajar_piano::createScene},
+    {"main_bebas", SceneId::main_bebas, main_bebas::createScene},
+    {"drum", SceneId::drum, drum::createScene},
 };
 
 }  // namespace
