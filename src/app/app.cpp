@@ -28,6 +28,9 @@
 #include "quiz_games/menguji.hpp"
 #include "quiz_games/tebak_doa.hpp"
 // Songs, music and art.
+#include "music_art/belajar_piano.hpp"
+#include "music_art/drum.hpp"
+#include "music_art/main_bebas.hpp"
 #include "music_art/songs.hpp"
 #include "shell/globals.hpp"
 #include "shell/scenes/hp.hpp"
@@ -128,6 +131,9 @@ const SceneClass classes[] = {
     {"juz_amma", SceneId::juz_amma, juz_amma::createScene},
     {"quran", SceneId::quran, quran::createScene},
     {"belajar_menulis", SceneId::belajar_menulis, lessons::create_belajar_menulis},
+    {"belajar_piano", SceneId::belajar_piano, belajar_piano::createScene},
+    {"main_bebas", SceneId::main_bebas, main_bebas::createScene},
+    {"drum", SceneId::drum, drum::createScene},
 };
 
 }  // namespace
