@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "action_games/cooking.hpp"
 #include "action_games/fruit_slicing.hpp"
 #include "action_games/ice_cream.hpp"
 #include "action_games/match_three.hpp"
@@ -80,6 +81,7 @@ const SceneClass classes[] = {
     {"FN_GameScene", SceneId::FN_GameScene, FN_GameScene::createScene},
     {"game_eskrim", SceneId::game_eskrim, game_eskrim::createScene},
     {"game_lion_run", SceneId::game_lion_run, game_lion_run::createScene},
+    {"game_memasak", SceneId::game_memasak, game_memasak::createScene},
 };
 
 }  // namespace
