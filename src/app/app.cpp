@@ -4,6 +4,7 @@
 #include <string>
 
 #include "action_games/cooking.hpp"
+#include "action_games/fishing.hpp"
 #include "action_games/fruit_slicing.hpp"
 #include "action_games/ice_cream.hpp"
 #include "action_games/match_three.hpp"
@@ -82,6 +83,7 @@ const SceneClass classes[] = {
     {"game_eskrim", SceneId::game_eskrim, game_eskrim::createScene},
     {"game_lion_run", SceneId::game_lion_run, game_lion_run::createScene},
     {"game_memasak", SceneId::game_memasak, game_memasak::createScene},
+    {"game_pancing", SceneId::game_pancing, game_pancing::createScene},
 };
 
 }  // namespace
