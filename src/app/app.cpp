@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "action_games/cooking.hpp"
+#include "action_games/fishing.hpp"
 #include "action_games/fruit_slicing.hpp"
 #include "action_games/ice_cream.hpp"
 #include "action_games/match_three.hpp"
@@ -134,6 +136,8 @@ const SceneClass classes[] = {
     {"belajar_piano", SceneId::belajar_piano, belajar_piano::createScene},
     {"main_bebas", SceneId::main_bebas, main_bebas::createScene},
     {"drum", SceneId::drum, drum::createScene},
+    {"game_memasak", SceneId::game_memasak, game_memasak::createScene},
+    {"game_pancing", SceneId::game_pancing, game_pancing::createScene},
 };
 
 }  // namespace
