@@ -100,6 +100,16 @@ const std::map<std::string, std::string> kPronunciations{
     {"terjal", "t@RdZ'al"},
     {"penyeberangan", "p@n^@b@R'aNan"},
     {"sepeda", "s@p@d'a"},
+    // Learning lessons: the principles of Pancasila.
+    {"esa", "'esa"},
+    {"keempat", "k@'@mpat"},
+    {"oleh", "'oleh"},
+    {"indonesia", "indon'esia"},
+    {"permusyawaratan", "p@Rmu,SawaR'atan"},
+    // Learning lessons: comparing.
+    {"lebih", "l@b'ih"},
+    {"kecil", "k@tS'il"},
+    {"besar", "b@s'aR"},
 };
 
 std::string num(double v) {

@@ -3,10 +3,17 @@
 #include <array>
 #include <string>
 
+#include "action_games/fruit_slicing.hpp"
+#include "action_games/ice_cream.hpp"
+#include "action_games/match_three.hpp"
+#include "action_games/runner.hpp"
 #include "engine/log.hpp"
 #include "engine/stage.hpp"
 #include "engine/store.hpp"
 #include "flashcards/topics.hpp"
+#include "lessons/lessons.hpp"
+#include "islamic/guides.hpp"
+#include "islamic/readers.hpp"
 #include "quiz_games/game_cari.hpp"
 #include "quiz_games/game_eja.hpp"
 #include "quiz_games/game_memory.hpp"
@@ -18,6 +25,8 @@
 #include "quiz_games/game_puzzle_suara.hpp"
 #include "quiz_games/menguji.hpp"
 #include "quiz_games/tebak_doa.hpp"
+// Songs, music and art.
+#include "music_art/songs.hpp"
 #include "shell/globals.hpp"
 #include "shell/scenes/hp.hpp"
 #include "shell/scenes/open_gacha.hpp"
@@ -72,6 +81,39 @@ const SceneClass classes[] = {
     {"game_puzzle_gambar", SceneId::game_puzzle_gambar, game_puzzle_gambar::createScene},
     {"game_papan_pramuka", SceneId::game_papan_pramuka, game_papan_pramuka::createScene},
     {"tebak_doa", SceneId::tebak_doa, tebak_doa::createScene},
+    // Songs, music and art.
+    {"lagu_1234", SceneId::lagu_1234, lagu_1234::createScene},
+    {"lagu_abc", SceneId::lagu_abc, lagu_abc::createScene},
+    {"lagu_balonku", SceneId::lagu_balonku, lagu_balonku::createScene},
+    {"lagu_becak", SceneId::lagu_becak, lagu_becak::createScene},
+    {"lagu_burung_kakak_tua", SceneId::lagu_burung_kakak_tua, lagu_burung_kakak_tua::createScene},
+    {"lagu_cicak", SceneId::lagu_cicak, lagu_cicak::createScene},
+    {"lagu_dua_mata_saya", SceneId::lagu_dua_mata_saya, lagu_dua_mata_saya::createScene},
+    {"lagu_naik_delman", SceneId::lagu_naik_delman, lagu_naik_delman::createScene},
+    {"lagu_naik_kereta", SceneId::lagu_naik_kereta, lagu_naik_kereta::createScene},
+    {"lagu_pelangi", SceneId::lagu_pelangi, lagu_pelangi::createScene},
+    {"lagu_tekotek", SceneId::lagu_tekotek, lagu_tekotek::createScene},
+    {"lagu_topi_bundar", SceneId::lagu_topi_bundar, lagu_topi_bundar::createScene},
+    // The action and simulation games.
+    {"tigaMatchGameScene", SceneId::tigaMatchGameScene, tigaMatchGameScene::createScene},
+    {"FN_GameScene", SceneId::FN_GameScene, FN_GameScene::createScene},
+    {"game_eskrim", SceneId::game_eskrim, game_eskrim::createScene},
+    {"game_lion_run", SceneId::game_lion_run, game_lion_run::createScene},
+    // Learning lessons.
+    {"menu_membaca", SceneId::menu_membaca, lessons::create_menu_membaca},
+    {"membaca", SceneId::membaca, lessons::create_membaca},
+    {"pancasila", SceneId::pancasila, lessons::create_pancasila},
+    {"berhitung", SceneId::berhitung, lessons::create_berhitung},
+    {"belajar_penjumlahan", SceneId::belajar_penjumlahan, lessons::create_belajar_penjumlahan},
+    {"perbandingan", SceneId::perbandingan, lessons::create_perbandingan},
+    {"campur_warna", SceneId::campur_warna, lessons::create_campur_warna},
+    // Quran and Islamic practice.
+    {"menu_adzan", SceneId::menu_adzan, menu_adzan::createScene},
+    {"adzan", SceneId::adzan, adzan::createScene},
+    {"sholat", SceneId::sholat, sholat::createScene},
+    {"wudhu", SceneId::wudhu, wudhu::createScene},
+    {"juz_amma", SceneId::juz_amma, juz_amma::createScene},
+    {"quran", SceneId::quran, quran::createScene},
 };
 
 }  // namespace

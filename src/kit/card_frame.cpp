@@ -21,6 +21,21 @@ std::string ui_picture(const char* name) { return std::string(ui) + name; }
 ActionPtr wobble() { return forever(sequence(rotate_to(2, 2s), rotate_to(-0.8f, 2s))); }
 }  // namespace
 
+Turns add_turns(Node* frame, float gap, std::function<void(int)> turn) {
+    auto previous = shell::make_button(ui_picture("b_prev.png"), [turn] {
+        shell::play_click();
+        turn(-1);
+    });
+    auto next = shell::make_button(ui_picture("b_next.png"), [turn] {
+        shell::play_click();
+        turn(+1);
+    });
+    const float pw = previous->width(), fw = frame->width(), fh = frame->height();
+    previous->set_position(-pw / 2 - gap, fh / 2);
+    next->set_position(fw + pw / 2 + gap, fh / 2);
+    return {frame->add(previous), frame->add(next)};
+}
+
 bool CardScene::build(CardValues values) {
     values_ = std::move(values);
     index_objek = 0;
@@ -40,7 +55,7 @@ bool CardScene::build(CardValues values) {
     const float fw = frame_->width(), fh = frame_->height();
     build_picture(fw, fh);
     add_to_card(frame_);
-    build_turns(fw, fh);
+    build_turns(fw);
 
     auto autoplay = shell::make_button(ui_picture("b_otomatis.png"), [this] { toggle_autoplay(); });
     const float ay = v.top() - autoplay->height() / 2 - 10;
@@ -97,17 +112,15 @@ void CardScene::build_picture(float fw, float fh) {
     }
 }
 
-void CardScene::build_turns(float fw, float fh) {
-    auto previous = shell::make_button(ui_picture("b_prev.png"), [this] { turn(-1); });
-    auto next = shell::make_button(ui_picture("b_next.png"), [this] { turn(+1); });
-    const float pw = previous->width(), gap = values_.turn_gap;
+void CardScene::build_turns(float fw) {
     if (values_.turns == TurnButtons::on_frame) {
-        // Both sides keep the previous button's width, so the pair stands symmetric.
-        previous->set_position(-pw / 2 - gap, fh / 2);
-        next->set_position(fw + pw / 2 + gap, fh / 2);
-        previous_ = frame_->add(previous);
-        next_ = frame_->add(next);
+        auto turns = add_turns(frame_, values_.turn_gap, [this](int delta) { turn(delta); });
+        previous_ = turns.previous;
+        next_ = turns.next;
     } else {
+        auto previous = shell::make_button(ui_picture("b_prev.png"), [this] { click_turn(-1); });
+        auto next = shell::make_button(ui_picture("b_next.png"), [this] { click_turn(+1); });
+        const float pw = previous->width(), gap = values_.turn_gap;
         const Rect v = visible_area();
         const float fx = frame_->position().x, y = v.bottom() + v.size.height / 2;
         previous->set_position(fx - fw / 2 - pw / 2 - gap, y);
@@ -147,8 +160,12 @@ void CardScene::func_objek() {
     sound().play(voice_path_, false, 1.0f);
 }
 
-void CardScene::turn(int delta) {
+void CardScene::click_turn(int delta) {
     shell::play_click();
+    turn(delta);
+}
+
+void CardScene::turn(int delta) {
     index_objek += delta;
     func_objek();
 }

@@ -5,6 +5,7 @@
 // values and its content through the hooks; the pattern is this class.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/button.hpp"
@@ -54,6 +55,15 @@ struct CardValues {
     shell::SceneId back = shell::SceneId::hp;
 };
 
+struct Turns {
+    engine::Button* previous = nullptr;
+    engine::Button* next = nullptr;
+};
+// The card kit's previous and next beside a panel or frame, `gap` outside its edges at its
+// middle height, both a previous button's width out so that the pair stands symmetric. Each
+// plays the click and then calls `turn` with -1 or +1.
+Turns add_turns(engine::Node* frame, float gap, std::function<void(int)> turn);
+
 class CardScene : public engine::Layer {
 public:
     // Names the card lessons share.
@@ -102,8 +112,9 @@ protected:
 
 private:
     void build_picture(float fw, float fh);
-    void build_turns(float fw, float fh);
+    void build_turns(float fw);
     void turn(int delta);
+    void click_turn(int delta);
     void tap_picture();
     void touch_ended(engine::Vec2 at);
 

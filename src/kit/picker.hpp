@@ -27,7 +27,6 @@ enum class PickerLayout {
 extern const std::array<engine::Vec2, 4> picker_row_slots;
 
 struct PickerValues {
-    const char* name = "";  // the scene class, for the log
     int item_count = 0;
     const char* background = "hp/bg.png";
     const char* panel = "bahasa_arab/stage/bar.png";

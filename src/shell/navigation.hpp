@@ -48,6 +48,8 @@ enum class SceneId {
     menu_bahasa_arab,
     menu_bahasa_inggris,
     belajar_menulis,
+    // Belajar: the lessons' own pickers and leaf scenes.
+    membaca,
     // Mengaji.
     huruf_arab,
     belajar_hijaiyah,
@@ -65,6 +67,10 @@ enum class SceneId {
     menu_iqro,
     menu_quran,
     menu_hadis,
+    // Mengaji: the scenes behind its pickers and choosers.
+    adzan,
+    juz_amma,
+    quran,
     // Bermain.
     game_eskrim,
     game_memory,

@@ -9,6 +9,7 @@
 
 #include "catalog/flashcards.hpp"
 #include "engine/button.hpp"
+#include "engine/files.hpp"
 #include "engine/image.hpp"
 
 #include "engine/random.hpp"
@@ -163,8 +164,14 @@ protected:
         auto voices = folder / "sfx/voice/rambu/larangan";
         std::filesystem::create_directories(voices);
         const std::string clips[] = {tone, tone + tone, tone};
-        for (int i = 0; i < 3; ++i)
-            std::ofstream(voices / (std::to_string(i) + ".mp3"), std::ios::binary) << clips[i];
+        // Written whole, and only when different: other test processes may be reading them.
+        for (int i = 0; i < 3; ++i) {
+            auto file = voices / (std::to_string(i) + ".mp3");
+            std::ifstream was(file, std::ios::binary);
+            if (std::string((std::istreambuf_iterator<char>(was)), {}) != clips[i]) {
+                EXPECT_TRUE(engine::write_file_atomic(file, clips[i]));
+            }
+        }
     }
 
     static std::string card_path(const TopicCase& t, int i) {

@@ -19,8 +19,7 @@ class TestPicker : public kit::PickerPage {
 public:
     explicit TestPicker(int count) : count_(count) {}
     bool init() {
-        return build({.name = "test_picker",
-                      .item_count = count_,
+        return build({.item_count = count_,
                       .panel = "test/kit/panel.png",
                       .title = "test/kit/title.png",
                       .item_art = "test/kit/item%i.png",
