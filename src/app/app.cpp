@@ -13,11 +13,14 @@
 #include "engine/stage.hpp"
 #include "engine/store.hpp"
 #include "flashcards/topics.hpp"
-#include "lessons/lessons.hpp"
 #include "islamic/guides.hpp"
 #include "islamic/pickers.hpp"
 #include "islamic/readers.hpp"
 #include "lessons/lessons.hpp"
+#include "music_art/belajar_piano.hpp"
+#include "music_art/drum.hpp"
+#include "music_art/main_bebas.hpp"
+#include "music_art/songs.hpp"
 #include "quiz_games/game_cari.hpp"
 #include "quiz_games/game_eja.hpp"
 #include "quiz_games/game_memory.hpp"
@@ -29,11 +32,6 @@
 #include "quiz_games/game_puzzle_suara.hpp"
 #include "quiz_games/menguji.hpp"
 #include "quiz_games/tebak_doa.hpp"
-// Songs, music and art.
-#include "music_art/belajar_piano.hpp"
-#include "music_art/drum.hpp"
-#include "music_art/main_bebas.hpp"
-#include "music_art/songs.hpp"
 #include "shell/globals.hpp"
 #include "shell/scenes/hp.hpp"
 #include "shell/scenes/open_gacha.hpp"
@@ -112,11 +110,16 @@ const SceneClass classes[] = {
     {"lagu_pelangi", SceneId::lagu_pelangi, lagu_pelangi::createScene},
     {"lagu_tekotek", SceneId::lagu_tekotek, lagu_tekotek::createScene},
     {"lagu_topi_bundar", SceneId::lagu_topi_bundar, lagu_topi_bundar::createScene},
+    {"drum", SceneId::drum, drum::createScene},
+    {"main_bebas", SceneId::main_bebas, main_bebas::createScene},
+    {"belajar_piano", SceneId::belajar_piano, belajar_piano::createScene},
     // The action and simulation games.
     {"tigaMatchGameScene", SceneId::tigaMatchGameScene, tigaMatchGameScene::createScene},
     {"FN_GameScene", SceneId::FN_GameScene, FN_GameScene::createScene},
     {"game_eskrim", SceneId::game_eskrim, game_eskrim::createScene},
     {"game_lion_run", SceneId::game_lion_run, game_lion_run::createScene},
+    {"game_pancing", SceneId::game_pancing, game_pancing::createScene},
+    {"game_memasak", SceneId::game_memasak, game_memasak::createScene},
     // Learning lessons.
     {"menu_membaca", SceneId::menu_membaca, lessons::create_menu_membaca},
     {"membaca", SceneId::membaca, lessons::create_membaca},
@@ -125,19 +128,7 @@ const SceneClass classes[] = {
     {"belajar_penjumlahan", SceneId::belajar_penjumlahan, lessons::create_belajar_penjumlahan},
     {"perbandingan", SceneId::perbandingan, lessons::create_perbandingan},
     {"campur_warna", SceneId::campur_warna, lessons::create_campur_warna},
-    // Quran and Islamic practice.
-    {"menu_adzan", SceneId::menu_adzan, menu_adzan::createScene},
-    {"adzan", SceneId::adzan, adzan::createScene},
-    {"sholat", SceneId::sholat, sholat::createScene},
-    {"wudhu", SceneId::wudhu, wudhu::createScene},
-    {"juz_amma", SceneId::juz_amma, juz_amma::createScene},
-    {"quran", SceneId::quran, quran::createScene},
     {"belajar_menulis", SceneId::belajar_menulis, lessons::create_belajar_menulis},
-    {"belajar_piano", SceneId::belajar_piano, belajar_piano::createScene},
-    {"main_bebas", SceneId::main_bebas, main_bebas::createScene},
-    {"drum", SceneId::drum, drum::createScene},
-    {"game_memasak", SceneId::game_memasak, game_memasak::createScene},
-    {"game_pancing", SceneId::game_pancing, game_pancing::createScene},
 };
 
 }  // namespace

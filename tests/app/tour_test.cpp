@@ -94,13 +94,20 @@ protected:
     // key, and each time the tour stands where `home` says.
     void leave_both_ways(const std::string& name, const std::string& home,
                          const std::function<void()>& reopen) {
+        bool open = true;  // the scene is on screen
         for (test::Way way : {test::Way::button, test::Way::key}) {
-            if (way == test::Way::key) {
+            if (!open) {
                 reopen();
                 if (HasFatalFailure()) return;
                 ASSERT_TRUE(wait_for(name, 6)) << "reopening " << name << " gave " << scene_name();
             }
             wait(3);
+            // A song shows no way out of its own: the device's back key leaves it.
+            engine::Rect box;
+            if (way == test::Way::button && !test::shown_button(test::is_way_out, &box) &&
+                !test::shown_button(test::is_close, &box))
+                continue;
+            open = false;
             ASSERT_TRUE(test::leave(way))
                 << name << " cannot be left by its " << test::way_name(way) << "; it shows:\n"
                 << test::screen_listing() << recent_lines();
@@ -147,11 +154,13 @@ protected:
     int page_count() { return test::find_layer<kit::PickerPage>()->page_count(); }
     int items_on(int p) { return test::find_layer<kit::PickerPage>()->items_on_page(p); }
 
+    // Taps a picker's entry or arrow (a button: what shows is its picture) once it shows:
+    // entries may still be popping in.
     void tap_node(const engine::Node* node) {
         ASSERT_TRUE(node);
-        auto shown = engine::shown_nodes();
-        for (const engine::ShownNode& s : shown)
-            if (s.node == node) return tap(s.box.centre());
+        for (int tries = 0; tries < 30; ++tries, wait(0.1))
+            for (const engine::ShownNode& s : engine::shown_nodes())
+                if (s.node == node || s.node->parent() == node) return tap(s.box.centre());
         FAIL() << "not shown: a picker entry or arrow";
     }
 
