@@ -9,6 +9,7 @@
 #include "action_games/ice_cream.hpp"
 #include "action_games/match_three.hpp"
 #include "action_games/runner.hpp"
+#include "action_games/sandbox.hpp"
 #include "engine/log.hpp"
 #include "engine/stage.hpp"
 #include "engine/store.hpp"
@@ -84,6 +85,7 @@ const SceneClass classes[] = {
     {"game_lion_run", SceneId::game_lion_run, game_lion_run::createScene},
     {"game_memasak", SceneId::game_memasak, game_memasak::createScene},
     {"game_pancing", SceneId::game_pancing, game_pancing::createScene},
+    {"game_lo_1", SceneId::game_lo_1, game_lo_1::createScene},
 };
 
 }  // namespace
