@@ -5,6 +5,7 @@
 
 #include "action_games/cooking.hpp"
 #include "action_games/fishing.hpp"
+#include "action_games/fruit_shopping.hpp"
 #include "action_games/fruit_slicing.hpp"
 #include "action_games/ice_cream.hpp"
 #include "action_games/match_three.hpp"
@@ -86,6 +87,7 @@ const SceneClass classes[] = {
     {"game_memasak", SceneId::game_memasak, game_memasak::createScene},
     {"game_pancing", SceneId::game_pancing, game_pancing::createScene},
     {"game_lo_1", SceneId::game_lo_1, game_lo_1::createScene},
+    {"belanja_buah", SceneId::belanja_buah, belanja_buah::createScene},
 };
 
 }  // namespace
