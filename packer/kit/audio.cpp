@@ -100,6 +100,12 @@ const std::map<std::string, std::string> kPronunciations{
     {"terjal", "t@RdZ'al"},
     {"penyeberangan", "p@n^@b@R'aNan"},
     {"sepeda", "s@p@d'a"},
+    // The action games' narration.
+    {"geser", "g@s'eR"},
+    {"membelah", "m@mb@l'ah"},
+    {"ketuk", "k@t'uk"},
+    {"goreng", "g'oReN"},
+    {"hore", "h'oRe"},
 };
 
 std::string num(double v) {

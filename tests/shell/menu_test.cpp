@@ -317,6 +317,10 @@ TEST_F(Menu, EveryItemOpensItsSceneWithItsFieldsEventMusicAndBanner) {
 }
 
 TEST_F(Menu, AnItemWhoseSceneIsNotThereYetLeavesThePageUsable) {
+    // The ice-cream shop as if it were not built.
+    shell::set_scene_factory([](SceneId id) -> engine::Ptr<engine::Scene> {
+        return id == SceneId::game_eskrim ? nullptr : app::create_scene(id);
+    });
     open_menu(3);
     wait(1);
     tap(tile(3, 0));
