@@ -5,10 +5,12 @@
 
 #include "action_games/cooking.hpp"
 #include "action_games/fishing.hpp"
+#include "action_games/fruit_shopping.hpp"
 #include "action_games/fruit_slicing.hpp"
 #include "action_games/ice_cream.hpp"
 #include "action_games/match_three.hpp"
 #include "action_games/runner.hpp"
+#include "action_games/sandbox.hpp"
 #include "engine/log.hpp"
 #include "engine/stage.hpp"
 #include "engine/store.hpp"
@@ -129,6 +131,8 @@ const SceneClass classes[] = {
     {"perbandingan", SceneId::perbandingan, lessons::create_perbandingan},
     {"campur_warna", SceneId::campur_warna, lessons::create_campur_warna},
     {"belajar_menulis", SceneId::belajar_menulis, lessons::create_belajar_menulis},
+    {"game_lo_1", SceneId::game_lo_1, game_lo_1::createScene},
+    {"belanja_buah", SceneId::belanja_buah, belanja_buah::createScene},
 };
 
 }  // namespace

@@ -95,6 +95,8 @@ enum class SceneId {
     FN_GameScene,
     tigaMatchGameScene,
     game_lion_run,
+    // Action games that no menu item opens.
+    belanja_buah,
     // Lagu.
     lagu_balonku,
     lagu_topi_bundar,
