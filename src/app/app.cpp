@@ -81,6 +81,8 @@ const SceneClass classes[] = {
     {"perbandingan", SceneId::perbandingan, lessons::create_perbandingan},
     {"campur_warna", SceneId::campur_warna, lessons::create_campur_warna},
     {"belajar_menulis", SceneId::belajar_menulis, lessons::create_belajar_menulis},
+    {"menu_bahasa_arab", SceneId::menu_bahasa_arab, lessons::create_menu_bahasa_arab},
+    {"belajar_b_arab", SceneId::belajar_b_arab, lessons::create_belajar_b_arab},
 };
 
 }  // namespace

@@ -181,6 +181,7 @@ void CardScene::tap_picture() {
             sound().stop_all();
             break;
     }
+    on_picture_tap();
     func_objek();
 }
 
@@ -226,7 +227,8 @@ void CardScene::touch_ended(Vec2 at) {
         }
         return;
     }
-    if (picture_sprite_ && frame_->shown()) {
+    // A sprite picture answers a touch that ended where it began, on the picture as shown.
+    if (picture_sprite_ && frame_->shown() && touch_began_ == at) {
         const Rect box = picture_sprite_->bounding_box();
         if (box.contains(frame_->to_node_space(at))) tap_picture();
     }

@@ -93,6 +93,8 @@ protected:
     virtual void add_to_card(engine::Sprite*) {}
     // What a lesson adds to showing a card, before its voice.
     virtual void on_shown(int) {}
+    // A tap on the picture that shows the card again, before it does.
+    virtual void on_picture_tap() {}
     // Before the scene changes on leaving (a sheet cache emptied, say).
     virtual void before_leave() {}
 

@@ -50,6 +50,7 @@ enum class SceneId {
     belajar_menulis,
     // Belajar: the lessons' own pickers and leaf scenes.
     membaca,
+    belajar_b_arab,
     // Mengaji.
     huruf_arab,
     belajar_hijaiyah,
