@@ -83,6 +83,8 @@ const SceneClass classes[] = {
     {"belajar_menulis", SceneId::belajar_menulis, lessons::create_belajar_menulis},
     {"menu_bahasa_arab", SceneId::menu_bahasa_arab, lessons::create_menu_bahasa_arab},
     {"belajar_b_arab", SceneId::belajar_b_arab, lessons::create_belajar_b_arab},
+    {"menu_bahasa_inggris", SceneId::menu_bahasa_inggris, lessons::create_menu_bahasa_inggris},
+    {"belajar_b_inggris", SceneId::belajar_b_inggris, lessons::create_belajar_b_inggris},
 };
 
 }  // namespace

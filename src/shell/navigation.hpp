@@ -51,6 +51,9 @@ enum class SceneId {
     // Belajar: the lessons' own pickers and leaf scenes.
     membaca,
     belajar_b_arab,
+    belajar_b_inggris,
+    belajar_tubuh_inggris,
+    belajar_kosa_kata,
     // Mengaji.
     huruf_arab,
     belajar_hijaiyah,

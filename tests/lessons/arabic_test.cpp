@@ -50,15 +50,7 @@ TEST(CardTexts, ABrokenOrMissingFileLeavesEmptyTexts) {
               (std::vector<std::vector<std::string>>{{""}, {""}}));
 }
 
-class Arabic : public test::LessonTest {
-protected:
-    std::vector<std::string> texts() {
-        std::vector<std::string> out;
-        for (auto& s : engine::shown_nodes())
-            if (s.node->describe().kind == "text") out.emplace_back(s.node->describe().what);
-        return out;
-    }
-};
+class Arabic : public test::LessonTest {};
 
 TEST_F(Arabic, EveryCardOfEveryCategoryHasItsPictureTextsAndVoice) {
     for (int c = 0; c < 12; ++c) {
@@ -70,7 +62,7 @@ TEST_F(Arabic, EveryCardOfEveryCategoryHasItsPictureTextsAndVoice) {
         EXPECT_EQ(std::count(logged.begin(), logged.end(), std::string("xml_succes_opened")), 1)
             << "the data file is read once";
         for (size_t i = 0; i < words.size(); ++i) {
-            const auto shown = texts();
+            const auto shown = shown_texts();
             for (auto want : {words[i].arabic, words[i].latin, words[i].meaning})
                 EXPECT_NE(std::find(shown.begin(), shown.end(), want), shown.end())
                     << c << "/" << i << " " << want;
