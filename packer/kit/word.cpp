@@ -119,6 +119,15 @@ void draw_word(cairo_t* cr, const std::string& text, const WordStyle& style, Box
     cairo_save(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_width(cr, 2 * outline);
+    if (style.ink == Ink::face) {
+        cairo_move_to(cr, x, y);
+        pango_cairo_layout_path(cr, layout);
+        set_colour(cr, style.fill);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        g_object_unref(layout);
+        return;
+    }
     // The lip: the outline again, a little lower, as panels have.
     cairo_move_to(cr, x, y + outline * 0.6);
     pango_cairo_layout_path(cr, layout);
@@ -129,7 +138,10 @@ void draw_word(cairo_t* cr, const std::string& text, const WordStyle& style, Box
     pango_cairo_layout_path(cr, layout);
     set_colour(cr, style.outline);
     cairo_stroke_preserve(cr);
-    set_colour(cr, style.fill);
+    if (style.ink == Ink::rim)
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    else
+        set_colour(cr, style.fill);
     cairo_fill(cr);
     cairo_restore(cr);
     g_object_unref(layout);
@@ -141,6 +153,7 @@ Make word(const std::string& text, WordStyle style, int width, int height) {
         std::to_string(style.fill.r * 65536 + style.fill.g * 256 + style.fill.b) + "|" +
         std::to_string(style.outline.r * 65536 + style.outline.g * 256 + style.outline.b) + "|" +
         std::to_string(style.outline_width) + "|" + std::to_string(style.max_width) + "|" +
+        (style.ink == Ink::whole ? "" : "ink" + std::to_string(static_cast<int>(style.ink)) + "|") +
         std::to_string(width) + "x" + std::to_string(height);
     std::vector<Source> sources;
     for (auto& f : fonts()) sources.push_back(f.source);  // fallback may use any of them

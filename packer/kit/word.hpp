@@ -10,6 +10,10 @@
 
 namespace pack {
 
+// What of a word is drawn: all of it; only its rim (lip and outline, the letters' insides left
+// clear); or only its face (the insides, no outline), which fits the rim's hole exactly.
+enum class Ink { whole, rim, face };
+
 struct WordStyle {
     std::string font = "font/fredoka.ttf";
     double size = 64;  // pixels
@@ -17,6 +21,7 @@ struct WordStyle {
     Rgb outline = palette::ink;
     double outline_width = 6;
     int max_width = 0;  // wrap (and centre) lines past this many pixels; 0: one line
+    Ink ink = Ink::whole;
 };
 
 struct TextSize {

@@ -33,13 +33,13 @@ PACK_RECIPE(flashcards_angka) {
     for (size_t i = 0; i < topic.names.size(); ++i)
         pack.add("angka/belajar/objek/" + std::to_string(i) + ".png", numeral(static_cast<int>(i)));
     card_names_and_voices(pack, topic);
-    // Behind the number cards: counting things at the sides, clear of the middle 1364 points.
+    // Behind the number cards and the counting lessons: counting things in the two bottom
+    // corners, whole on every screen from 4:3 to 20:9 and clear of the buttons and the card.
     pack.add("penjumlahan/main/bg.png",
              picture(2300, 1023,
                      {svg_layer("look/bg_belajar.svg", {0, 0, 2300, 1023}),
-                      icon_layer("noto:abacus", {150, 640, 240, 240}),
-                      icon_layer("noto:input-numbers", {1900, 90, 200, 200}, 0.9),
-                      icon_layer("noto:keycap-1", {360, 120, 120, 120}, 0.8),
-                      icon_layer("noto:keycap-2", {1960, 700, 130, 130}, 0.8),
-                      icon_layer("noto:keycap-3", {1780, 860, 110, 110}, 0.8)}));
+                      icon_layer("noto:abacus", {480, 690, 170, 170}),
+                      icon_layer("noto:keycap-1", {1650, 730, 90, 90}, 0.85),
+                      icon_layer("noto:keycap-2", {1745, 690, 90, 90}, 0.85),
+                      icon_layer("noto:keycap-3", {1700, 775, 90, 90}, 0.85)}));
 }

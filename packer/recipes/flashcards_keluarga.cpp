@@ -56,8 +56,10 @@ std::string branches() {
                     line(t[5].x, mid_low, t[5].x, t[5].y) + line(t[9].x, mid_low, t[9].x, t[9].y) +
                     line(uncle, t[6].y, uncle, t[8].y);
     return svg_document(
-        "<rect width='1210' height='500' rx='44' fill='#c7772b'/>"
-        "<rect width='1210' height='486' rx='44' fill='#fff3d9'/>"
+        // The panel stops 20 short of the picture's top, clear of the buttons above it on a
+        // 20:9 screen; the grandparents' portraits reach just over its edge.
+        "<rect y='20' width='1210' height='480' rx='44' fill='#c7772b'/>"
+        "<rect y='20' width='1210' height='466' rx='44' fill='#fff3d9'/>"
         "<path d='" +
             d + "' stroke='#8d5a2b' stroke-width='12' stroke-linecap='round' fill='none'/>",
         tree_width, tree_height);

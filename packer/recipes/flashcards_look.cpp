@@ -44,7 +44,7 @@ const Rgb kFace = palette::mengenal;
 
 // A card: an orange rim with a lip, a cream face inside, and (for the flashcard) a soft band
 // that holds the name.
-void draw_card(cairo_t* cr, double w, double h, double rim, bool name_band) {
+void draw_card(cairo_t* cr, double w, double h, double rim) {
     double lip = 10, radius = 44;
     rounded_rect(cr, {0, lip, w, h - lip}, radius);
     set_colour(cr, kFace.darker(palette::lip));
@@ -71,19 +71,25 @@ void draw_card(cairo_t* cr, double w, double h, double rim, bool name_band) {
     cairo_paint(cr);
     cairo_pattern_destroy(shade);
     cairo_restore(cr);
-    if (name_band) {
-        // The name's place: its foot 30 above the card's foot (h - 30 in Cairo's y), 84 high.
-        double foot = h - 24, top = h - 126;
-        rounded_rect(cr, {w * 0.12, top, w * 0.76, foot - top}, 30);
-        set_colour(cr, kFace.lighter(0.78));
-        cairo_fill(cr);
-    }
 }
 
-Make card(int w, int h, double rim, bool name_band, const std::string& name) {
+// The name's place on the card, for topics whose name stands below the picture: the scene
+// sets it with its foot 24 above the card's foot, under a name whose foot is at 30.
+Make name_band(int w, int h) {
     return picture(
-        w, h, {}, [=](cairo_t* cr) { draw_card(cr, w, h, rim, name_band); },
-        "card|" + name + "|" + std::to_string(rim) + "|" + std::to_string(name_band));
+        w, h, {},
+        [=](cairo_t* cr) {
+            rounded_rect(cr, {0, 0, double(w), double(h)}, 30);
+            set_colour(cr, kFace.lighter(0.78));
+            cairo_fill(cr);
+        },
+        "name band");
+}
+
+Make card(int w, int h, double rim, const std::string& name) {
+    return picture(
+        w, h, {}, [=](cairo_t* cr) { draw_card(cr, w, h, rim); },
+        "card|" + name + "|" + std::to_string(rim));
 }
 
 Make tile(int w, int h) {
@@ -168,10 +174,11 @@ Make block_button(const std::string& letters, int diameter) {
 }
 
 void frames(Pack& pack) {
-    pack.add(kUi + "bar_belajar.png", card(kCardWidth, kCardHeight, 18, true, "flashcard"));
+    pack.add(kUi + "bar_belajar.png", card(kCardWidth, kCardHeight, 18, "flashcard"));
+    pack.add(kUi + "bar_name.png", name_band(static_cast<int>(kCardWidth * 0.76), 102));
     // The page-by-page view's frame: an item up to 450 wide, and a number badge at its top left.
-    pack.add(kUi + "bar_belajar_2.png", card(720, 480, 18, false, "single item"));
-    pack.add(kUi + "bar_panjangs.png", card(1610, kStripHeight, 14, false, "strip"));
+    pack.add(kUi + "bar_belajar_2.png", card(720, 480, 18, "single item"));
+    pack.add(kUi + "bar_panjangs.png", card(1610, kStripHeight, 14, "strip"));
     pack.add(kUi + "barmini_belajar_2.png", tile(kTileWidth, kTileHeight));
 }
 

@@ -110,6 +110,8 @@ PACK_RECIPE(flashcards_profesi) {
     for (size_t i = 0; i < made.size(); ++i) {
         const std::string n = std::to_string(i);
         const std::string name(topic.names[i]);
+        // The memory game's material table names the card folder that other topics use.
+        pack.add("profesi/belajar/objek/" + n + ".png", made[i].picture);
         pack.add("profesi/" + n + ".png", std::move(made[i].picture));
         pack.add("profesi/info/" + n + ".png", info(name, made[i].thing));
         pack.add("sfx/voice/profesi/" + n + ".mp3", speech(name, Language::indonesian));

@@ -352,8 +352,13 @@ PACK_RECIPE(flashcards_rambu) {
             continue;
         }
         // Pictures by their file number, which the lights count from green.
-        for (size_t n = 0; n < groups[g].size(); ++n)
+        for (size_t n = 0; n < groups[g].size(); ++n) {
             pack.add("rambu/" + folder + "/" + std::to_string(n) + ".png", made(groups[g][n]));
+            // The memory game's material table names the card folder of other topics: there
+            // the prohibition signs stand for all.
+            if (g == 0)
+                pack.add("rambu/belajar/objek/" + std::to_string(n) + ".png", made(groups[g][n]));
+        }
         for (size_t i = 0; i < group.names.size(); ++i)
             pack.add("sfx/voice/rambu/" + folder + "/" + std::to_string(i) + ".mp3",
                      speech(std::string(group.names[i]), Language::indonesian));

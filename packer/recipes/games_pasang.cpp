@@ -20,15 +20,16 @@ namespace {
 using namespace pack;
 
 const std::string kDir = "game/game_pasang/";
+constexpr size_t kPlateLetters = 14;
 
-// The topic table of each material folder. Folders whose flashcard table is not in the
-// catalog yet get no data file, and the game passes over them.
+// The topic table of each material folder.
 const catalog::FlashcardTopic* topic_of(std::string_view folder) {
     for (const catalog::FlashcardTopic* t :
          {&catalog::fruit, &catalog::vegetables, &catalog::animals, &catalog::objects,
-          &catalog::vehicles, &catalog::numbers})
+          &catalog::vehicles, &catalog::numbers, &catalog::body_parts, &catalog::shapes,
+          &catalog::appliances, &catalog::colours})
         if (t->folder == folder) return t;
-    return nullptr;  // a topic whose words are not in the catalog yet gets no data file
+    return nullptr;
 }
 
 std::string escaped(std::string_view text) {
@@ -46,15 +47,15 @@ std::string escaped(std::string_view text) {
     return out;
 }
 
-// One name on a plate: a topic's one-word names, in the topic's order, as many as the game
-// reads. Names of two words do not fit the plate.
+// One name on a plate: a topic's names that fit it, in the topic's order, as many as the game
+// reads. At 56 pixels a plate takes some 14 letters.
 std::string data_file(const catalog::FlashcardTopic& topic, int wanted) {
     const std::string folder(topic.folder);
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<data_gp>\n";
     int written = 0;
     for (size_t n = 0; n < topic.names.size() && written < wanted; ++n) {
         std::string_view name = topic.names[n];
-        if (name.find(' ') != std::string_view::npos) continue;
+        if (name.size() > kPlateLetters) continue;
         const std::string i = std::to_string(n);
         xml += "  <objek_" + std::to_string(written++) + " nama=\"" + escaped(name) +
                "\" lok_gambar=\"" + folder + "/belajar/objek/" + i +
@@ -64,10 +65,15 @@ std::string data_file(const catalog::FlashcardTopic& topic, int wanted) {
 }
 
 void data_files(Pack& pack) {
-    for (const auto& m : catalog::matching_materials)
-        if (const catalog::FlashcardTopic* topic = topic_of(m.folder))
-            pack.add(std::string(m.folder) + "/belajar/objek/data_gp.xml",
-                     text_file(data_file(*topic, m.items)));
+    for (const auto& m : catalog::matching_materials) {
+        const catalog::FlashcardTopic* topic = topic_of(m.folder);
+        if (!topic) {
+            pack.fault("games_pasang: no topic has the words of " + std::string(m.folder));
+            continue;
+        }
+        pack.add(std::string(m.folder) + "/belajar/objek/data_gp.xml",
+                 text_file(data_file(*topic, m.items)));
+    }
 }
 
 void background(Pack& pack) {

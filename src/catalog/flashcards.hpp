@@ -77,4 +77,23 @@ extern const std::array<Point, 26> letter_grid;
 // The centre of each member on the family tree's background, in the order of the names.
 extern const std::array<Point, 10> family_tree;
 
+// The body: 17 parts in three groups, each group with its own folder
+// ("anggota_tubuh/kepala/%i.png") and voices; the whole list is category 0 and group g is
+// category g + 1. On the body diagram each part has a label beside the drawing and a pointer
+// from the label to the part, placed by their centres in the drawing's own points (origin at
+// its lower-left corner); `touches` is where the pointer ends on the part, which the drawing
+// is made to fit.
+struct BodyGroup {
+    std::string_view folder;  // "kepala"
+    int first, count;         // entries of the whole list
+};
+struct BodyHotspot {
+    Point label, pointer, touches;
+};
+extern const FlashcardTopic body_parts;  // counts 17, 8, 6, 3
+extern const std::array<BodyGroup, 3> body_groups;
+extern const std::array<BodyHotspot, 17> body_hotspots;  // in the order of the whole list
+// The group an entry of the whole list belongs to.
+[[nodiscard]] int body_group_of(int entry);
+
 }  // namespace catalog

@@ -19,7 +19,7 @@ constexpr MemoryMaterial memory[] = {
     {"transportasi", 22, 0.35f, 0.25f},
     // No opener passes these and the random draw stops short of them.
     {"tata_surya", 8, 0.5f, 0.3f},
-    {"keluarga", 9, 0.5f, 0.3f},
+    {"keluarga", 8, 0.5f, 0.3f},
     {"profesi", 9, 0.5f, 0.3f},
     {"rambu", 9, 0.5f, 0.3f},
 };

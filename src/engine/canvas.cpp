@@ -80,6 +80,24 @@ void Canvas::end_mask() {
 
 void Canvas::end_clip() { commands_.push_back({.kind = DrawCommand::clip_end}); }
 
+bool Canvas::culled(Rect local) const {
+    if (mask_depth_ != 0) return false;
+    const Affine& t = states_.back().transform;
+    const Vec2 corners[4] = {local.origin,
+                             {local.right(), local.bottom()},
+                             {local.right(), local.top()},
+                             {local.left(), local.top()}};
+    float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
+    for (Vec2 c : corners) {
+        Vec2 w = t.apply(c);
+        x0 = std::min(x0, w.x);
+        x1 = std::max(x1, w.x);
+        y0 = std::min(y0, w.y);
+        y1 = std::max(y1, w.y);
+    }
+    return !Rect{{x0, y0}, {x1 - x0, y1 - y0}}.intersects(cull_);
+}
+
 void Canvas::push_cull(Rect window) {
     cull_stack_.push_back(cull_);
     float x0 = std::max(cull_.left(), window.left()), x1 = std::min(cull_.right(), window.right());

@@ -81,6 +81,9 @@ public:
     [[nodiscard]] const std::vector<Vertex>& vertices() const { return vertices_; }
     [[nodiscard]] const std::vector<DrawCommand>& commands() const { return commands_; }
     [[nodiscard]] Rect cull() const { return cull_; }
+    // A box in the current node's space that lies wholly outside what reaches the screen, so
+    // that its picture need not even be made (never while a mask is drawn).
+    [[nodiscard]] bool culled(Rect local) const;
     [[nodiscard]] size_t quad_count() const { return vertices_.size() / 4; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -49,8 +50,10 @@ void Files::set_writable_path(const fs::path& folder) {
 bool write_file_atomic(const fs::path& file, std::string_view data) {
     std::error_code error;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
+    // A name of this call's own, so that two writers of one file never share a half.
+    static std::atomic<unsigned> calls{0};
     fs::path temporary = file;
-    temporary += ".part";
+    temporary += ".part-" + std::to_string(::getpid()) + "-" + std::to_string(calls++);
     {
         std::FILE* out = std::fopen(temporary.c_str(), "wb");
         if (!out) return false;

@@ -85,6 +85,8 @@ Rect Label::letter_box(size_t i) const {
 }
 
 void Label::draw(Canvas& canvas) const {
+    // Far off screen (a verse card scrolled away) the text is not even drawn into a picture.
+    if (canvas.culled({{0, 0}, content_size()})) return;
     layout();
     if (!picture_) return;
     canvas.picture(picture_.get(), {{0, 0}, {1, 1}}, {{0, 0}, content_size()});

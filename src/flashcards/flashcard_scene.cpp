@@ -69,6 +69,7 @@ bool FlashcardScene::build(TopicValues values) {
     auto bg = Sprite::create(values_.background);
     bg->set_position(v.centre());
     add(bg);
+    add_behind_layers();
     content_layer_ = add(Layer::create());
     ui_layer_ = add(Layer::create());
 
@@ -115,6 +116,11 @@ bool FlashcardScene::build(TopicValues values) {
 // The frame's children: the picture, the name as a picture, previous, next.
 void FlashcardScene::build_card(float fw, float fh) {
     const Card& c = values_.card;
+    if (values_.parts.name_picture && !c.name_beside) {
+        auto band = Sprite::create(ui_picture("bar_name.png"));
+        band->place({fw / 2, 24}, anchor::bottom);
+        frame_->add(band);
+    }
     auto name = Sprite::create(values_.parts.name_picture ? name_picture(0) : std::string());
     if (c.name_beside)
         name->place({fw - 30, fh / 2}, {1, 0.5f});
@@ -242,8 +248,8 @@ void FlashcardScene::spell() {
     if (!values_.parts.spelling || spelling_.showing()) return;
     ui_layer_->set_visible(false);
     content_layer_->set_visible(false);
-    // The card shown is what is spelled, said and revealed, whatever the index says since.
-    const int i = shown_;
+    // One item is spelled, said and revealed, whatever the index says since.
+    const int i = spelled_item();
     kit::SpellingWord word{display_name(i), key_name(i), picture(i), voice(i),
                            values_.parts.spell_key_prefixes};
     before_spelling();

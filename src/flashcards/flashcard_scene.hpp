@@ -97,6 +97,11 @@ protected:
     [[nodiscard]] virtual bool hops_tile() const { return true; }
     // Extras on the card, built right after the frame and before the picture.
     virtual void add_to_card() {}
+    // Extras over the background and under the card's and buttons' layers, which spelling
+    // hides while these stay.
+    virtual void add_behind_layers() {}
+    // The item that spelling spells, says and reveals: the card shown.
+    [[nodiscard]] virtual int spelled_item() { return shown_; }
     // What a topic adds to showing an item, after the pattern's steps.
     virtual void on_shown() {}
     // Runs after the overlay is shown and before the first spelling step is scheduled.

@@ -20,5 +20,6 @@ engine::Ptr<engine::Scene> create_belajar_keluarga();
 engine::Ptr<engine::Scene> create_belajar_elektronik();
 engine::Ptr<engine::Scene> create_belajar_profesi();
 engine::Ptr<engine::Scene> create_belajar_rambu();
+engine::Ptr<engine::Scene> create_belajar_tubuh();
 
 }  // namespace flashcards

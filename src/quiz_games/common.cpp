@@ -60,10 +60,4 @@ void WinResult::show(std::initializer_list<std::string> keys) {
     for (const auto& key : keys) store().set_int(key, 1);
 }
 
-void probe_connection(Node* owner) {
-    http().get(shell::PackProgress::probe_url(), Weak<Ref>(owner), [](const HttpResponse& r) {
-        log(r.status == 200 ? "internet_terkoneksi" : "internet_tidak_terkoneksi");
-    });
-}
-
 }  // namespace quiz_games

@@ -9,6 +9,7 @@
 
 #include "engine/button.hpp"
 #include "engine/sprite.hpp"
+#include "kit/probe.hpp"
 
 namespace quiz_games {
 
@@ -50,8 +51,6 @@ private:
     engine::Sprite* panel_ = nullptr;
 };
 
-// A GET of the probe page, owned by `owner`; logs "internet_terkoneksi" or
-// "internet_tidak_terkoneksi".
-void probe_connection(engine::Node* owner);
+using kit::probe_connection;
 
 }  // namespace quiz_games

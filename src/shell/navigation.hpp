@@ -71,6 +71,11 @@ enum class SceneId {
     menu_iqro,
     menu_quran,
     menu_hadis,
+    // Mengaji: the scenes behind its pickers and choosers.
+    adzan,
+    juz_amma,
+    quran,
+    doa,
     // Bermain.
     game_eskrim,
     game_memory,

@@ -7,7 +7,10 @@
 #include <map>
 #include <set>
 
+#include "catalog/flashcards.hpp"
 #include "engine/button.hpp"
+#include "engine/files.hpp"
+#include "engine/image.hpp"
 
 #include "engine/random.hpp"
 #include "kit/test_games.hpp"
@@ -32,6 +35,7 @@ struct TopicCase {
     int games;                    // how many test games the game button draws from
     const char* cards = nullptr;  // where the card pictures lie, when not under the folder
     bool voice_by_letter = false;
+    bool body_groups = false;  // card i of the whole list lies in its group's folder
 };
 
 constexpr char alphabet[] = "abcdefghijklmnopqrstuvwxyz";
@@ -54,6 +58,8 @@ const TopicCase topics[] = {
     {SceneId::belajar_elektronik, "elektronik", 24, 13, "pengering rambut", "kulkas", -1, -1, -1,
      0},
     {SceneId::belajar_profesi, "profesi", 14, 14, "guru", "chef", -1, -1, -1, 0, "profesi/"},
+    {SceneId::belajar_tubuh, "anggota_tubuh", 17, 5, "rambut", "jari kaki", 0, 0, 4, 6, nullptr,
+     false, true},
     // Traffic signs open on their first group; the others are their own test below.
     {SceneId::belajar_rambu, "rambu/larangan", 12, 0, "dilarang berjalan terus",
      "larangan menggunakan isyarat suara", -1, -1, -1, 0, "rambu/larangan/"},
@@ -66,6 +72,14 @@ const TopicCase& topic(SceneId id) {
 
 std::string number_path(const std::string& head, int i, const char* tail = ".png") {
     return head + std::to_string(i) + tail;
+}
+
+// Entry `e` of the body's whole list, drawn from group g's folder.
+std::string body_stem(int g) {
+    return "anggota_tubuh/" + std::string(catalog::body_groups[g].folder) + "/";
+}
+std::string body_card(int g, int e) {
+    return number_path(body_stem(g), e - catalog::body_groups[g].first);
 }
 
 class Flashcards : public test::AppTest {
@@ -150,11 +164,18 @@ protected:
         auto voices = folder / "sfx/voice/rambu/larangan";
         std::filesystem::create_directories(voices);
         const std::string clips[] = {tone, tone + tone, tone};
-        for (int i = 0; i < 3; ++i)
-            std::ofstream(voices / (std::to_string(i) + ".mp3"), std::ios::binary) << clips[i];
+        // Written whole, and only when different: other test processes may be reading them.
+        for (int i = 0; i < 3; ++i) {
+            auto file = voices / (std::to_string(i) + ".mp3");
+            std::ifstream was(file, std::ios::binary);
+            if (std::string((std::istreambuf_iterator<char>(was)), {}) != clips[i]) {
+                EXPECT_TRUE(engine::write_file_atomic(file, clips[i]));
+            }
+        }
     }
 
     static std::string card_path(const TopicCase& t, int i) {
+        if (t.body_groups) return body_card(catalog::body_group_of(i), i);
         return number_path(t.cards ? t.cards : std::string(t.folder) + "/belajar/objek/", i);
     }
     std::string voice(const TopicCase& t, int i) {
@@ -170,6 +191,12 @@ protected:
         return nullptr;
     }
     bool card_shows(const TopicCase& t, int i) { return card_button(t, i) != nullptr; }
+    const engine::Button* button_of(const std::string& picture) {
+        for (const auto& s : engine::shown_nodes())
+            if (s.node->describe().what == picture)
+                if (auto* b = dynamic_cast<const engine::Button*>(s.node->parent())) return b;
+        return nullptr;
+    }
     std::string last_sound() {
         auto sounds = traced("sound");
         return sounds.empty() ? "" : sounds.back();
@@ -1059,4 +1086,118 @@ TEST_F(Flashcards, SignStripsOneForEachGroupAndTheLightsStandStill) {
     EXPECT_EQ(shown->parent()->width(), 377 * 17 + 40);
     tap(engine::find_shown(engine::shown_nodes(), sign("peringatan", 3))->box.centre());
     EXPECT_EQ(last_sound(), sign_voice("peringatan", 3));
+}
+
+// ---- Body parts: four categories, and a diagram whose labels say the parts
+
+namespace {
+
+std::string body_label(int e) {
+    const int g = catalog::body_group_of(e);
+    return number_path(body_stem(g) + "b_", e - catalog::body_groups[g].first);
+}
+std::string body_voice(int g, int j) { return number_path("sfx/voice/" + body_stem(g), j, ".mp3"); }
+std::string tab(int t) { return number_path("anggota_tubuh/bar/b_", t); }
+std::string chosen_tab(int t) { return number_path("anggota_tubuh/bar/", t); }
+constexpr const char* diagram_closed = "multi_tombol/ui_mengenal/b_petak_1.png";
+constexpr const char* diagram_open = "multi_tombol/ui_mengenal/b_petak_0.png";
+
+}  // namespace
+
+TEST_F(Flashcards, BodyTabsChooseTheCategoryThatTheNextItemWrapsInto) {
+    struct Case {
+        int item, tab;
+        int group, shown;  // the card that the diagram button brings back
+    };
+    // Twelve ("jari tangan") is past the trunk's six and wraps to "pundak"; three stays.
+    const Case cases[] = {{12, 2, 1, 8}, {3, 2, 1, 11}, {2, 3, 2, 16}, {16, 1, 0, 0}};
+    for (const Case& c : cases) {
+        SetUp();
+        open(SceneId::belajar_tubuh);
+        for (int i = 0; i < c.item; ++i) tap(std::string(ui) + "b_next.png");
+        tap(diagram_closed);
+        EXPECT_TRUE(shows("anggota_tubuh/char.png"));
+        EXPECT_FALSE(shows(std::string(ui) + "b_next.png"));
+        for (int e = 0; e < 17; ++e) EXPECT_TRUE(shows(body_label(e))) << e;
+        tap(tab(c.tab));
+        EXPECT_TRUE(shows(chosen_tab(c.tab)));
+        EXPECT_TRUE(shows(tab(0)));
+        for (int e = 0; e < 17; ++e)
+            EXPECT_EQ(shows(body_label(e)), catalog::body_group_of(e) == c.tab - 1) << e;
+        tap(diagram_open);
+        EXPECT_TRUE(card_shows(topic(SceneId::belajar_tubuh), c.shown)) << c.item;
+        const int j = c.shown - catalog::body_groups[c.group].first;
+        EXPECT_EQ(last_sound(), body_voice(c.group, j));
+        // Previous and next page within the category, both ways round.
+        const int n = catalog::body_groups[c.group].count;
+        tap(std::string(ui) + "b_prev.png");
+        EXPECT_EQ(last_sound(), body_voice(c.group, (j + n - 1) % n));
+        TearDown();
+    }
+}
+
+TEST_F(Flashcards, BodyLabelsSayTheirPartAndLeaveTheCardAndAutoplayAlone) {
+    open(SceneId::belajar_tubuh);
+    tap(std::string(ui) + "b_next.png");
+    tap(std::string(ui) + "b_next.png");  // "lidah"
+    tap(diagram_closed);
+    tap(body_label(15));  // "betis"
+    EXPECT_EQ(last_sound(), body_voice(2, 1));
+    // Autoplay walks the labels, each pulsing as it is said; a label cuts the voice and the
+    // walk goes on where it was.
+    tap(std::string(ui) + "b_otomatis.png");
+    EXPECT_EQ(last_sound(), "sfx/voice/anggota_tubuh/2.mp3");
+    wait(0.5);
+    ASSERT_TRUE(button_of(body_label(2)));
+    EXPECT_EQ(button_of(body_label(2))->scale(), 1.2f);
+    wait(0.5);
+    EXPECT_EQ(button_of(body_label(2))->scale(), 1.0f);
+    tap(body_label(9));
+    EXPECT_EQ(last_sound(), body_voice(1, 1));
+    wait(1.5);
+    EXPECT_EQ(last_sound(), "sfx/voice/anggota_tubuh/3.mp3");
+    tap(std::string(ui) + "b_otomatis_1.png");
+    EXPECT_FALSE(shows(std::string(ui) + "b_next.png"));  // the diagram is still open
+}
+
+TEST_F(Flashcards, BodySpellingTakesTheKeyNameOfTheCategorysItem) {
+    // Trunk item 4, "jari tangan": eleven steps, "jari_" at the fifth, then the trunk's voice.
+    open(SceneId::belajar_tubuh);
+    tap(diagram_closed);
+    tap(tab(2));
+    tap(diagram_open);
+    for (int i = 0; i < 4; ++i) tap(std::string(ui) + "b_next.png");
+    lines.clear();
+    tap(std::string(ui) + "b_eja.png");
+    EXPECT_TRUE(shows("jari tangan"));
+    wait(10.1);
+    EXPECT_TRUE(shows("jari_"));
+    EXPECT_EQ(last_sound(), "sfx/voice/huruf/_.mp3");
+    wait(14);  // the last letter at 22 s, the hop with the whole name at 24 s
+    EXPECT_EQ(last_sound(), body_voice(1, 4));
+    int steps = 0;
+    for (auto& s : traced("sound")) steps += s.starts_with("sfx/voice/huruf/");
+    EXPECT_EQ(steps, 11);
+    wait(2);
+    EXPECT_TRUE(shows(body_card(1, 12)));
+}
+
+TEST_F(Flashcards, BodyPointersEndOnTheChildWhereTheirDotIs) {
+    // In the packed drawing: each pointer's dot lies on the child, at the place the catalog
+    // gives, and the pointer picture is centred where the scene puts it.
+    const std::string res = LIRASENA_RES;
+    auto body = engine::Image::load_png(res + "/anggota_tubuh/char.png");
+    ASSERT_TRUE(body);
+    for (int e = 0; e < 17; ++e) {
+        const auto& h = catalog::body_hotspots[e];
+        const int g = catalog::body_group_of(e), j = e - catalog::body_groups[g].first;
+        auto pointer = engine::Image::load_png(res + "/" + number_path(body_stem(g) + "p_", j));
+        ASSERT_TRUE(pointer) << e;
+        const int bx = static_cast<int>(h.touches.x),
+                  by = body->height - 1 - static_cast<int>(h.touches.y);
+        EXPECT_EQ(body->pixel(bx, by).a, 255) << catalog::body_parts.names[e];
+        const int px = static_cast<int>(h.touches.x - h.pointer.x + pointer->width / 2.0f);
+        const int py = static_cast<int>(h.pointer.y - h.touches.y + pointer->height / 2.0f);
+        EXPECT_GT(pointer->pixel(px, py).a, 200) << catalog::body_parts.names[e];
+    }
 }

@@ -316,7 +316,13 @@ TEST_F(Menu, EveryItemOpensItsSceneWithItsFieldsEventMusicAndBanner) {
     EXPECT_EQ(total, 86u);
 }
 
+// The app as it was while the ice-cream shop was not built.
+engine::Ptr<engine::Scene> without_ice_cream(SceneId id) {
+    return id == SceneId::game_eskrim ? nullptr : app::create_scene(id);
+}
+
 TEST_F(Menu, AnItemWhoseSceneIsNotThereYetLeavesThePageUsable) {
+    shell::set_scene_factory(without_ice_cream);
     open_menu(3);
     wait(1);
     tap(tile(3, 0));

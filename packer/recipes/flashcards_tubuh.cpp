@@ -1,0 +1,339 @@
+// The body: one drawing of a child facing us, made of its parts, serves everything. A card
+// shows a close view of the drawing with its part glowing and the rest paled; the diagram
+// shows the whole child with a coloured label for each part and a pointer from the label to the
+// place the catalog says it touches; the four tabs show the whole child, the head, the trunk
+// and the legs.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "catalog/flashcards.hpp"
+#include "packer/kit/audio.hpp"
+#include "packer/kit/canvas.hpp"
+#include "packer/kit/card.hpp"
+#include "packer/kit/drawn.hpp"
+#include "packer/kit/ui.hpp"
+#include "packer/kit/word.hpp"
+
+namespace {
+
+using namespace pack;
+
+constexpr int kWidth = 330, kHeight = 470;  // the drawing, in the catalog's points
+constexpr int kNone = -1;
+constexpr int kEyes = 6, kBrows = 7, kEars = 5;
+
+std::string num(double v) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.1f", v);
+    return buffer;
+}
+// The catalog counts y up from the bottom; SVG down from the top.
+std::string xy(double x, double y) { return num(x) + " " + num(kHeight - y); }
+
+// A piece of the drawing: a filled path, or a stroke when `width` is set.
+struct Piece {
+    int part;  // the entry of the whole list it shows, or kNone
+    std::string d;
+    std::string colour;
+    double width = 0;
+};
+
+std::string ellipse(double cx, double cy, double rx, double ry) {
+    return ellipse_path(cx, kHeight - cy, rx, ry);
+}
+std::string line(std::initializer_list<std::pair<double, double>> points) {
+    std::string d;
+    for (auto [x, y] : points) d += (d.empty() ? "M" : " L") + xy(x, y);
+    return d;
+}
+
+const std::string skin = "#e3a673", skin_shade = "#c98a55", hair = "#5a3420", shirt = "#4aa3df",
+                  shirt_shade = "#3583bd", shorts = "#f2a33c", mouth = "#8e2b2b";
+
+// Back to front. Parts that come in pairs (eyes, brows, ears) glow together.
+std::vector<Piece> pieces() {
+    std::vector<Piece> p;
+    // Legs, thighs above the knee and calves below, and the bare feet with their toes.
+    for (double x : {135.0, 195.0}) {
+        const bool right = x > 165;
+        p.push_back({right ? 14 : kNone, line({{x, 96}, {x, 62}}), skin, 38});
+        p.push_back({right ? kNone : 15, line({{x, 62}, {x, 24}}), skin, 34});
+        p.push_back({right ? 16 : kNone, ellipse(x + (right ? 6 : -6), 14, 29, 13), skin_shade});
+        for (int t = 0; t < 5; ++t) {
+            const double tx = x + (right ? 6 : -6) + (right ? 1 : -1) * (t * 9 - 16);
+            p.push_back({right ? 16 : kNone, ellipse(tx, 5 + std::abs(t - 2) * 1.2, 5, 5), skin});
+        }
+    }
+    // Shorts.
+    p.push_back({kNone,
+                 "M" + xy(108, 114) + " L" + xy(222, 114) + " L" + xy(226, 86) + " L" +
+                     xy(172, 86) + " L" + xy(165, 98) + " L" + xy(158, 86) + " L" + xy(104, 86) +
+                     " Z",
+                 shorts});
+    // Arms behind the shirt: the left hangs by the side, the right reaches out a little.
+    p.push_back({kNone, line({{100, 196}, {82, 152}}), skin, 28});
+    p.push_back({13, line({{230, 196}, {250, 152}}), skin, 28});
+    p.push_back({kNone, ellipse(80, 142, 18, 17), skin});
+    p.push_back({12, ellipse(252, 142, 18, 17), skin});
+    for (int f = 0; f < 4; ++f) {
+        const double fx = 242 + f * 7.5;
+        p.push_back({12, line({{fx, 138}, {fx + (f - 1.5) * 2.5, 124}}), skin, 7});
+        const double lx = 90 - f * 7.5;
+        p.push_back({kNone, line({{lx, 138}, {lx - (f - 1.5) * 2.5, 124}}), skin, 7});
+    }
+    p.push_back({12, line({{238, 146}, {232, 136}}), skin, 8});  // the thumb
+    p.push_back({kNone, line({{94, 146}, {100, 136}}), skin, 8});
+    // The neck, then the shirt over its foot.
+    p.push_back({3,
+                 "M" + xy(147, 246) + " L" + xy(183, 246) + " L" + xy(183, 210) + " L" +
+                     xy(147, 210) + " Z",
+                 skin_shade});
+    p.push_back({kNone,
+                 "M" + xy(146, 220) + " Q" + xy(165, 206) + " " + xy(184, 220) + " L" +
+                     xy(222, 212) + " Q" + xy(240, 206) + " " + xy(242, 186) + " L" + xy(224, 180) +
+                     " L" + xy(222, 108) + " L" + xy(108, 108) + " L" + xy(106, 180) + " L" +
+                     xy(88, 186) + " Q" + xy(90, 206) + " " + xy(108, 212) + " Z",
+                 shirt});
+    // The parts of the trunk, in the shirt's colour so that only a glowing one shows: the top
+    // of the shoulders beside the neck, their round, the chest and the belly.
+    for (bool right : {false, true}) {
+        auto m = [&](double x) { return right ? 330 - x : x; };
+        p.push_back({8,
+                     "M" + xy(m(146), 219) + " L" + xy(m(110), 211) + " L" + xy(m(113), 203) +
+                         " L" + xy(m(146), 209) + " Z",
+                     shirt});
+        p.push_back({9, ellipse(m(99), 196, 14, 13), shirt});
+    }
+    auto band = [](double bottom, double top) {
+        return "M" + xy(116, top) + " L" + xy(214, top) + " L" + xy(214, bottom) + " L" +
+               xy(116, bottom) + " Z";
+    };
+    p.push_back({10, band(160, 200), shirt});
+    p.push_back({11, band(114, 154), shirt});
+    p.push_back(
+        {kNone, "M" + xy(150, 218) + " Q" + xy(165, 206) + " " + xy(180, 218), shirt_shade, 5});
+    // The head: ears, face, cheeks, nose, mouth with teeth and tongue, eyes, brows, hair.
+    for (double x : {52.0, 278.0}) {
+        p.push_back({kEars, ellipse(x, 332, 18, 26), skin});
+        p.push_back({kEars, ellipse(x, 332, 8, 14), skin_shade});
+    }
+    p.push_back({kNone, ellipse(165, 345, 112, 108), skin});
+    for (double x : {96.0, 234.0}) p.push_back({kNone, ellipse(x, 310, 16, 10), "#f09a9a"});
+    p.push_back({kNone, line({{160, 322}, {165, 316}, {170, 322}}), skin_shade, 5});
+    const std::string smile = "M" + xy(126, 294) + " L" + xy(204, 294) + " Q" + xy(200, 256) + " " +
+                              xy(165, 256) + " Q" + xy(130, 256) + " " + xy(126, 294) + " Z";
+    p.push_back({4, smile, mouth});
+    p.push_back({1,
+                 "M" + xy(132, 293) + " L" + xy(198, 293) + " L" + xy(196, 284) + " L" +
+                     xy(134, 284) + " Z",
+                 "#ffffff"});
+    p.push_back({2, ellipse(163, 266, 20, 9), "#f0757d"});
+    for (double x : {125.0, 205.0}) {
+        p.push_back({kEyes, ellipse(x, 350, 15, 18), "#ffffff"});
+        p.push_back({kEyes, ellipse(x + 2, 348, 10, 11), "#3b2a20"});
+        p.push_back({kEyes, ellipse(x + 6, 353, 3.5, 3.5), "#ffffff"});
+        p.push_back({kBrows, line({{x - 20, 386}, {x, 394}, {x + 20, 388}}), hair, 9});
+    }
+    p.push_back({0,
+                 "M" + xy(54, 352) + " Q" + xy(50, 470) + " " + xy(165, 470) + " Q" + xy(280, 470) +
+                     " " + xy(276, 352) + " Q" + xy(262, 404) + " " + xy(232, 410) + " Q" +
+                     xy(214, 392) + " " + xy(196, 412) + " Q" + xy(168, 396) + " " + xy(148, 414) +
+                     " Q" + xy(116, 398) + " " + xy(96, 410) + " Q" + xy(66, 402) + " " +
+                     xy(54, 352) + " Z",
+                 hair});
+    return p;
+}
+
+std::string draw_piece(const Piece& piece, const std::string& colour, double extra = 0) {
+    if (piece.width > 0)
+        return "<path d='" + piece.d + "' fill='none' stroke='" + colour + "' stroke-width='" +
+               num(piece.width + extra) + "' stroke-linecap='round' stroke-linejoin='round'/>";
+    std::string stroke = extra > 0 ? " stroke='" + colour + "' stroke-width='" + num(extra) +
+                                         "' stroke-linejoin='round'"
+                                   : "";
+    return "<path d='" + piece.d + "' fill='" + colour + "'" + stroke + "/>";
+}
+
+// The whole child; with `glowing` one part glows in yellow over a paled rest.
+std::string figure(int glowing = kNone) {
+    const auto all = pieces();
+    std::string out;
+    for (const Piece& piece : all) out += draw_piece(piece, piece.colour);
+    if (glowing == kNone) return out;
+    out = "<g opacity='0.4'>" + out + "</g>";
+    for (const Piece& piece : all)
+        if (piece.part == glowing) out += draw_piece(piece, "#ffd23f", 14);
+    for (const Piece& piece : all)
+        if (piece.part == glowing) out += draw_piece(piece, piece.colour);
+    return out;
+}
+
+// A square view of the drawing, `size` points wide, centred on (cx, cy).
+std::string view(const std::string& drawing, double cx, double cy, double size, int out) {
+    const double s = out / size;
+    return "<g transform='scale(" + num(s) + ") translate(" + num(size / 2 - cx) + " " +
+           num(size / 2 - (kHeight - cy)) + ")'>" + drawing + "</g>";
+}
+
+struct Close {
+    double cx, cy, size;
+};
+// Each card's close view, by entry.
+constexpr Close closes[17] = {
+    {165, 350, 300}, {165, 282, 150}, {165, 276, 150}, {165, 240, 200}, {165, 280, 170},
+    {165, 340, 320}, {165, 355, 230}, {165, 370, 230}, {165, 200, 210}, {165, 196, 210},
+    {165, 170, 200}, {165, 140, 200}, {252, 138, 110}, {240, 170, 140}, {165, 80, 150},
+    {165, 45, 140},  {200, 18, 100},
+};
+
+// A card: the close view fading out towards its edges, so no cut shows.
+std::string card(int e) {
+    const Close& c = closes[e];
+    return "<defs><radialGradient id='fade'><stop offset='0.7' stop-color='#fff'/>"
+           "<stop offset='1' stop-color='#fff' stop-opacity='0'/></radialGradient>"
+           "<mask id='edge'><rect width='400' height='400' fill='url(#fade)'/></mask></defs>"
+           "<g mask='url(#edge)'>" +
+           view(figure(e), c.cx, c.cy, c.size, kCardPicture) + "</g>";
+}
+
+const Rgb group_colours[3] = {{232, 80, 91}, {63, 143, 216}, {58, 170, 90}};
+
+std::string hex(Rgb c) {
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", c.r, c.g, c.b);
+    return buffer;
+}
+
+// A label's plate: wide enough for its name.
+constexpr int kLabelHeight = 56;
+int label_width(std::string_view name) {
+    return std::max(110, static_cast<int>(name.size()) * 19 + 44);
+}
+
+struct Point {
+    double x, y;
+};
+
+// Whether the segment from a to b runs through another part's label.
+bool crosses_a_label(Point a, Point b, int own) {
+    const auto& names = catalog::body_parts.names;
+    for (int e = 0; e < static_cast<int>(names.size()); ++e) {
+        if (e == own) continue;
+        const auto& l = catalog::body_hotspots[e].label;
+        const double hw = label_width(names[e]) / 2.0 + 4, hh = kLabelHeight / 2.0 + 4;
+        for (int k = 0; k <= 100; ++k) {
+            const double x = a.x + (b.x - a.x) * k / 100, y = a.y + (b.y - a.y) * k / 100;
+            if (std::abs(x - l.x) < hw && std::abs(y - l.y) < hh) return true;
+        }
+    }
+    return false;
+}
+
+// The pointer's course from its label's centre (hidden under the label) to the place it
+// touches: straight, or first level with the label where straight would run through another.
+std::vector<Point> course(int e) {
+    const auto& h = catalog::body_hotspots[e];
+    const Point l{h.label.x, h.label.y}, t{h.touches.x, h.touches.y};
+    if (!crosses_a_label(l, t, e)) return {l, t};
+    const Point knee{l.x + 0.75 * (t.x - l.x), l.y};
+    return {l, knee, t};
+}
+
+// Only the pieces of one part, to test that a pointer ends on it.
+std::string part_alone(int e) {
+    std::string out;
+    for (const Piece& piece : pieces())
+        if (piece.part == e) out += draw_piece(piece, "#000000");
+    return svg_document(out, kWidth, kHeight);
+}
+
+// A line along the course ending in a dot, in a picture centred on the pointer's place. A
+// pointer whose end misses its part is a fault in the drawing or the catalog.
+Make pointer(int e, Rgb colour) {
+    const auto& h = catalog::body_hotspots[e];
+    const auto points = course(e);
+    double rx = 0, ry = 0;
+    for (Point q : points) {
+        rx = std::max(rx, std::abs(q.x - h.pointer.x) + 12);
+        ry = std::max(ry, std::abs(q.y - h.pointer.y) + 12);
+    }
+    const int w = static_cast<int>(std::ceil(2 * rx)), ht = static_cast<int>(std::ceil(2 * ry));
+    auto at = [&](Point q) {
+        return Point{q.x - h.pointer.x + w / 2.0, h.pointer.y - q.y + ht / 2.0};
+    };
+    std::string d;
+    for (Point q : points) d += (d.empty() ? "M" : " L") + num(at(q).x) + " " + num(at(q).y);
+    const Point end = at(points.back());
+    const std::string stroke = "' fill='none' stroke-linecap='round' stroke-linejoin='round'/>";
+    const std::string document = svg_document(
+        "<path d='" + d + "' stroke='#ffffff' stroke-width='9" + stroke + "<path d='" + d +
+            "' stroke='" + hex(colour) + "' stroke-width='4" + stroke + "<circle cx='" +
+            num(end.x) + "' cy='" + num(end.y) + "' r='8' fill='#ffffff'/><circle cx='" +
+            num(end.x) + "' cy='" + num(end.y) + "' r='5.5' fill='" + hex(colour) + "'/>",
+        w, ht);
+    const Point t{h.touches.x, h.touches.y};
+    return picture(
+        w, ht, {},
+        [document, w, ht, e, t](cairo_t* cr) {
+            Canvas mask(kWidth, kHeight);
+            draw_svg(mask.cr(), part_alone(e), {0, 0, kWidth, kHeight}, "body part");
+            cairo_surface_t* s = cairo_get_target(mask.cr());
+            cairo_surface_flush(s);
+            const int x = static_cast<int>(t.x), y = kHeight - 1 - static_cast<int>(t.y);
+            const auto* row =
+                cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
+            if (x < 0 || x >= kWidth || y < 0 || y >= kHeight || row[x * 4 + 3] < 128)
+                throw Error("the pointer of " + std::string(catalog::body_parts.names[e]) +
+                            " ends beside its part");
+            draw_svg(cr, document, {0, 0, double(w), double(ht)}, "pointer");
+        },
+        document);
+}
+
+// A tab sticking out left of the diagram: the group's view of the child on a rounded tab.
+Make tab(int t, bool selected) {
+    static constexpr Close views[4] = {
+        {165, 235, 480}, {165, 350, 260}, {165, 160, 150}, {165, 55, 120}};
+    const Rgb face = selected ? palette::mengenal : Rgb{255, 236, 200};
+    const std::string body =
+        "<clipPath id='face'><rect x='0' y='0' width='150' height='90' rx='26'/></clipPath>"
+        "<rect x='0' y='6' width='150' height='92' rx='26' fill='" +
+        hex(face.darker(0.25)) + "'/><rect x='0' y='0' width='150' height='90' rx='26' fill='" +
+        hex(face) + "'/><g clip-path='url(#face)'><g transform='translate(33 3)'>" +
+        view(figure(), views[t].cx, views[t].cy, views[t].size, 84) + "</g></g>";
+    return drawn(svg_document(body, 150, 98), 150, 98);
+}
+
+}  // namespace
+
+PACK_RECIPE(flashcards_tubuh) {
+    const auto& topic = catalog::body_parts;
+    const std::string folder = "anggota_tubuh/";
+    for (int e = 0; e < static_cast<int>(topic.names.size()); ++e) {
+        const int g = catalog::body_group_of(e);
+        const auto& group = catalog::body_groups[g];
+        const std::string n = std::to_string(e), j = std::to_string(e - group.first);
+        const std::string name(topic.names[e]), in_group = folder + std::string(group.folder) + "/";
+        auto picture = drawn(svg_document(card(e), kCardPicture), kCardPicture, kCardPicture);
+        pack.add(in_group + j + ".png", picture);
+        pack.add(folder + "belajar/objek/" + n + ".png", picture);
+        pack.add(in_group + "name/" + j + ".png", card_name(name));
+        pack.add("sfx/voice/" + folder + n + ".mp3", speech(name, Language::indonesian));
+        pack.add("sfx/voice/" + folder + std::string(group.folder) + "/" + j + ".mp3",
+                 speech(name, Language::indonesian));
+        pack.add(in_group + "p_" + j + ".png", pointer(e, group_colours[g]));
+        pack.add(in_group + "b_" + j + ".png",
+                 badge(name, group_colours[g], label_width(name), kLabelHeight));
+    }
+    pack.add(folder + "char.png", drawn(svg_document(figure(), kWidth, kHeight), kWidth, kHeight));
+    pack.add(folder + "bar/bar.png",
+             drawn(svg_document("<rect width='1240' height='480' rx='44' fill='#c7772b'/>"
+                                "<rect width='1240' height='466' rx='44' fill='#fff3d9'/>",
+                                1240, 480),
+                   1240, 480));
+    for (int t = 0; t < 4; ++t) {
+        pack.add(folder + "bar/b_" + std::to_string(t) + ".png", tab(t, false));
+        pack.add(folder + "bar/" + std::to_string(t) + ".png", tab(t, true));
+    }
+}

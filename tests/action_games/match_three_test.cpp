@@ -1,0 +1,176 @@
+// Match-three played through drags on the screen: the board is read from the fruit shown,
+// a crushing swap is dragged until the clock runs out, and the coins, the score and the stars
+// follow the pieces crushed.
+#include "action_games/match_three.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+#include "action_games/match_board.hpp"
+#include "action_support.hpp"
+#include "engine/random.hpp"
+#include "engine/store.hpp"
+#include "shell/globals.hpp"
+#include "shell/wallet.hpp"
+
+namespace {
+
+using action_games::Cell;
+using action_games::MatchBoard;
+using shell::SceneId;
+
+constexpr const char* kinds[] = {
+    "", "a_buah/2.png", "a_buah/11.png", "a_buah/24.png", "a_buah/23.png", "a_buah/17.png"};
+
+class MatchThree : public test::ActionTest {
+protected:
+    struct Screen {
+        MatchBoard board{8, 3};
+        engine::Vec2 origin;  // the bottom-left corner of cell (0, 0), scene points
+        engine::Vec2 centre(Cell c) const {
+            return origin + engine::Vec2{130.0f * c.x + 58, 130.0f * c.y + 58};
+        }
+    };
+    // The board as the fruit on screen show it.
+    Screen read_board() {
+        Screen s;
+        auto fruit = shown_under("a_buah/");
+        EXPECT_EQ(fruit.size(), 24u);
+        float left = 1e9f, bottom = 1e9f;
+        for (const auto& f : fruit) {
+            left = std::min(left, f.box.left());
+            bottom = std::min(bottom, f.box.bottom());
+        }
+        s.origin = {left, bottom};
+        for (const auto& f : fruit) {
+            const Cell c{static_cast<int>(std::lround((f.box.left() - left) / 130)),
+                         static_cast<int>(std::lround((f.box.bottom() - bottom) / 130))};
+            int kind = 0;
+            for (int k = 1; k <= 5; ++k)
+                if (f.picture == kinds[k]) kind = k;
+            s.board.set(c, kind);
+        }
+        return s;
+    }
+    // A swap that makes no line.
+    static std::optional<std::pair<Cell, Cell>> a_dud(const MatchBoard& b) {
+        for (int x = 0; x + 1 < b.columns(); ++x) {
+            MatchBoard trial = b;
+            trial.swap({x, 0}, {x + 1, 0});
+            if (trial.lines().empty()) return std::make_pair(Cell{x, 0}, Cell{x + 1, 0});
+        }
+        return std::nullopt;
+    }
+    int crushed_pieces() const {
+        int n = 0;
+        for (const auto& s : traced("log"))
+            if (s.rfind("crush ", 0) == 0 && s != "crush over!") n += std::stoi(s.substr(6));
+        return n;
+    }
+    void start(int coins) {
+        engine::store().set_int("coin", coins);
+        open(SceneId::tigaMatchGameScene);
+        ASSERT_TRUE(shows("game/game_3_match/tutor/hand.png"));
+        EXPECT_TRUE(traced("sound", "sfx/voice/narasi_3_match.mp3"));
+        wait(3);
+        EXPECT_TRUE(shows("00:00")) << "the clock waits for the tutorial";
+        tap("game/fruit/tutor/b_lanjut.png");
+        wait(1.1);
+        EXPECT_TRUE(shows("03:00"));
+    }
+};
+
+TEST_F(MatchThree, SwapsCrushUntilTimeRunsOutAndEachPiecePaysFive) {
+    engine::seed_random(11);
+    ads_on();
+    start(40);
+    EXPECT_TRUE(host_called("show_ads_bannerBottom"));
+
+    // A swap that makes no line moves back and changes nothing.
+    Screen before = read_board();
+    auto idle = a_dud(before.board);
+    ASSERT_TRUE(idle);
+    drag(before.centre(idle->first), before.centre(idle->second));
+    wait(0.6);
+    EXPECT_TRUE(traced("sound", "sfx/warning.mp3"));
+    Screen after = read_board();
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 3; ++y) EXPECT_EQ(after.board.at({x, y}), before.board.at({x, y}));
+
+    int swaps = 0;
+    while (!shows("Result") && swaps < 80) {
+        Screen s = read_board();
+        auto move = s.board.a_move();
+        ASSERT_TRUE(move) << "a live board always has a move";
+        drag(s.centre(move->first), s.centre(move->second));
+        ++swaps;
+        wait(2.4);  // the crush, the falls and any cascade
+        if (shows("Tidak bisa mencocokkan lagi, Mengacak ulang!")) wait(3.2);
+    }
+    EXPECT_GT(swaps, 20);
+    // Let the clock run out.
+    wait(200);
+    ASSERT_TRUE(shows("Result"));
+    const int score = tigaMatchGameScene::score();
+    EXPECT_GT(crushed_pieces(), 0);
+    EXPECT_EQ(score, 5 * crushed_pieces());
+    EXPECT_EQ(shell::coins(), 40 + score);
+    EXPECT_TRUE(shows(std::to_string(score)));
+    EXPECT_EQ(host_count("show_interAds"), 1);
+    EXPECT_EQ(static_cast<int>(shown_under("game/game_3_match/result/b_1.png").size()),
+              tigaMatchGameScene::stars_for(score));
+
+    // The coins are kept; the replay sends its event and starts afresh.
+    tap("game/game_3_match/no_time/b_reload.png");
+    wait(0.6);
+    EXPECT_TRUE(host_called("log_FB_ui mainulang-game_3match"));
+    EXPECT_EQ(scene_name(), "tigaMatchGameScene");
+    EXPECT_EQ(tigaMatchGameScene::score(), 0);
+    EXPECT_EQ(engine::store().get_int("coin"), 40 + score);
+}
+
+TEST_F(MatchThree, StarsFollowTheScore) {
+    struct Case {
+        int score, stars;
+    } cases[] = {{0, 1}, {200, 1}, {205, 2}, {500, 2}, {505, 3}};
+    for (auto c : cases) EXPECT_EQ(tigaMatchGameScene::stars_for(c.score), c.stars) << c.score;
+}
+
+TEST_F(MatchThree, ATouchOnTheBoardsEdgeOrDuringTheTutorialSelectsNothing) {
+    engine::seed_random(4);
+    open(SceneId::tigaMatchGameScene);
+    // Dragging before the tutorial is closed moves nothing.
+    wait(0.5);
+    tap("game/fruit/tutor/b_lanjut.png");
+    wait(0.5);
+    Screen s = read_board();
+    const engine::Vec2 corner = s.origin + engine::Vec2{1040, 390};
+    drag(corner, corner - engine::Vec2{130, 0});
+    drag(s.origin + engine::Vec2{1040, 60}, s.origin + engine::Vec2{900, 60});
+    wait(0.5);
+    EXPECT_EQ(log_count("pos ["), 0);
+    EXPECT_FALSE(traced("sound", "sfx/warning.mp3"));
+}
+
+TEST_F(MatchThree, BackAndKeysLeaveWithTheInterstitial) {
+    ads_on();
+    open(SceneId::tigaMatchGameScene);
+    wait(0.5);
+    tap("game/fruit/tutor/b_lanjut.png");
+    wait(0.1);
+    tap("game/fruit/b_back.png");
+    wait(0.6);
+    EXPECT_EQ(scene_name(), "hp");
+    EXPECT_EQ(host_count("show_interAds"), 1);
+    EXPECT_TRUE(traced("sound", "sfx/click.mp3"));
+
+    open(SceneId::tigaMatchGameScene);
+    back_key();  // also while the tutorial is up
+    wait(0.6);
+    EXPECT_EQ(scene_name(), "hp");
+    EXPECT_EQ(host_count("show_interAds"), 2);
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+// Whole-file writes: a reader sees the old file or the new one, never a half, also when two
+// writers write one file at once (two test processes making the same stand-in pictures).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/files.hpp"
+
+namespace {
+
+std::string read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(Files, WritersOfOneFileEachWriteItWhole) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("lirasena-files-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    const auto file = folder / "picture.png";
+    const std::string a(200000, 'a'), b(300000, 'b');
+    std::vector<std::thread> writers;
+    std::atomic<int> failed{0};
+    for (const std::string* data : {&a, &b, &a, &b})
+        writers.emplace_back([&, data] {
+            for (int i = 0; i < 20; ++i)
+                if (!engine::write_file_atomic(file, *data)) ++failed;
+        });
+    for (auto& w : writers) w.join();
+    EXPECT_EQ(failed, 0);
+    const std::string now = read(file);
+    EXPECT_TRUE(now == a || now == b);
+    // Nothing half-written is left beside it.
+    int files = 0;
+    for ([[maybe_unused]] auto& entry : std::filesystem::directory_iterator(folder)) ++files;
+    EXPECT_EQ(files, 1);
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace

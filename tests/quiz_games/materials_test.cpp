@@ -1,0 +1,55 @@
+// Every entry of every material table the test games draw from has its picture, and its
+// voice where the game speaks it, in the pack.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "catalog/quiz_games.hpp"
+#include "engine/files.hpp"
+#include "quiz_games/matching_items.hpp"
+#include "quiz_games/puzzle_rules.hpp"
+#include "quiz_games/rules.hpp"
+#include "support/app_fixture.hpp"
+
+namespace {
+
+class Materials : public test::AppTest {
+protected:
+    void expect_in_pack(const std::string& path) {
+        EXPECT_TRUE(engine::files().exists(path)) << path;
+        ++checked;
+    }
+    int checked = 0;
+};
+
+TEST_F(Materials, EveryEntryOfEveryTableIsInThePack) {
+    for (const auto& m : catalog::memory_materials) {
+        const std::string stem =
+            std::string(m.folder) +
+            (m.folder == "huruf" ? "/belajar/objek/kecil/" : "/belajar/objek/");
+        for (int n = 0; n <= m.max_picture; ++n) expect_in_pack(stem + std::to_string(n) + ".png");
+    }
+    for (const auto& m : catalog::matching_materials) {
+        auto items = quiz_games::read_matching_items(m.folder, m.items);
+        EXPECT_EQ(items.size(), static_cast<size_t>(m.items)) << m.folder;
+        for (const auto& i : items) expect_in_pack(i.picture);
+    }
+    for (const auto& w : catalog::spelling_words) {
+        const std::string n = std::to_string(w.item), folder(w.folder);
+        expect_in_pack(folder + "/belajar/objek/" + n + ".png");
+        expect_in_pack("sfx/voice/" + folder + "/" + n + ".mp3");
+    }
+    for (int s = 0; s < static_cast<int>(quiz_games::subjects.size()); ++s)
+        for (int n = 0; n <= quiz_games::subjects[s].max_picture; ++n) {
+            expect_in_pack(quiz_games::quiz_picture(s, n, false));
+            expect_in_pack(quiz_games::quiz_voice(s, n));
+        }
+    for (const auto& i : quiz_games::sound_puzzle_table()) {
+        expect_in_pack(i.picture);
+        expect_in_pack(i.voice);
+    }
+    for (const auto& i : quiz_games::picture_puzzle_table()) expect_in_pack(i.picture);
+    EXPECT_GT(checked, 1500);
+}
+
+}  // namespace
