@@ -133,6 +133,15 @@ const SceneClass classes[] = {
     {"belajar_menulis", SceneId::belajar_menulis, lessons::create_belajar_menulis},
     {"game_lo_1", SceneId::game_lo_1, game_lo_1::createScene},
     {"belanja_buah", SceneId::belanja_buah, belanja_buah::createScene},
+    {"menu_bahasa_arab", SceneId::menu_bahasa_arab, lessons::create_menu_bahasa_arab},
+    {"belajar_b_arab", SceneId::belajar_b_arab, lessons::create_belajar_b_arab},
+    {"menu_bahasa_inggris", SceneId::menu_bahasa_inggris, lessons::create_menu_bahasa_inggris},
+    {"belajar_b_inggris", SceneId::belajar_b_inggris, lessons::create_belajar_b_inggris},
+    {"belajar_piano", SceneId::belajar_piano, belajar_piano::createScene},
+    {"main_bebas", SceneId::main_bebas, main_bebas::createScene},
+    {"drum", SceneId::drum, drum::createScene},
+    {"game_memasak", SceneId::game_memasak, game_memasak::createScene},
+    {"game_pancing", SceneId::game_pancing, game_pancing::createScene},
 };
 
 }  // namespace

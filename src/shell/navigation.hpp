@@ -50,6 +50,10 @@ enum class SceneId {
     belajar_menulis,
     // Belajar: the lessons' own pickers and leaf scenes.
     membaca,
+    belajar_b_arab,
+    belajar_b_inggris,
+    belajar_tubuh_inggris,
+    belajar_kosa_kata,
     // Mengaji.
     huruf_arab,
     belajar_hijaiyah,
