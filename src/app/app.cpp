@@ -11,6 +11,7 @@
 #include "engine/stage.hpp"
 #include "engine/store.hpp"
 #include "flashcards/topics.hpp"
+#include "islamic/cards.hpp"
 #include "islamic/guides.hpp"
 #include "islamic/pickers.hpp"
 #include "islamic/readers.hpp"
@@ -93,6 +94,7 @@ const SceneClass classes[] = {
     {"menu_ja", SceneId::menu_ja, islamic::create_menu_ja},
     {"menu_quran", SceneId::menu_quran, islamic::create_menu_quran},
     {"menu_doa", SceneId::menu_doa, islamic::create_menu_doa},
+    {"belajar_hijaiyah", SceneId::belajar_hijaiyah, islamic::create_belajar_hijaiyah},
     // Songs, music and art.
     {"lagu_1234", SceneId::lagu_1234, lagu_1234::createScene},
     {"lagu_abc", SceneId::lagu_abc, lagu_abc::createScene},
