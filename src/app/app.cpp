@@ -13,6 +13,7 @@
 #include "flashcards/topics.hpp"
 #include "islamic/cards.hpp"
 #include "islamic/guides.hpp"
+#include "islamic/iqro.hpp"
 #include "islamic/pickers.hpp"
 #include "islamic/readers.hpp"
 #include "lessons/lessons.hpp"
@@ -95,6 +96,9 @@ const SceneClass classes[] = {
     {"menu_quran", SceneId::menu_quran, islamic::create_menu_quran},
     {"menu_doa", SceneId::menu_doa, islamic::create_menu_doa},
     {"belajar_hijaiyah", SceneId::belajar_hijaiyah, islamic::create_belajar_hijaiyah},
+    {"menu_iqro", SceneId::menu_iqro, islamic::create_menu_iqro},
+    {"iqro_ts", SceneId::iqro_ts, islamic::create_iqro_ts},
+    {"iqro", SceneId::iqro, islamic::create_iqro},
     // Songs, music and art.
     {"lagu_1234", SceneId::lagu_1234, lagu_1234::createScene},
     {"lagu_abc", SceneId::lagu_abc, lagu_abc::createScene},
