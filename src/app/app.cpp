@@ -15,9 +15,12 @@
 #include "engine/stage.hpp"
 #include "engine/store.hpp"
 #include "flashcards/topics.hpp"
+#include "islamic/cards.hpp"
 #include "islamic/guides.hpp"
+#include "islamic/iqro.hpp"
 #include "islamic/pickers.hpp"
 #include "islamic/readers.hpp"
+#include "islamic/songs.hpp"
 #include "lessons/lessons.hpp"
 #include "music_art/belajar_piano.hpp"
 #include "music_art/drum.hpp"
@@ -99,6 +102,15 @@ const SceneClass classes[] = {
     {"menu_ja", SceneId::menu_ja, islamic::create_menu_ja},
     {"menu_quran", SceneId::menu_quran, islamic::create_menu_quran},
     {"menu_doa", SceneId::menu_doa, islamic::create_menu_doa},
+    {"belajar_hijaiyah", SceneId::belajar_hijaiyah, islamic::create_belajar_hijaiyah},
+    {"menu_iqro", SceneId::menu_iqro, islamic::create_menu_iqro},
+    {"iqro_ts", SceneId::iqro_ts, islamic::create_iqro_ts},
+    {"iqro", SceneId::iqro, islamic::create_iqro},
+    {"huruf_arab", SceneId::huruf_arab, islamic::create_huruf_arab},
+    {"rukun_iman", SceneId::rukun_iman, islamic::create_rukun_iman},
+    {"rukun_islam", SceneId::rukun_islam, islamic::create_rukun_islam},
+    {"nama_nabi", SceneId::nama_nabi, islamic::create_nama_nabi},
+    {"nama_malaikat", SceneId::nama_malaikat, islamic::create_nama_malaikat},
     // Songs, music and art.
     {"lagu_1234", SceneId::lagu_1234, lagu_1234::createScene},
     {"lagu_abc", SceneId::lagu_abc, lagu_abc::createScene},

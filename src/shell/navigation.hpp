@@ -76,6 +76,8 @@ enum class SceneId {
     juz_amma,
     quran,
     doa,
+    iqro_ts,
+    iqro,
     // Bermain.
     game_eskrim,
     game_memory,
