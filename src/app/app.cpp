@@ -20,7 +20,9 @@
 #include "quiz_games/tebak_doa.hpp"
 // Songs, music and art.
 #include "music_art/belajar_piano.hpp"
+#include "music_art/drawing.hpp"
 #include "music_art/drum.hpp"
+#include "music_art/galeri.hpp"
 #include "music_art/main_bebas.hpp"
 #include "music_art/songs.hpp"
 #include "shell/globals.hpp"
@@ -92,6 +94,8 @@ const SceneClass classes[] = {
     {"belajar_piano", SceneId::belajar_piano, belajar_piano::createScene},
     {"main_bebas", SceneId::main_bebas, main_bebas::createScene},
     {"drum", SceneId::drum, drum::createScene},
+    {"drawing", SceneId::drawing, drawing::createScene},
+    {"galeri", SceneId::galeri, galeri::createScene},
 };
 
 }  // namespace
