@@ -37,6 +37,13 @@
 #include "quiz_games/game_puzzle_suara.hpp"
 #include "quiz_games/menguji.hpp"
 #include "quiz_games/tebak_doa.hpp"
+// Songs, music and art.
+#include "music_art/belajar_piano.hpp"
+#include "music_art/drawing.hpp"
+#include "music_art/drum.hpp"
+#include "music_art/galeri.hpp"
+#include "music_art/main_bebas.hpp"
+#include "music_art/songs.hpp"
 #include "shell/globals.hpp"
 #include "shell/scenes/hp.hpp"
 #include "shell/scenes/open_gacha.hpp"
@@ -154,6 +161,8 @@ const SceneClass classes[] = {
     {"drum", SceneId::drum, drum::createScene},
     {"game_memasak", SceneId::game_memasak, game_memasak::createScene},
     {"game_pancing", SceneId::game_pancing, game_pancing::createScene},
+    {"drawing", SceneId::drawing, drawing::createScene},
+    {"galeri", SceneId::galeri, galeri::createScene},
 };
 
 }  // namespace

@@ -116,6 +116,9 @@ enum class SceneId {
     lagu_becak,
     lagu_1234,
     lagu_tekotek,
+    // Songs, music and art: the scenes no menu item opens directly.
+    galeri,
+    mewarnai,
 };
 
 using SceneFactory = engine::Ptr<engine::Scene> (*)(SceneId);
