@@ -13,7 +13,6 @@
 #include "engine/stage.hpp"
 #include "engine/store.hpp"
 #include "flashcards/topics.hpp"
-#include "lessons/lessons.hpp"
 #include "islamic/guides.hpp"
 #include "islamic/pickers.hpp"
 #include "islamic/readers.hpp"
