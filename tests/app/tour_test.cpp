@@ -150,8 +150,9 @@ protected:
     void tap_node(const engine::Node* node) {
         ASSERT_TRUE(node);
         auto shown = engine::shown_nodes();
+        // A button is shown by its picture, a child of it.
         for (const engine::ShownNode& s : shown)
-            if (s.node == node) return tap(s.box.centre());
+            if (s.node == node || s.node->parent() == node) return tap(s.box.centre());
         FAIL() << "not shown: a picker entry or arrow";
     }
 
