@@ -110,6 +110,12 @@ const std::map<std::string, std::string> kPronunciations{
     {"lebih", "l@b'ih"},
     {"kecil", "k@tS'il"},
     {"besar", "b@s'aR"},
+    // The action games' narration.
+    {"geser", "g@s'eR"},
+    {"membelah", "m@mb@l'ah"},
+    {"ketuk", "k@t'uk"},
+    {"goreng", "g'oReN"},
+    {"hore", "h'oRe"},
 };
 
 std::string num(double v) {

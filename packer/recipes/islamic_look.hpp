@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "packer/kit/drawing.hpp"
 #include "packer/kit/palette.hpp"
 #include "packer/kit/word.hpp"
 
@@ -28,6 +29,16 @@ inline std::string key_words(std::string_view key) {
     for (char& c : t)
         if (c == '_') c = ' ';
     return t;
+}
+
+// A picker's title: a pill in `colour` with an icon and a word, 560 x 116.
+inline Make picker_title(const std::string& word, const std::string& icon, Rgb colour) {
+    Drawing d(560, 116);
+    d.tile({0, 0, 560, 106}, 53, colour);
+    d.icon(icon, {20, 10, 86, 86});
+    d.text(word, lettering("font/fredoka.ttf", 56, palette::white, palette::ink, 6),
+           {110, 6, 430, 94});
+    return d.make();
 }
 
 }  // namespace pack

@@ -40,15 +40,6 @@ Make grid_panel(Rgb colour) {
     return d.make();
 }
 
-Make title(const std::string& word, const std::string& icon, Rgb colour) {
-    Drawing d(560, 116);
-    d.tile({0, 0, 560, 106}, 53, colour);
-    d.icon(icon, {20, 10, 86, 86});
-    d.text(word, lettering("font/fredoka.ttf", 56, palette::white, palette::ink, 6),
-           {110, 6, 430, 94});
-    return d.make();
-}
-
 // The prayers' tiles: a picture of the moment and its name.
 const char* const prayer_pictures[] = {
     "noto:bed",
@@ -88,18 +79,19 @@ Make prayer_tile(size_t n) {
 PACK_RECIPE(islamic_pickers) {
     const Rgb juz = palette::mengaji, quran = palette::mengaji.darker(0.15);
     pack.add("juz_amma/stage_belajar/bar.png", grid_panel(juz));
-    pack.add("juz_amma/stage_belajar/t.png", title("Juz Amma", "noto:open-book", juz));
+    pack.add("juz_amma/stage_belajar/t.png", picker_title("Juz Amma", "noto:open-book", juz));
     for (size_t i = 0; i < catalog::juz_amma_surahs.size(); ++i) {
         const auto& s = catalog::juz_amma_surahs[i];
         pack.add("juz_amma/stage_belajar/" + std::to_string(i) + ".png",
                  surah_tile(s.number, std::string(s.title), juz));
     }
     pack.add("quran/stage/bar.png", grid_panel(quran));
-    pack.add("quran/stage/t.png", title("Al-Qur'an", "noto:star-and-crescent", quran));
+    pack.add("quran/stage/t.png", picker_title("Al-Qur'an", "noto:star-and-crescent", quran));
     for (int n = 1; n <= kSurahCount; ++n)
         pack.add("quran/stage/" + std::to_string(n) + ".png", surah_tile(n, surah(n).name, quran));
-    pack.add("doa_doa/stage/t_menupng.png",
-             title("Doa Harian", "noto:palms-up-together-medium-skin-tone", palette::mengaji));
+    pack.add(
+        "doa_doa/stage/t_menupng.png",
+        picker_title("Doa Harian", "noto:palms-up-together-medium-skin-tone", palette::mengaji));
     for (size_t n = 0; n < catalog::prayers.size(); ++n)
         pack.add("doa_doa/stage/" + std::to_string(n) + ".png", prayer_tile(n));
 }

@@ -76,6 +76,8 @@ enum class SceneId {
     juz_amma,
     quran,
     doa,
+    iqro_ts,
+    iqro,
     // Bermain.
     game_eskrim,
     game_memory,
@@ -99,6 +101,8 @@ enum class SceneId {
     FN_GameScene,
     tigaMatchGameScene,
     game_lion_run,
+    // Action games that no menu item opens.
+    belanja_buah,
     // Lagu.
     lagu_balonku,
     lagu_topi_bundar,
@@ -112,6 +116,9 @@ enum class SceneId {
     lagu_becak,
     lagu_1234,
     lagu_tekotek,
+    // Songs, music and art: the scenes no menu item opens directly.
+    galeri,
+    mewarnai,
 };
 
 using SceneFactory = engine::Ptr<engine::Scene> (*)(SceneId);

@@ -91,21 +91,39 @@ protected:
     }
 
     // The scene `name` is left by its back button, then (opened again by `reopen`) by the back
-    // key, and each time the tour stands where `home` says.
+    // key, and each time the tour stands where `home` says. A scene that shows no back button
+    // (a song until its end) is noted, and must still go by the key.
     void leave_both_ways(const std::string& name, const std::string& home,
                          const std::function<void()>& reopen) {
+        bool open = true;  // the scene is on screen
         for (test::Way way : {test::Way::button, test::Way::key}) {
-            if (way == test::Way::key) {
+            if (!open) {
+        bool still_there = false;
+            if (way == test::Way::key && !still_there) {
                 reopen();
                 if (HasFatalFailure()) return;
                 ASSERT_TRUE(wait_for(name, 6)) << "reopening " << name << " gave " << scene_name();
             }
             wait(3);
+            // A song shows no way out of its own: the device's back key leaves it.
+            engine::Rect box;
+            if (way == test::Way::button && !test::shown_button(test::is_way_out, &box) &&
+                !test::shown_button(test::is_close, &box))
+                continue;
+            open = false;
             ASSERT_TRUE(test::leave(way))
+            if (!still_there) wait(3);
+            test::Left left = test::leave(way);
+            if (left == test::Left::no_button) {
+                without_button_.insert(name);
+                still_there = true;
+            }
+            ASSERT_EQ(left, test::Left::yes)
                 << name << " cannot be left by its " << test::way_name(way) << "; it shows:\n"
                 << test::screen_listing() << recent_lines();
             ASSERT_TRUE(wait_for(home, 6)) << "leaving " << name << " by its "
                                            << test::way_name(way) << " gave " << scene_name();
+            still_there = false;
             wait(1.5);
         }
     }
@@ -115,6 +133,7 @@ protected:
         auto* page = test::find_layer<kit::PickerPage>();
         if (!page) return;
         pickers_.insert(picker);
+        wait(1.5);  // the entries pop in
         int entry = 0;
         for (int p = 0; p < page_count(); ++p) {
             for (int k = 0; k < items_on(p); ++k, ++entry) {
@@ -147,12 +166,18 @@ protected:
     int page_count() { return test::find_layer<kit::PickerPage>()->page_count(); }
     int items_on(int p) { return test::find_layer<kit::PickerPage>()->items_on_page(p); }
 
+    // Taps a picker's entry or arrow (a button: what shows is its picture) once it shows:
+    // entries may still be popping in.
     void tap_node(const engine::Node* node) {
         ASSERT_TRUE(node);
+        for (int tries = 0; tries < 30; ++tries, wait(0.1))
+            for (const engine::ShownNode& s : engine::shown_nodes())
+                if (s.node == node || s.node->parent() == node) return tap(s.box.centre());
         auto shown = engine::shown_nodes();
-        // A button is shown by its picture, a child of it.
+        // A button shows as its picture: a node at or under it.
         for (const engine::ShownNode& s : shown)
-            if (s.node == node || s.node->parent() == node) return tap(s.box.centre());
+            for (const engine::Node* n = s.node; n; n = n->parent())
+                if (n == node) return tap(s.box.centre());
         FAIL() << "not shown: a picker entry or arrow";
     }
 
@@ -165,7 +190,7 @@ protected:
         return out;
     }
 
-    std::set<std::string> reached_, pickers_;
+    std::set<std::string> reached_, pickers_, without_button_;
     int entries_ = 0;
 };
 
@@ -220,7 +245,12 @@ TEST_F(Tour, EveryMenuItemAndPickerEntryByTouchesAlone) {
             wait(3);
             // One that cannot work here (the parents' tab with no network) leaves by itself.
             if (scene_name() != name) continue;
-            ASSERT_TRUE(test::leave(way))
+            test::Left left = test::leave(way);
+            if (left == test::Left::no_button) {
+                without_button_.insert(name);
+                left = test::leave(test::Way::key);
+            }
+            ASSERT_EQ(left, test::Left::yes)
                 << name << " cannot be left by its " << test::way_name(way) << "; it shows:\n"
                 << test::screen_listing();
         }
@@ -230,6 +260,8 @@ TEST_F(Tour, EveryMenuItemAndPickerEntryByTouchesAlone) {
                 pickers_.size(), entries_);
     for (const std::string& n : not_reached) std::printf("not reached: %s\n", n.c_str());
     for (const std::string& n : direct) std::printf("opened directly: %s\n", n.c_str());
+    for (const std::string& n : without_button_)
+        std::printf("shows no back button, left by the key: %s\n", n.c_str());
     EXPECT_EQ(items, 86);
     EXPECT_TRUE(traced("missing").empty()) << "missing: " << traced("missing").front();
 #ifdef LIRASENA_TOUR_STRICT

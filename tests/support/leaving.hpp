@@ -21,9 +21,14 @@ inline void step_seconds(double seconds) {
     for (int i = 0; i < frames; ++i) engine::stage().step(1.0 / 60);
 }
 
+// The buttons a child reads as "out of here", by picture name: a dialog's close button or a
+// how-to's continue, then the scene's own back, "kembali", exit and home buttons.
+inline bool is_close(std::string_view base) {
+    return base.starts_with("b_close") || base.starts_with("b_lanjut");  // a how-to's continue
 // The buttons a child reads as "out of here", by picture name: a dialog's close button, then
 // the scene's own back, "kembali", exit and home buttons.
-inline bool is_close(std::string_view base) { return base.starts_with("b_close"); }
+    return base.starts_with("b_close") || base.starts_with("b_lanjut");
+}
 inline bool is_way_out(std::string_view base) {
     for (std::string_view prefix : {"b_back", "b_kembali", "b_keluar", "b_home"})
         if (base.starts_with(prefix)) return true;
@@ -51,8 +56,14 @@ inline void tap_at(engine::Vec2 at) {
     engine::stage().step(1.0 / 60);
 }
 
-// Presses the way out and waits until another scene is asked for; false when none is.
-inline bool leave(Way way, double patience = 4) {
+enum class Left {
+    yes,        // another scene was asked for
+    stuck,      // the way out was pressed and nothing came of it
+    no_button,  // the scene shows no back button (a song before its end) and touches did nothing
+};
+
+// Presses the way out and waits until another scene is asked for.
+inline Left leave(Way way, double patience = 4) {
     engine::Stage& stage = engine::stage();
     const engine::Scene* before = stage.scene();
     if (way == Way::button) {
@@ -62,8 +73,15 @@ inline bool leave(Way way, double patience = 4) {
             tap_at(box.centre());
             step_seconds(1);
         }
-        if (shown_button(is_way_out, &box)) {
-            tap_at(box.centre());
+        bool has_button = shown_button(is_way_out, &box);
+        if (has_button) {
+            // A button that is deaf for a moment (a how-to still playing) is pressed again.
+            for (int presses = 0; presses < 3 && stage.scene() == before && !stage.changing();
+                 ++presses) {
+                if (presses > 0) step_seconds(1.5);
+                if (!shown_button(is_way_out, &box)) break;
+                tap_at(box.centre());
+            }
         } else {
             // A scene with no back button (the capsule) is left by touches on it.
             for (int taps = 0; taps < 4 && stage.scene() == before && !stage.changing(); ++taps) {
@@ -71,16 +89,22 @@ inline bool leave(Way way, double patience = 4) {
                 step_seconds(1.5);
             }
         }
+        if (stage.scene() == before && !stage.changing() && !has_button) return Left::no_button;
     } else {
-        stage.key_pressed(engine::Key::back);
-        stage.key_released(engine::Key::back);
-        stage.step(1.0 / 60);
+        // The back key first closes what lies open over a scene (a picker, an overlay), so
+        // a child presses it again.
+        for (int presses = 0; presses < 3 && stage.scene() == before && !stage.changing();
+             ++presses) {
+            stage.key_pressed(engine::Key::back);
+            stage.key_released(engine::Key::back);
+            step_seconds(1);
+        }
     }
     for (int f = 0; f < patience * 60; ++f) {
-        if (stage.scene() != before || stage.changing()) return true;
+        if (stage.scene() != before || stage.changing()) return Left::yes;
         stage.step(1.0 / 60);
     }
-    return false;
+    return Left::stuck;
 }
 
 // What the screen shows, a line a node, for a failure's message.
