@@ -15,10 +15,7 @@
 #include "engine/stage.hpp"
 #include "engine/store.hpp"
 #include "flashcards/topics.hpp"
-<<<<<<< HEAD
-=======
 #include "islamic/cards.hpp"
->>>>>>> main
 #include "islamic/guides.hpp"
 #include "islamic/iqro.hpp"
 #include "islamic/pickers.hpp"
