@@ -38,12 +38,8 @@
 #include "quiz_games/menguji.hpp"
 #include "quiz_games/tebak_doa.hpp"
 // Songs, music and art.
-#include "music_art/belajar_piano.hpp"
 #include "music_art/drawing.hpp"
-#include "music_art/drum.hpp"
 #include "music_art/galeri.hpp"
-#include "music_art/main_bebas.hpp"
-#include "music_art/songs.hpp"
 #include "shell/globals.hpp"
 #include "shell/scenes/hp.hpp"
 #include "shell/scenes/open_gacha.hpp"
@@ -158,11 +154,6 @@ const SceneClass classes[] = {
     {"belajar_b_inggris", SceneId::belajar_b_inggris, lessons::create_belajar_b_inggris},
     {"belajar_tubuh_inggris", SceneId::belajar_tubuh_inggris,
      lessons::create_belajar_tubuh_inggris},
-    {"belajar_piano", SceneId::belajar_piano, belajar_piano::createScene},
-    {"main_bebas", SceneId::main_bebas, main_bebas::createScene},
-    {"drum", SceneId::drum, drum::createScene},
-    {"game_memasak", SceneId::game_memasak, game_memasak::createScene},
-    {"game_pancing", SceneId::game_pancing, game_pancing::createScene},
     {"drawing", SceneId::drawing, drawing::createScene},
     {"galeri", SceneId::galeri, galeri::createScene},
 };
