@@ -85,7 +85,7 @@ PACK_RECIPE(lessons_bahasa_inggris) {
                       icon_layer("noto:globe-showing-europe-africa", {1800, 720, 200, 200}),
                       icon_layer("noto:speech-balloon", {520, 110, 150, 150}, 0.9)}));
     std::vector<std::pair<std::string, std::string>> voices;
-    for (int c = 1; c < catalog::english_categories; ++c) {
+    for (int c = 0; c < catalog::english_categories; ++c) {
         const auto& cat = catalog::english_category(c);
         pack.add("b_inggris/belajar/" + std::to_string(c) + ".xml", text_file(data_file(cat)));
         for (const auto& card : cat.cards) {

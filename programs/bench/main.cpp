@@ -210,8 +210,10 @@ bool reach_hub(Window& window) {
 
 int main(int argc, char** argv) {
     // The app's own log stays out of the table; a missing resource is counted.
-    set_trace_sink([](std::string_view kind, std::string_view) {
-        if (kind == "missing") ++missing_lines;
+    set_trace_sink([](std::string_view kind, std::string_view text) {
+        if (kind != "missing") return;
+        ++missing_lines;
+        std::fprintf(stderr, "missing\t%.*s\n", static_cast<int>(text.size()), text.data());
     });
     if (argc == 4 && std::string(argv[1]) == "--first-frame")
         return first_frame_child(argv[2], std::atoi(argv[3]));

@@ -152,6 +152,8 @@ const SceneClass classes[] = {
     {"belajar_b_arab", SceneId::belajar_b_arab, lessons::create_belajar_b_arab},
     {"menu_bahasa_inggris", SceneId::menu_bahasa_inggris, lessons::create_menu_bahasa_inggris},
     {"belajar_b_inggris", SceneId::belajar_b_inggris, lessons::create_belajar_b_inggris},
+    {"belajar_tubuh_inggris", SceneId::belajar_tubuh_inggris,
+     lessons::create_belajar_tubuh_inggris},
     {"drawing", SceneId::drawing, drawing::createScene},
     {"galeri", SceneId::galeri, galeri::createScene},
 };

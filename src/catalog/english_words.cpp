@@ -4,6 +4,27 @@ namespace catalog {
 
 namespace {
 
+// The body-part lesson's cards, in the body-part topic's order; voices named by the card.
+constexpr EnglishCard body[] = {
+    {"0_ing", "hair", "rambut"},
+    {"1_ing", "teeth", "gigi"},
+    {"2_ing", "tongue", "lidah"},
+    {"3_ing", "neck", "leher"},
+    {"4_ing", "mouth", "mulut"},
+    {"5_ing", "ear", "telinga"},
+    {"6_ing", "eye", "mata"},
+    {"7_ing", "eyebrow", "alis"},
+    {"8_ing", "shoulder", "pundak"},
+    {"9_ing", "upper arm", "bahu"},
+    {"10_ing", "chest", "dada"},
+    {"11_ing", "stomach", "perut"},
+    {"12_ing", "fingers", "jari tangan"},
+    {"13_ing", "arm", "lengan"},
+    {"14_ing", "thigh", "paha"},
+    {"15_ing", "calf", "betis"},
+    {"16_ing", "toes", "jari kaki"},
+};
+
 constexpr EnglishCard fruit[] = {
     {"alpukat", "avocado", "alpukat", 0},
     {"anggur", "grapes", "anggur", 1},
@@ -303,7 +324,7 @@ constexpr float scl_obj_5[] = {0.7f, 0.7f, 0.7f, 0.7f, 0.9f, 1, 0.7f, 0.8f, 0.6f
 
 using S = EnglishStrip;
 const std::array<EnglishCategory, english_categories> table{{
-    {"Body", "", "", {}, {}, 1, S::none, 1},
+    {"Body", "tubuh", "", body, {}, 1, S::none, 1},
     {"Fruit", "buah", "buah/belajar/objek/%i.png", fruit, {}, 0.7f, S::rows, 0.35f},
     {"Vegetables", "sayur", "sayur/belajar/objek/%i.png", vegetables, scl_obj_2, 1, S::rows, 0.35f},
     {"Animals", "hewan", "hewan/belajar/objek/%i.png", animals, scl_obj_3, 1, S::rows, 0.45f},

@@ -1,6 +1,6 @@
-// The English vocabulary lesson's fourteen card categories (1 to 14; 0 is the body-part
-// lesson): each card's English word and Indonesian meaning, the key its voice file is named
-// by, and where its picture comes from, mostly borrowed from the recognition topics.
+// The English vocabulary lesson's fourteen card categories (1 to 14) and the body-part
+// lesson's parts (0): each card's English word and Indonesian meaning, the key its voice file
+// is named by, and where its picture comes from, mostly borrowed from the recognition topics.
 #pragma once
 
 #include <array>
@@ -30,7 +30,7 @@ struct EnglishCategory {
 };
 
 inline constexpr int english_categories = 15;
-// Category c, 1 to 14 (0 is an empty entry).
+// Category c: 0 the body parts (a lesson of its own), 1 to 14 the card categories.
 const EnglishCategory& english_category(int c);
 
 // Where letter tile i stands on the letter board of category 10.

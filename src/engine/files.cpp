@@ -47,7 +47,19 @@ void Files::set_writable_path(const fs::path& folder) {
     fs::create_directories(folder, error);
 }
 
+namespace {
+std::function<bool(const fs::path&)>& refusal() {
+    static std::function<bool(const fs::path&)> refuses;
+    return refuses;
+}
+}  // namespace
+
+void set_write_refusal(std::function<bool(const fs::path&)> refuses) {
+    refusal() = std::move(refuses);
+}
+
 bool write_file_atomic(const fs::path& file, std::string_view data) {
+    if (refusal() && refusal()(file)) return false;
     std::error_code error;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
     // A name of this call's own, so that two writers of one file never share a half.

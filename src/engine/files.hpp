@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,5 +43,8 @@ Files& files();
 // Writes through a temporary file beside the target and renames it into place, so a reader
 // (or the next start after a kill) sees the old file or the new one, never half of one.
 bool write_file_atomic(const std::filesystem::path& file, std::string_view data);
+// A disk that refuses to write the files `refuses` names, as a full or broken one would: tests
+// prove with it that nothing saved before is lost. Empty: every write is tried.
+void set_write_refusal(std::function<bool(const std::filesystem::path&)> refuses);
 
 }  // namespace engine

@@ -64,7 +64,7 @@ std::string sheet_of(int page) {
 // Only one page's sheet is held: the cache is emptied before each is loaded.
 void load_sheet(int page) {
     sheets().clear();
-    sheets().add(sheet_of(page));
+    if (islamic::iqro_pages(varezozu::Globals::iqro_ke) > 0) sheets().add(sheet_of(page));
 }
 
 std::string frame_name(int item) { return std::to_string(item) + ".png"; }
@@ -173,7 +173,7 @@ public:
         whole->set_position(v.centre().x, v.top() - whole->height() / 2 - 10);
 
         load_sheet(page_);
-        item_ = frame_->add(Sprite::create(frame_name(0)));
+        item_ = frame_->add(Sprite::create());  // the item's frame comes with func_objek
         item_->set_position(frame_->width() / 2, frame_->height() / 2 + 10);
         item_->set_color(Color::black());
         item_->set_scale(kScale);

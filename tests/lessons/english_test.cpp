@@ -14,8 +14,8 @@ using shell::SceneId;
 using varezozu::Globals;
 
 TEST(EnglishWords, CategoriesHoldTheirCardsOfDistinctWords) {
-    const size_t counts[] = {0, 23, 23, 57, 42, 9, 23, 10, 15, 8, 26, 11, 7, 12, 36};
-    for (int c = 1; c < catalog::english_categories; ++c) {
+    const size_t counts[] = {17, 23, 23, 57, 42, 9, 23, 10, 15, 8, 26, 11, 7, 12, 36};
+    for (int c = 0; c < catalog::english_categories; ++c) {
         const auto& cat = catalog::english_category(c);
         EXPECT_EQ(cat.cards.size(), counts[c]) << c;
         std::set<std::string_view> english, keys;
@@ -91,11 +91,15 @@ TEST_F(English, ALetterTileOpensItsCardAndTheBoardStandsStill) {
     EXPECT_TRUE(shows("huruf/belajar/objek/kecil/12.png"));
 }
 
-TEST_F(English, TheFirstAndLastEntriesStoreTheirEntry) {
+TEST_F(English, TheFirstEntryOpensTheBodyPartsAndTheOthersTheCards) {
     open(SceneId::menu_bahasa_inggris);
     wait(3);
     tap("b_inggris/stage/0.png");
     EXPECT_EQ(Globals::select_menu_belajar_b_inggris, 0);
+    wait(1);
+    EXPECT_EQ(scene_name(), "belajar_tubuh_inggris");
+    open(SceneId::menu_bahasa_inggris);
+    wait(3);
     tap("b_inggris/stage/2.png");
     EXPECT_EQ(Globals::select_menu_belajar_b_inggris, 2);
     wait(1);
