@@ -31,6 +31,8 @@ struct TuneOptions {
 };
 // A score of ours (path under assets/) rendered with the General MIDI soundfont.
 Make tune(const std::string& score_file, TuneOptions options = {});
+// A score a recipe writes itself (single notes of an instrument, one drum hit).
+Make tune_text(const std::string& score, TuneOptions options = {});
 
 // A sound effect from sox's synthesiser: `synth` is the sox effects chain after "-n",
 // as "synth 0.08 sine 1200 fade 0 0.08 0.06".

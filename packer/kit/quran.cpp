@@ -38,6 +38,7 @@ Surah read(int number) {
     Surah s;
     s.number = number;
     s.name = text_of(doc, "transliteration");
+    s.arabic_name = text_of(doc, "name");
     s.translation = text_of(doc, "translation");
     for (const auto& v : doc["verses"].GetArray())
         s.verses.push_back({text_of(v, "text"), without_footnotes(text_of(v, "translation")),

@@ -19,6 +19,7 @@ struct Verse {
 struct Surah {
     int number = 0;
     std::string name;         // "Al-Fatihah"
+    std::string arabic_name;  // "الفاتحة"
     std::string translation;  // "Pembukaan"
     std::vector<Verse> verses;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "packer/kit/drawing.hpp"
+#include "packer/kit/fonts.hpp"
 #include "packer/kit/hash.hpp"
 #include "packer/kit/plist.hpp"
 
@@ -47,10 +49,21 @@ std::string rect(int x, int y, int w, int h) {
 void sprite_sheet(Pack& pack, const std::string& base, std::vector<Frame> frames) {
     Make make;
     make.params = "sheet";
+    bool with_fonts = false;
     for (auto& f : frames) {
         make.params +=
             "|" + f.name + "|" + std::to_string(f.width) + "x" + std::to_string(f.height);
         for (auto& l : f.layers) make.params += l.describe(), make.sources.push_back(l.source());
+        if (!f.text.empty()) {
+            const WordStyle& w = f.text_style;
+            make.params += "|text " + f.text + " " + w.font + " " + std::to_string(w.size) + " " +
+                           describe(w.fill) + " " + describe(w.outline) + " " +
+                           std::to_string(w.outline_width) + " " + std::to_string(w.max_width);
+            if (!with_fonts) {
+                for (auto& font : fonts()) make.sources.push_back(font.source);
+                with_fonts = true;
+            }
+        }
     }
     auto png = base + ".png", plist_path = base + ".plist";
     make.run = [frames, png, plist_path](Work& w) {
@@ -65,6 +78,9 @@ void sprite_sheet(Pack& pack, const std::string& base, std::vector<Frame> frames
             cairo_clip(canvas.cr());
             cairo_translate(canvas.cr(), at[i].x, at[i].y);
             for (auto& l : f.layers) l.draw(canvas.cr());
+            if (!f.text.empty())
+                draw_word(canvas.cr(), f.text, f.text_style,
+                          {0, 0, double(f.width), double(f.height)});
             cairo_restore(canvas.cr());
             auto& frame = doc["frames"][f.name];
             frame["frame"] = rect(at[i].x, at[i].y, f.width, f.height);

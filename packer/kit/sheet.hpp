@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "packer/kit/picture.hpp"
+#include "packer/kit/word.hpp"
 
 namespace pack {
 
@@ -15,6 +16,9 @@ struct Frame {
     std::string name;  // "fish_0.png"
     int width = 0, height = 0;
     std::vector<Layer> layers;  // boxes are within the frame
+    // A word over the layers, centred in the frame and shrunk to fit it; empty: none.
+    std::string text;
+    WordStyle text_style;
 };
 
 // Declares `base`.png and `base`.plist (as "game/ikan/sheet") made together.

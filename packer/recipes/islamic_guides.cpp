@@ -21,6 +21,7 @@
 #include "packer/kit/quran.hpp"
 #include "packer/kit/sheet.hpp"
 #include "packer/kit/ui.hpp"
+#include "packer/recipes/islamic_look.hpp"
 
 namespace {
 
@@ -117,24 +118,13 @@ void data_and_clips(Pack& pack) {
 
 // ---- The frame ---------------------------------------------------------------------------
 
-WordStyle lettering(std::string font, double size, Rgb fill = palette::white,
-                    Rgb outline = palette::mengaji.darker(0.35)) {
-    WordStyle s;
-    s.font = std::move(font);
-    s.size = size;
-    s.fill = fill;
-    s.outline = outline;
-    s.outline_width = 5;
-    return s;
-}
-
 // A text-choice button: what it shows, plain or chosen.
 Make choice_button(const std::string& icon, const std::string& word, const std::string& font,
                    bool chosen) {
     Drawing d(210, 88);
     d.tile({0, 0, 210, 82}, 38, chosen ? palette::sunny : palette::mengaji.lighter(0.6));
     if (!icon.empty()) d.icon(icon, {14, 12, 58, 58});
-    d.text(word, lettering(font, 48, chosen ? palette::white : palette::mengaji, palette::ink),
+    d.text(word, lettering(font, 48, chosen ? palette::white : palette::mengaji, palette::ink, 5),
            icon.empty() ? Box{14, 4, 182, 74} : Box{76, 4, 124, 74});
     return d.make();
 }

@@ -16,6 +16,7 @@
 #include "engine/log.hpp"
 #include "engine/platform.hpp"
 #include "engine/random.hpp"
+#include "engine/renderer.hpp"
 #include "engine/stage.hpp"
 #include "engine/store.hpp"
 #include "engine/window.hpp"
@@ -63,8 +64,12 @@ class Driver {
 public:
     Driver(std::unique_ptr<Window> window) : window_(std::move(window)) {}
 
+    // A frame that a saved picture or a capture waits for is drawn, as the app would.
     void step(int frames) {
-        for (int i = 0; i < frames; ++i) stage().step(frame);
+        for (int i = 0; i < frames; ++i) {
+            stage().step(frame);
+            if (window_ && readback_pending()) draw();
+        }
     }
 
     // Draws the frame when something waits for it: a picture to paint, a capture.

@@ -3,17 +3,29 @@
 #include <array>
 #include <string>
 
+#include "action_games/cooking.hpp"
+#include "action_games/fishing.hpp"
+#include "action_games/fruit_shopping.hpp"
 #include "action_games/fruit_slicing.hpp"
 #include "action_games/ice_cream.hpp"
 #include "action_games/match_three.hpp"
 #include "action_games/runner.hpp"
+#include "action_games/sandbox.hpp"
 #include "engine/log.hpp"
 #include "engine/stage.hpp"
 #include "engine/store.hpp"
 #include "flashcards/topics.hpp"
-#include "lessons/lessons.hpp"
+#include "islamic/cards.hpp"
 #include "islamic/guides.hpp"
+#include "islamic/iqro.hpp"
+#include "islamic/pickers.hpp"
 #include "islamic/readers.hpp"
+#include "islamic/songs.hpp"
+#include "lessons/lessons.hpp"
+#include "music_art/belajar_piano.hpp"
+#include "music_art/drum.hpp"
+#include "music_art/main_bebas.hpp"
+#include "music_art/songs.hpp"
 #include "quiz_games/game_cari.hpp"
 #include "quiz_games/game_eja.hpp"
 #include "quiz_games/game_memory.hpp"
@@ -26,6 +38,11 @@
 #include "quiz_games/menguji.hpp"
 #include "quiz_games/tebak_doa.hpp"
 // Songs, music and art.
+#include "music_art/belajar_piano.hpp"
+#include "music_art/drawing.hpp"
+#include "music_art/drum.hpp"
+#include "music_art/galeri.hpp"
+#include "music_art/main_bebas.hpp"
 #include "music_art/songs.hpp"
 #include "shell/globals.hpp"
 #include "shell/scenes/hp.hpp"
@@ -81,6 +98,26 @@ const SceneClass classes[] = {
     {"game_puzzle_gambar", SceneId::game_puzzle_gambar, game_puzzle_gambar::createScene},
     {"game_papan_pramuka", SceneId::game_papan_pramuka, game_papan_pramuka::createScene},
     {"tebak_doa", SceneId::tebak_doa, tebak_doa::createScene},
+    // Quran and Islamic practice.
+    {"menu_adzan", SceneId::menu_adzan, menu_adzan::createScene},
+    {"adzan", SceneId::adzan, adzan::createScene},
+    {"sholat", SceneId::sholat, sholat::createScene},
+    {"wudhu", SceneId::wudhu, wudhu::createScene},
+    {"juz_amma", SceneId::juz_amma, juz_amma::createScene},
+    {"quran", SceneId::quran, quran::createScene},
+    {"doa", SceneId::doa, doa::createScene},
+    {"menu_ja", SceneId::menu_ja, islamic::create_menu_ja},
+    {"menu_quran", SceneId::menu_quran, islamic::create_menu_quran},
+    {"menu_doa", SceneId::menu_doa, islamic::create_menu_doa},
+    {"belajar_hijaiyah", SceneId::belajar_hijaiyah, islamic::create_belajar_hijaiyah},
+    {"menu_iqro", SceneId::menu_iqro, islamic::create_menu_iqro},
+    {"iqro_ts", SceneId::iqro_ts, islamic::create_iqro_ts},
+    {"iqro", SceneId::iqro, islamic::create_iqro},
+    {"huruf_arab", SceneId::huruf_arab, islamic::create_huruf_arab},
+    {"rukun_iman", SceneId::rukun_iman, islamic::create_rukun_iman},
+    {"rukun_islam", SceneId::rukun_islam, islamic::create_rukun_islam},
+    {"nama_nabi", SceneId::nama_nabi, islamic::create_nama_nabi},
+    {"nama_malaikat", SceneId::nama_malaikat, islamic::create_nama_malaikat},
     // Songs, music and art.
     {"lagu_1234", SceneId::lagu_1234, lagu_1234::createScene},
     {"lagu_abc", SceneId::lagu_abc, lagu_abc::createScene},
@@ -94,11 +131,16 @@ const SceneClass classes[] = {
     {"lagu_pelangi", SceneId::lagu_pelangi, lagu_pelangi::createScene},
     {"lagu_tekotek", SceneId::lagu_tekotek, lagu_tekotek::createScene},
     {"lagu_topi_bundar", SceneId::lagu_topi_bundar, lagu_topi_bundar::createScene},
+    {"drum", SceneId::drum, drum::createScene},
+    {"main_bebas", SceneId::main_bebas, main_bebas::createScene},
+    {"belajar_piano", SceneId::belajar_piano, belajar_piano::createScene},
     // The action and simulation games.
     {"tigaMatchGameScene", SceneId::tigaMatchGameScene, tigaMatchGameScene::createScene},
     {"FN_GameScene", SceneId::FN_GameScene, FN_GameScene::createScene},
     {"game_eskrim", SceneId::game_eskrim, game_eskrim::createScene},
     {"game_lion_run", SceneId::game_lion_run, game_lion_run::createScene},
+    {"game_pancing", SceneId::game_pancing, game_pancing::createScene},
+    {"game_memasak", SceneId::game_memasak, game_memasak::createScene},
     // Learning lessons.
     {"menu_membaca", SceneId::menu_membaca, lessons::create_menu_membaca},
     {"membaca", SceneId::membaca, lessons::create_membaca},
@@ -107,13 +149,20 @@ const SceneClass classes[] = {
     {"belajar_penjumlahan", SceneId::belajar_penjumlahan, lessons::create_belajar_penjumlahan},
     {"perbandingan", SceneId::perbandingan, lessons::create_perbandingan},
     {"campur_warna", SceneId::campur_warna, lessons::create_campur_warna},
-    // Quran and Islamic practice.
-    {"menu_adzan", SceneId::menu_adzan, menu_adzan::createScene},
-    {"adzan", SceneId::adzan, adzan::createScene},
-    {"sholat", SceneId::sholat, sholat::createScene},
-    {"wudhu", SceneId::wudhu, wudhu::createScene},
-    {"juz_amma", SceneId::juz_amma, juz_amma::createScene},
-    {"quran", SceneId::quran, quran::createScene},
+    {"belajar_menulis", SceneId::belajar_menulis, lessons::create_belajar_menulis},
+    {"game_lo_1", SceneId::game_lo_1, game_lo_1::createScene},
+    {"belanja_buah", SceneId::belanja_buah, belanja_buah::createScene},
+    {"menu_bahasa_arab", SceneId::menu_bahasa_arab, lessons::create_menu_bahasa_arab},
+    {"belajar_b_arab", SceneId::belajar_b_arab, lessons::create_belajar_b_arab},
+    {"menu_bahasa_inggris", SceneId::menu_bahasa_inggris, lessons::create_menu_bahasa_inggris},
+    {"belajar_b_inggris", SceneId::belajar_b_inggris, lessons::create_belajar_b_inggris},
+    {"belajar_piano", SceneId::belajar_piano, belajar_piano::createScene},
+    {"main_bebas", SceneId::main_bebas, main_bebas::createScene},
+    {"drum", SceneId::drum, drum::createScene},
+    {"game_memasak", SceneId::game_memasak, game_memasak::createScene},
+    {"game_pancing", SceneId::game_pancing, game_pancing::createScene},
+    {"drawing", SceneId::drawing, drawing::createScene},
+    {"galeri", SceneId::galeri, galeri::createScene},
 };
 
 }  // namespace

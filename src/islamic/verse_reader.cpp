@@ -246,8 +246,6 @@ private:
     void leave() {
         if (kind_ == Kind::juz_amma) sound().stop_all();
         SceneId picker = kind_ == Kind::juz_amma ? SceneId::menu_ja : SceneId::menu_quran;
-        // Until a picker is in the app the reader leaves to the menu page it was opened from.
-        if (!shell::make_scene(picker)) picker = SceneId::hp;
         shell::leave_through_ad_gate(this, picker, Transition::fade(0.5s));
     }
 

@@ -50,6 +50,10 @@ enum class SceneId {
     belajar_menulis,
     // Belajar: the lessons' own pickers and leaf scenes.
     membaca,
+    belajar_b_arab,
+    belajar_b_inggris,
+    belajar_tubuh_inggris,
+    belajar_kosa_kata,
     // Mengaji.
     huruf_arab,
     belajar_hijaiyah,
@@ -71,6 +75,9 @@ enum class SceneId {
     adzan,
     juz_amma,
     quran,
+    doa,
+    iqro_ts,
+    iqro,
     // Bermain.
     game_eskrim,
     game_memory,
@@ -94,6 +101,8 @@ enum class SceneId {
     FN_GameScene,
     tigaMatchGameScene,
     game_lion_run,
+    // Action games that no menu item opens.
+    belanja_buah,
     // Lagu.
     lagu_balonku,
     lagu_topi_bundar,
@@ -107,6 +116,9 @@ enum class SceneId {
     lagu_becak,
     lagu_1234,
     lagu_tekotek,
+    // Songs, music and art: the scenes no menu item opens directly.
+    galeri,
+    mewarnai,
 };
 
 using SceneFactory = engine::Ptr<engine::Scene> (*)(SceneId);

@@ -95,19 +95,28 @@ protected:
     // (a song until its end) is noted, and must still go by the key.
     void leave_both_ways(const std::string& name, const std::string& home,
                          const std::function<void()>& reopen) {
-        bool still_there = false;
+        bool open = true;  // the scene is on screen
         for (test::Way way : {test::Way::button, test::Way::key}) {
+            if (!open) {
+        bool still_there = false;
             if (way == test::Way::key && !still_there) {
                 reopen();
                 if (HasFatalFailure()) return;
                 ASSERT_TRUE(wait_for(name, 6)) << "reopening " << name << " gave " << scene_name();
             }
+            wait(3);
+            // A song shows no way out of its own: the device's back key leaves it.
+            engine::Rect box;
+            if (way == test::Way::button && !test::shown_button(test::is_way_out, &box) &&
+                !test::shown_button(test::is_close, &box))
+                continue;
+            open = false;
+            ASSERT_TRUE(test::leave(way))
             if (!still_there) wait(3);
             test::Left left = test::leave(way);
             if (left == test::Left::no_button) {
                 without_button_.insert(name);
                 still_there = true;
-                continue;
             }
             ASSERT_EQ(left, test::Left::yes)
                 << name << " cannot be left by its " << test::way_name(way) << "; it shows:\n"
@@ -157,8 +166,13 @@ protected:
     int page_count() { return test::find_layer<kit::PickerPage>()->page_count(); }
     int items_on(int p) { return test::find_layer<kit::PickerPage>()->items_on_page(p); }
 
+    // Taps a picker's entry or arrow (a button: what shows is its picture) once it shows:
+    // entries may still be popping in.
     void tap_node(const engine::Node* node) {
         ASSERT_TRUE(node);
+        for (int tries = 0; tries < 30; ++tries, wait(0.1))
+            for (const engine::ShownNode& s : engine::shown_nodes())
+                if (s.node == node || s.node->parent() == node) return tap(s.box.centre());
         auto shown = engine::shown_nodes();
         // A button shows as its picture: a node at or under it.
         for (const engine::ShownNode& s : shown)

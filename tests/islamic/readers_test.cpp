@@ -159,7 +159,7 @@ TEST_F(IslamicTest, JuzAmmaPlaysAVerseOnATapAndAllInAutoMode) {
     back_key();
     wait(60);
     EXPECT_TRUE(new_sounds().empty());
-    EXPECT_NE(scene_name(), "juz_amma");
+    EXPECT_EQ(scene_name(), "menu_ja");
 }
 
 }  // namespace

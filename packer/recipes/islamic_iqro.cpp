@@ -1,0 +1,72 @@
+// The Iqro books: a sheet for each of the 89 pages with its items drawn white (the scenes tint
+// them black, and red when tapped), the page, the page buttons and the views' buttons.
+//
+// An item's frame is its reading units wide (120 each, less a 10 gap) and 110 high: singles
+// and words stay under the one-item view's 450, the lines of four units pass it and are read
+// on the whole page only. The page is 1210 x 605, its items within 56..1151 and 56..548.
+#include <string>
+
+#include "catalog/iqro.hpp"
+#include "packer/kit/drawing.hpp"
+#include "packer/kit/palette.hpp"
+#include "packer/kit/sheet.hpp"
+#include "packer/kit/ui.hpp"
+#include "packer/recipes/islamic_look.hpp"
+
+namespace {
+
+using namespace pack;
+
+void page_sheets(Pack& pack) {
+    for (int v = 1; v <= 3; ++v)
+        for (int p = 0; p < catalog::iqro_page_counts[static_cast<size_t>(v - 1)]; ++p) {
+            std::vector<Frame> frames;
+            const auto items = catalog::iqro_page(v, p);
+            for (size_t i = 0; i < items.size(); ++i) {
+                Frame f;
+                f.name = std::to_string(i) + ".png";
+                f.width = items[i].units * static_cast<int>(catalog::kIqroUnit) - 10;
+                f.height = 110;
+                f.text = items[i].text;
+                f.text_style = lettering("font/arab.ttf", 84, palette::white);
+                frames.push_back(std::move(f));
+            }
+            sprite_sheet(pack, "iqro/" + std::to_string(v - 1) + "/page_" + std::to_string(p),
+                         std::move(frames));
+        }
+}
+
+// Ten to a row 30 apart must stay clear of the title above: 112 x 110.
+Make page_number(int n) {
+    Drawing d(112, 110);
+    d.tile({0, 0, 112, 102}, 32, palette::mengaji);
+    d.tile({9, 8, 94, 80}, 26, palette::cream);
+    d.text(std::to_string(n),
+           lettering("font/angka_font.ttf", 56, palette::mengaji, palette::white),
+           {12, 10, 88, 76});
+    return d.make();
+}
+
+}  // namespace
+
+PACK_RECIPE(islamic_iqro) {
+    page_sheets(pack);
+    pack.add("iqro/stage/t.png", picker_title("Iqro", "noto:open-book", palette::mengaji));
+    for (int i = 0; i < 30; ++i)
+        pack.add("iqro/stage/" + std::to_string(i) + ".png", page_number(i + 1));
+
+    Drawing page(1210, 605);
+    page.tile({0, 0, 1210, 595}, 40, palette::mengaji);
+    page.tile({14, 14, 1182, 562}, 30, palette::cream);
+    pack.add("iqro/bar_long.png", page.make());
+
+    pack.add("iqro/b_halaman.png", panel(140, 140, palette::mengaji, 46));
+    pack.add("iqro/b_atas.png",
+             round_button(own_symbol("lessons/symbol_up.svg"), palette::sunny, 100));
+    pack.add("iqro/b_bawah.png",
+             round_button(own_symbol("lessons/symbol_down.svg"), palette::sunny, 100));
+    pack.add("iqro/b_1.png", round_button(icon_symbol("noto:keycap-1"), palette::belajar, 110));
+    pack.add("iqro/b_back.png",
+             round_button(own_symbol("look/symbol_back.svg"), palette::gentle_red, 110));
+    pack.add("multi_tombol/b_bant/bar_nomer_iqropng.png", panel(100, 74, palette::mengaji, 30));
+}

@@ -1,0 +1,44 @@
+// What the Quran and practice recipes share: lettering in one call, and a prayer's key
+// ("sebelum_tidur") as words.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "packer/kit/drawing.hpp"
+#include "packer/kit/palette.hpp"
+#include "packer/kit/word.hpp"
+
+namespace pack {
+
+// Text in `font` at `size`, filled and outlined; wrapped past `max_width` when it is not 0.
+inline WordStyle lettering(std::string font, double size, Rgb fill, Rgb outline = palette::white,
+                           double outline_width = 0, int max_width = 0) {
+    WordStyle s;
+    s.font = std::move(font);
+    s.size = size;
+    s.fill = fill;
+    s.outline = outline;
+    s.outline_width = outline_width;
+    s.max_width = max_width;
+    return s;
+}
+
+inline std::string key_words(std::string_view key) {
+    std::string t(key);
+    for (char& c : t)
+        if (c == '_') c = ' ';
+    return t;
+}
+
+// A picker's title: a pill in `colour` with an icon and a word, 560 x 116.
+inline Make picker_title(const std::string& word, const std::string& icon, Rgb colour) {
+    Drawing d(560, 116);
+    d.tile({0, 0, 560, 106}, 53, colour);
+    d.icon(icon, {20, 10, 86, 86});
+    d.text(word, lettering("font/fredoka.ttf", 56, palette::white, palette::ink, 6),
+           {110, 6, 430, 94});
+    return d.make();
+}
+
+}  // namespace pack

@@ -1,0 +1,79 @@
+// The pickers of the verse readers and the daily prayers: their pages, what a tap stores and
+// opens, and the way back from the scene behind them.
+#include <string>
+#include <vector>
+
+#include "engine/stage.hpp"
+#include "islamic_support.hpp"
+#include "kit/picker.hpp"
+#include "shell/navigation.hpp"
+
+namespace {
+
+using shell::SceneId;
+using test::IslamicTest;
+
+kit::PickerPage* picker() {
+    auto* scene = engine::stage().scene();
+    return scene ? dynamic_cast<kit::PickerPage*>(scene->children().front().get()) : nullptr;
+}
+
+TEST_F(IslamicTest, PickersDealTheirEntries) {
+    struct Case {
+        SceneId id;
+        std::vector<int> pages;
+    };
+    const Case cases[] = {
+        {SceneId::menu_ja, {9, 6}},
+        {SceneId::menu_quran, {9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 6}},
+        {SceneId::menu_doa, {4, 4, 4, 4, 2}},
+    };
+    for (const Case& c : cases) {
+        open(c.id);
+        wait(3);
+        kit::PickerPage* p = picker();
+        ASSERT_TRUE(p);
+        ASSERT_EQ(p->page_count(), static_cast<int>(c.pages.size()));
+        for (int i = 0; i < p->page_count(); ++i) EXPECT_EQ(p->items_on_page(i), c.pages[i]);
+        EXPECT_TRUE(traced("missing").empty()) << static_cast<int>(c.id);
+    }
+    EXPECT_EQ(picker()->item(17)->picture(), "doa_doa/stage/17.png");
+    open(SceneId::menu_quran);
+    EXPECT_EQ(picker()->item(113)->picture(), "quran/stage/114.png");
+}
+
+TEST_F(IslamicTest, SurahPickerOpensItsReaderAndTheReaderComesBack) {
+    open(SceneId::menu_quran);
+    wait(1);
+    tap("quran/stage/1.png");
+    wait(1);
+    EXPECT_EQ(varezozu::Globals::select_menu_belajar, 0);
+    EXPECT_TRUE(traced("log", "menu_quran_0_dipilih"));
+    ASSERT_EQ(scene_name(), "quran");
+    EXPECT_TRUE(shows("Al-Fatihah"));
+    back_key();
+    wait(1);
+    EXPECT_EQ(scene_name(), "menu_quran");
+
+    open(SceneId::menu_ja);
+    wait(1);
+    tap("juz_amma/stage_belajar/3.png");
+    wait(1);
+    ASSERT_EQ(scene_name(), "juz_amma");
+    EXPECT_TRUE(shows("Al-'Asr"));
+    back_key();
+    wait(1);
+    EXPECT_EQ(scene_name(), "menu_ja");
+
+    open(SceneId::menu_doa);
+    wait(3);
+    tap("doa_doa/stage/2.png");
+    wait(1);
+    ASSERT_EQ(scene_name(), "doa");
+    EXPECT_TRUE(shows("masuk_wc"));
+    back_key();
+    wait(1);
+    EXPECT_EQ(scene_name(), "menu_doa");
+}
+
+}  // namespace
