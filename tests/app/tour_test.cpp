@@ -95,28 +95,19 @@ protected:
     // (a song until its end) is noted, and must still go by the key.
     void leave_both_ways(const std::string& name, const std::string& home,
                          const std::function<void()>& reopen) {
-        bool open = true;  // the scene is on screen
-        for (test::Way way : {test::Way::button, test::Way::key}) {
-            if (!open) {
         bool still_there = false;
+        for (test::Way way : {test::Way::button, test::Way::key}) {
             if (way == test::Way::key && !still_there) {
                 reopen();
                 if (HasFatalFailure()) return;
                 ASSERT_TRUE(wait_for(name, 6)) << "reopening " << name << " gave " << scene_name();
             }
-            wait(3);
-            // A song shows no way out of its own: the device's back key leaves it.
-            engine::Rect box;
-            if (way == test::Way::button && !test::shown_button(test::is_way_out, &box) &&
-                !test::shown_button(test::is_close, &box))
-                continue;
-            open = false;
-            ASSERT_TRUE(test::leave(way))
             if (!still_there) wait(3);
             test::Left left = test::leave(way);
             if (left == test::Left::no_button) {
                 without_button_.insert(name);
                 still_there = true;
+                continue;
             }
             ASSERT_EQ(left, test::Left::yes)
                 << name << " cannot be left by its " << test::way_name(way) << "; it shows:\n"
@@ -147,10 +138,15 @@ protected:
                     ASSERT_EQ(pg->page_tracker(), p) << picker << " never turned to page " << p;
                     tap_node(pg->item(entry));
                 };
+                size_t traced_before = lines.size();
                 tap_entry();
                 if (HasFatalFailure()) return;
                 wait(2);
                 std::string leaf = scene_name();
+                if (leaf == picker && asked_for_absent_scene(traced_before)) {
+                    not_reached_.push_back(picker + " entry " + std::to_string(entry));
+                    continue;
+                }
                 ASSERT_NE(leaf, picker) << picker << " entry " << entry << " opened nothing";
                 reached_.insert(leaf);
                 ++entries_;
@@ -172,13 +168,16 @@ protected:
         ASSERT_TRUE(node);
         for (int tries = 0; tries < 30; ++tries, wait(0.1))
             for (const engine::ShownNode& s : engine::shown_nodes())
-                if (s.node == node || s.node->parent() == node) return tap(s.box.centre());
-        auto shown = engine::shown_nodes();
-        // A button shows as its picture: a node at or under it.
-        for (const engine::ShownNode& s : shown)
-            for (const engine::Node* n = s.node; n; n = n->parent())
-                if (n == node) return tap(s.box.centre());
+                for (const engine::Node* n = s.node; n; n = n->parent())
+                    if (n == node) return tap(s.box.centre());
         FAIL() << "not shown: a picker entry or arrow";
+    }
+
+    // Whether navigation was asked, since trace line `from`, for a scene not in the table yet.
+    bool asked_for_absent_scene(size_t from) const {
+        for (size_t i = from; i < lines.size(); ++i)
+            if (lines[i].kind == "log" && lines[i].text.ends_with("is not there yet")) return true;
+        return false;
     }
 
     // The last lines traced, for a failure's message.
@@ -191,6 +190,7 @@ protected:
     }
 
     std::set<std::string> reached_, pickers_, without_button_;
+    std::vector<std::string> not_reached_;  // picker entries whose scene is not there yet
     int entries_ = 0;
 };
 
@@ -199,7 +199,7 @@ TEST_F(Tour, EveryMenuItemAndPickerEntryByTouchesAlone) {
     ASSERT_TRUE(app::boot());
     ASSERT_TRUE(wait_for("varezozu", 40)) << "the cold start stopped at " << scene_name();
 
-    std::vector<std::string> not_reached;
+    std::vector<std::string>& not_reached = not_reached_;
     int items = 0, opened = 0;
     for (int category = 0; category < shell::category_count; ++category) {
         auto menu = shell::menu_items(category);

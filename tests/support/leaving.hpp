@@ -24,9 +24,6 @@ inline void step_seconds(double seconds) {
 // The buttons a child reads as "out of here", by picture name: a dialog's close button or a
 // how-to's continue, then the scene's own back, "kembali", exit and home buttons.
 inline bool is_close(std::string_view base) {
-    return base.starts_with("b_close") || base.starts_with("b_lanjut");  // a how-to's continue
-// The buttons a child reads as "out of here", by picture name: a dialog's close button, then
-// the scene's own back, "kembali", exit and home buttons.
     return base.starts_with("b_close") || base.starts_with("b_lanjut");
 }
 inline bool is_way_out(std::string_view base) {
