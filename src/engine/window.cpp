@@ -1,6 +1,9 @@
 #include "engine/window.hpp"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
+
+#include <cstring>
 
 #include "engine/canvas.hpp"
 #include "engine/stage.hpp"
@@ -10,6 +13,9 @@ namespace engine {
 struct Window::Native {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    // The offscreen driver's swap shows nothing and so hands nothing to the GL driver, which
+    // then keeps every frame queued: memory grows by the frame until something reads back.
+    bool flush_on_present = false;
 };
 
 std::unique_ptr<Window> Window::open(const Options& options, std::string* error) {
@@ -52,6 +58,8 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string* error)
     }
     SDL_GL_MakeCurrent(w->native_->window, w->native_->context);
     SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    w->native_->flush_on_present = driver && std::strcmp(driver, "offscreen") == 0;
     w->renderer_ = Renderer::create();
     if (!w->renderer_) {
         if (error) *error = "the OpenGL driver cannot run the app's shader";
@@ -165,6 +173,7 @@ void Window::present() {
     stage().draw(canvas);
     renderer_->render(canvas, width_, height_, stage().visible_area());
     SDL_GL_SwapWindow(native_->window);
+    if (native_->flush_on_present) glFlush();
 }
 
 Image Window::capture() const {

@@ -138,15 +138,16 @@ protected:
                     ASSERT_EQ(pg->page_tracker(), p) << picker << " never turned to page " << p;
                     tap_node(pg->item(entry));
                 };
+                size_t traced_before = lines.size();
                 tap_entry();
                 if (HasFatalFailure()) return;
                 wait(2);
                 std::string leaf = scene_name();
-                if (leaf == picker) {
-                    // An entry whose scene is not built yet leaves the picker as it is.
-                    entries_not_opened_.push_back(picker + " entry " + std::to_string(entry));
+                if (leaf == picker && asked_for_absent_scene(traced_before)) {
+                    not_reached_.push_back(picker + " entry " + std::to_string(entry));
                     continue;
                 }
+                ASSERT_NE(leaf, picker) << picker << " entry " << entry << " opened nothing";
                 reached_.insert(leaf);
                 ++entries_;
                 leave_both_ways(leaf, picker, [&] { tap_entry(); });
@@ -161,14 +162,22 @@ protected:
     int page_count() { return test::find_layer<kit::PickerPage>()->page_count(); }
     int items_on(int p) { return test::find_layer<kit::PickerPage>()->items_on_page(p); }
 
+    // Taps a picker's entry or arrow (a button: what shows is its picture) once it shows:
+    // entries may still be popping in.
     void tap_node(const engine::Node* node) {
         ASSERT_TRUE(node);
-        auto shown = engine::shown_nodes();
-        // A button shows as its picture: a node at or under it.
-        for (const engine::ShownNode& s : shown)
-            for (const engine::Node* n = s.node; n; n = n->parent())
-                if (n == node) return tap(s.box.centre());
+        for (int tries = 0; tries < 30; ++tries, wait(0.1))
+            for (const engine::ShownNode& s : engine::shown_nodes())
+                for (const engine::Node* n = s.node; n; n = n->parent())
+                    if (n == node) return tap(s.box.centre());
         FAIL() << "not shown: a picker entry or arrow";
+    }
+
+    // Whether navigation was asked, since trace line `from`, for a scene not in the table yet.
+    bool asked_for_absent_scene(size_t from) const {
+        for (size_t i = from; i < lines.size(); ++i)
+            if (lines[i].kind == "log" && lines[i].text.ends_with("is not there yet")) return true;
+        return false;
     }
 
     // The last lines traced, for a failure's message.
@@ -181,8 +190,8 @@ protected:
     }
 
     std::set<std::string> reached_, pickers_, without_button_;
+    std::vector<std::string> not_reached_;  // picker entries whose scene is not there yet
     int entries_ = 0;
-    std::vector<std::string> entries_not_opened_;  // picker entries whose scene is not built
 };
 
 TEST_F(Tour, EveryMenuItemAndPickerEntryByTouchesAlone) {
@@ -190,7 +199,7 @@ TEST_F(Tour, EveryMenuItemAndPickerEntryByTouchesAlone) {
     ASSERT_TRUE(app::boot());
     ASSERT_TRUE(wait_for("varezozu", 40)) << "the cold start stopped at " << scene_name();
 
-    std::vector<std::string> not_reached;
+    std::vector<std::string>& not_reached = not_reached_;
     int items = 0, opened = 0;
     for (int category = 0; category < shell::category_count; ++category) {
         auto menu = shell::menu_items(category);
@@ -250,7 +259,6 @@ TEST_F(Tour, EveryMenuItemAndPickerEntryByTouchesAlone) {
     std::printf("tour: %d of %d menu items opened, %zu pickers, %d picker entries\n", opened, items,
                 pickers_.size(), entries_);
     for (const std::string& n : not_reached) std::printf("not reached: %s\n", n.c_str());
-    for (const std::string& n : entries_not_opened_) std::printf("not reached: %s\n", n.c_str());
     for (const std::string& n : direct) std::printf("opened directly: %s\n", n.c_str());
     for (const std::string& n : without_button_)
         std::printf("shows no back button, left by the key: %s\n", n.c_str());
@@ -258,8 +266,6 @@ TEST_F(Tour, EveryMenuItemAndPickerEntryByTouchesAlone) {
     EXPECT_TRUE(traced("missing").empty()) << "missing: " << traced("missing").front();
 #ifdef LIRASENA_TOUR_STRICT
     EXPECT_TRUE(not_reached.empty()) << not_reached.size() << " menu items not reached";
-    EXPECT_TRUE(entries_not_opened_.empty())
-        << entries_not_opened_.size() << " picker entries opened nothing";
 #endif
 }
 

@@ -324,5 +324,35 @@ TEST_F(Render, EveryTransitionGoesFromTheOldSceneToTheNew) {
     }
 }
 
+// Resident memory in megabytes.
+double resident_mb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024;
+    return 0;
+}
+
+TEST_F(Render, FramesShownOneAfterAnotherDoNotPileUp) {
+    // A busy frame: the picture over the whole screen, many times over.
+    auto scene = Scene::create();
+    Rect v = stage().visible_area();
+    for (int i = 0; i < 40; ++i) {
+        auto s = Sprite::create("half.png");
+        s->set_position(v.centre());
+        s->set_scale(v.size.width / 100);
+        scene->add(s);
+    }
+    stage().run(scene);
+    for (int i = 0; i < 60; ++i) window->present();
+    double before = resident_mb();
+    for (int i = 0; i < 300; ++i) {
+        scene->children()[0]->set_rotation(static_cast<float>(i));
+        window->present();
+    }
+    EXPECT_LT(resident_mb() - before, 8) << "300 frames shown, none read back";
+    stage().end();
+}
+
 }  // namespace
 }  // namespace engine

@@ -21,8 +21,8 @@ inline void step_seconds(double seconds) {
     for (int i = 0; i < frames; ++i) engine::stage().step(1.0 / 60);
 }
 
-// The buttons a child reads as "out of here", by picture name: a dialog's close button, then
-// the scene's own back, "kembali", exit and home buttons.
+// The buttons a child reads as "out of here", by picture name: a dialog's close button or a
+// how-to's continue, then the scene's own back, "kembali", exit and home buttons.
 inline bool is_close(std::string_view base) {
     return base.starts_with("b_close") || base.starts_with("b_lanjut");
 }
@@ -88,14 +88,13 @@ inline Left leave(Way way, double patience = 4) {
         }
         if (stage.scene() == before && !stage.changing() && !has_button) return Left::no_button;
     } else {
-        // The back key first closes what lies open over a scene (a picker, an overlay), so a
-        // child presses it again.
+        // The back key first closes what lies open over a scene (a picker, an overlay), so
+        // a child presses it again.
         for (int presses = 0; presses < 3 && stage.scene() == before && !stage.changing();
              ++presses) {
-            if (presses > 0) step_seconds(1);
             stage.key_pressed(engine::Key::back);
             stage.key_released(engine::Key::back);
-            stage.step(1.0 / 60);
+            step_seconds(1);
         }
     }
     for (int f = 0; f < patience * 60; ++f) {
