@@ -42,6 +42,12 @@ mount_in devtmpfs udev "$root/dev"
 mount_in devpts devpts "$root/dev/pts" gid=5,mode=620
 mount_in tmpfs shm "$root/dev/shm" mode=1777
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# A network that inspects TLS on its way out needs its certificate authorities inside too; they
+# join the root's trust when ca-certificates is installed or updated.
+if compgen -G "/usr/local/share/ca-certificates/*.crt" >/dev/null; then
+    mkdir -p "$root/usr/local/share/ca-certificates"
+    cp /usr/local/share/ca-certificates/*.crt "$root/usr/local/share/ca-certificates/"
+fi
 
 # A fresh clone of the commit under test, as a new user would have it.
 commit=$(git -C "$repo" rev-parse HEAD)
@@ -62,6 +68,7 @@ timed() { # NAME COMMAND
     echo "$1: $((SECONDS - start)) s" | tee -a "$folder/times.txt"
 }
 : >"$folder/times.txt"
+in_root "! command -v update-ca-certificates >/dev/null || update-ca-certificates >/dev/null"
 timed "./run --help" "./run --help"
 # ./run has built the release tree and filled the compiler cache; a cold ./check starts from
 # a clean clone again, with only the packages left installed.
