@@ -6,4 +6,6 @@
 namespace islamic {
 // The thirty hijaiyah letters, with a test game on them.
 engine::Ptr<engine::Scene> create_belajar_hijaiyah();
+// The ninety-nine names of God, as cards or as one scrolling list.
+engine::Ptr<engine::Scene> create_asmaul_husna();
 }  // namespace islamic
