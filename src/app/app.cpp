@@ -98,6 +98,7 @@ const SceneClass classes[] = {
     {"menu_doa", SceneId::menu_doa, islamic::create_menu_doa},
     {"belajar_hijaiyah", SceneId::belajar_hijaiyah, islamic::create_belajar_hijaiyah},
     {"asmaul_husna", SceneId::asmaul_husna, islamic::create_asmaul_husna},
+    {"silsilah_nabi", SceneId::silsilah_nabi, islamic::create_silsilah_nabi},
     {"menu_iqro", SceneId::menu_iqro, islamic::create_menu_iqro},
     {"iqro_ts", SceneId::iqro_ts, islamic::create_iqro_ts},
     {"iqro", SceneId::iqro, islamic::create_iqro},

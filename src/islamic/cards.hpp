@@ -8,4 +8,6 @@ namespace islamic {
 engine::Ptr<engine::Scene> create_belajar_hijaiyah();
 // The ninety-nine names of God, as cards or as one scrolling list.
 engine::Ptr<engine::Scene> create_asmaul_husna();
+// The prophets' lineage, card by card.
+engine::Ptr<engine::Scene> create_silsilah_nabi();
 }  // namespace islamic

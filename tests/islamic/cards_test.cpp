@@ -62,6 +62,26 @@ TEST_F(IslamicTest, LetterCardsStartATestOnTheLetters) {
     EXPECT_EQ(games, (std::set<std::string>{"game_memory", "game_puzzle_suara", "menguji"}));
 }
 
+TEST_F(IslamicTest, LineageCardsGoRoundAndPlayOnByThemselves) {
+    open(SceneId::silsilah_nabi);
+    EXPECT_TRUE(traced("sound", "sfx/voice/silsilah_nabi/0.mp3"));
+    tap(ui + "b_prev.png");
+    tap(ui + "b_prev.png");
+    wait(1);
+    EXPECT_TRUE(shows("silsilah_nabi/belajar/objek/20.png"));
+    new_sounds();
+    tap(ui + "b_otomatis.png");
+    std::vector<std::string> heard;
+    for (int i = 0; i < 4; ++i) {
+        for (auto& s : new_sounds()) heard.push_back(s);
+        wait(3);
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{
+                         "sfx/voice/silsilah_nabi/20.mp3", "sfx/voice/silsilah_nabi/21.mp3",
+                         "sfx/voice/silsilah_nabi/0.mp3", "sfx/voice/silsilah_nabi/1.mp3"}));
+    EXPECT_TRUE(traced("missing").empty());
+}
+
 TEST_F(IslamicTest, NamesOfGodAsCardsAndAsAList) {
     open(SceneId::asmaul_husna);
     EXPECT_TRUE(traced("sound", "sfx/voice/asmaul_husna/0.mp3"));
