@@ -96,6 +96,8 @@ const SceneClass classes[] = {
     {"menu_ja", SceneId::menu_ja, islamic::create_menu_ja},
     {"menu_quran", SceneId::menu_quran, islamic::create_menu_quran},
     {"menu_doa", SceneId::menu_doa, islamic::create_menu_doa},
+    {"menu_hadis", SceneId::menu_hadis, islamic::create_menu_hadis},
+    {"belajar_hadis", SceneId::belajar_hadis, islamic::create_belajar_hadis},
     {"belajar_hijaiyah", SceneId::belajar_hijaiyah, islamic::create_belajar_hijaiyah},
     {"asmaul_husna", SceneId::asmaul_husna, islamic::create_asmaul_husna},
     {"silsilah_nabi", SceneId::silsilah_nabi, islamic::create_silsilah_nabi},
