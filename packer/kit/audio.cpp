@@ -110,6 +110,12 @@ const std::map<std::string, std::string> kPronunciations{
     {"lebih", "l@b'ih"},
     {"kecil", "k@tS'il"},
     {"besar", "b@s'aR"},
+    // The action games' narration.
+    {"geser", "g@s'eR"},
+    {"membelah", "m@mb@l'ah"},
+    {"ketuk", "k@t'uk"},
+    {"goreng", "g'oReN"},
+    {"hore", "h'oRe"},
 };
 
 std::string num(double v) {
@@ -223,34 +229,47 @@ void english_batch(Pack& pack, const std::vector<std::pair<std::string, std::str
     pack.add_batch(paths, texts, std::move(make));
 }
 
+namespace {
+
+// Renders a score's text; `what` names it in errors.
+void render_tune(Work& w, const std::string& text, const std::string& what,
+                 const TuneOptions& options) {
+    // A loop is rendered three times over and the middle period kept: it starts with the
+    // last period's ringing notes, so its end runs into its start with no seam.
+    int repeats = options.loop ? 3 : 1;
+    auto score = parse_score(text, what, repeats);
+    auto mid = w.scratch() / "tune.mid", raw = w.scratch() / "tune.wav";
+    write_file(mid, score.midi);
+    run_program({"fluidsynth", "-ni", "-q", "-g", "0.6", "-r", "44100", "-F", raw.string(),
+                 kSoundfont, mid.string()});
+    for (auto& path : w.todo()) {
+        if (!options.loop) {
+            finish(raw, w.output(path), w.scratch(), options.peak_db, true, options.fade_out);
+            continue;
+        }
+        auto period = static_cast<long>(std::lround(score.seconds * 44100));
+        auto cut = w.scratch() / "period.wav";
+        run_program({"sox", raw.string(), cut.string(), "trim", std::to_string(period) + "s",
+                     std::to_string(period) + "s"});
+        finish(cut, w.output(path), w.scratch(), options.peak_db, false);
+    }
+}
+
+std::string tune_params(const TuneOptions& options) {
+    return "tune|" + std::to_string(options.loop) + "|" + num(options.peak_db) + "|" +
+           num(options.fade_out);
+}
+
+}  // namespace
+
 Make tune(const std::string& score_file, TuneOptions options) {
     Make make;
     make.process = true;
     make.sources = {{places().assets() / score_file, "own"},
                     {kSoundfont, "deb:musescore-general-soundfont-small"}};
-    make.params = "tune|" + std::to_string(options.loop) + "|" + num(options.peak_db) + "|" +
-                  num(options.fade_out);
+    make.params = tune_params(options);
     make.run = [score_file, options](Work& w) {
-        auto text = read_file(places().assets() / score_file);
-        // A loop is rendered three times over and the middle period kept: it starts with the
-        // last period's ringing notes, so its end runs into its start with no seam.
-        int repeats = options.loop ? 3 : 1;
-        auto score = parse_score(text, score_file, repeats);
-        auto mid = w.scratch() / "tune.mid", raw = w.scratch() / "tune.wav";
-        write_file(mid, score.midi);
-        run_program({"fluidsynth", "-ni", "-q", "-g", "0.6", "-r", "44100", "-F", raw.string(),
-                     kSoundfont, mid.string()});
-        for (auto& path : w.todo()) {
-            if (!options.loop) {
-                finish(raw, w.output(path), w.scratch(), options.peak_db, true, options.fade_out);
-                continue;
-            }
-            auto period = static_cast<long>(std::lround(score.seconds * 44100));
-            auto cut = w.scratch() / "period.wav";
-            run_program({"sox", raw.string(), cut.string(), "trim", std::to_string(period) + "s",
-                         std::to_string(period) + "s"});
-            finish(cut, w.output(path), w.scratch(), options.peak_db, false);
-        }
+        render_tune(w, read_file(places().assets() / score_file), score_file, options);
     };
     return make;
 }
@@ -280,6 +299,15 @@ Make spoken_over_tune(const std::string& text, const std::string& score_file) {
                      mixed.string()});
         for (auto& path : w.todo()) finish(mixed, w.output(path), w.scratch(), -1.5, true, 0.3);
     };
+    return make;
+}
+
+Make tune_text(const std::string& score, TuneOptions options) {
+    Make make;
+    make.process = true;
+    make.sources = {{kSoundfont, "deb:musescore-general-soundfont-small"}};
+    make.params = tune_params(options) + "|" + score;
+    make.run = [score, options](Work& w) { render_tune(w, score, "(a recipe's score)", options); };
     return make;
 }
 

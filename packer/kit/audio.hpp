@@ -31,6 +31,8 @@ struct TuneOptions {
 };
 // A score of ours (path under assets/) rendered with the General MIDI soundfont.
 Make tune(const std::string& score_file, TuneOptions options = {});
+// A score a recipe writes itself (single notes of an instrument, one drum hit).
+Make tune_text(const std::string& score, TuneOptions options = {});
 
 // Indonesian text said over a tune of ours (path under assets/), the voice on top and the
 // music under it: a song's line for a child to say along.

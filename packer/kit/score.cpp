@@ -26,8 +26,9 @@ struct Track {
 };
 
 const std::map<std::string, int> kDrums{
-    {"kick", 36},  {"snare", 38}, {"hat", 42}, {"openhat", 46}, {"clap", 39},
-    {"crash", 49}, {"ride", 51},  {"tom", 45}, {"shaker", 70},  {"tambourine", 54}};
+    {"kick", 36},     {"snare", 38},  {"hat", 42},   {"openhat", 46}, {"clap", 39},
+    {"crash", 49},    {"ride", 51},   {"tom", 45},   {"shaker", 70},  {"tambourine", 54},
+    {"floortom", 41}, {"midtom", 47}, {"splash", 55}};
 
 int pitch(const std::string& s, bool drums) {
     if (drums) {

@@ -121,13 +121,22 @@ PACK_RECIPE(games_mtk) {
     pack.add("sfx/voice/mtk/add.mp3", speech("tambah", Language::indonesian));
     pack.add("sfx/voice/mtk/sub.mp3", speech("kurang", Language::indonesian));
     pack.add("sfx/voice/mtk/sama_dengan.mp3", speech("sama dengan", Language::indonesian));
-    // The fishing pond, which the sums' fish swim in: the sea under a summer sky, its edges
-    // decorated and its middle clear for the sum and the fish.
-    pack.add("game/pancing/bg.png",
-             picture(2300, 1023,
-                     {svg_layer(kArt + "bg_sea.svg", {0, 0, 2300, 1023}),
-                      icon_layer("noto:palm-tree", {90, 420, 280, 280}),
-                      icon_layer("noto:sailboat", {1900, 520, 130, 130}, 0.9),
-                      icon_layer("noto:spiral-shell", {300, 900, 90, 90}),
-                      icon_layer("noto:tropical-fish", {1860, 860, 120, 120})}));
+    // The fishing pond, which the sums' fish swim in too: the sea under a summer sky. The
+    // fishing game's fish swim 491 to 581 up and its angler's boat floats at 663, so the sea
+    // drawing is raised 290 over deep water; the sums' fish swim deeper in it.
+    pack.add("game/pancing/bg.png", picture(
+                                        2300, 1023,
+                                        {svg_layer(kArt + "bg_sea.svg", {0, -290, 2300, 1023}),
+                                         icon_layer("noto:cloud", {900, 170, 200, 120}),
+                                         icon_layer("noto:palm-tree", {90, 130, 280, 280}),
+                                         icon_layer("noto:sailboat", {1400, 262, 100, 100}, 0.9),
+                                         icon_layer("noto:spiral-shell", {300, 900, 90, 90}),
+                                         icon_layer("noto:tropical-fish", {1860, 860, 120, 120})},
+                                        [](cairo_t* cr) {
+                                            cairo_rectangle(cr, 0, 0, 2300, 1023);
+                                            cairo_set_source_rgb(cr, 0x2a / 255.0, 0x86 / 255.0,
+                                                                 0xc4 / 255.0);
+                                            cairo_fill(cr);
+                                        },
+                                        "deep water under the raised sea"));
 }

@@ -38,6 +38,17 @@ fs::path default_data() {
     return fs::temp_directory_path() / "lirasena";
 }
 
+// The pack: beside the build's bin/ folder, else where the install put it.
+fs::path find_resources() {
+    fs::path bin = fs::canonical("/proc/self/exe").parent_path();
+    std::error_code ec;
+    for (fs::path candidate : {bin.parent_path() / "res", bin / LIRASENA_INSTALLED_RES}) {
+        candidate = candidate.lexically_normal();
+        if (fs::is_directory(candidate, ec) && !fs::is_empty(candidate, ec)) return candidate;
+    }
+    return bin.parent_path() / "res";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,7 +75,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    fs::path resources = fs::canonical("/proc/self/exe").parent_path().parent_path() / "res";
+    fs::path resources = find_resources();
     std::error_code ec;
     if (!fs::is_directory(resources, ec) || fs::is_empty(resources, ec)) {
         std::fprintf(stderr, "lirasena: no pictures or sounds in %s: build them with ./run\n",

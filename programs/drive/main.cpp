@@ -16,6 +16,7 @@
 #include "engine/log.hpp"
 #include "engine/platform.hpp"
 #include "engine/random.hpp"
+#include "engine/renderer.hpp"
 #include "engine/stage.hpp"
 #include "engine/store.hpp"
 #include "engine/window.hpp"
@@ -63,8 +64,12 @@ class Driver {
 public:
     Driver(std::unique_ptr<Window> window) : window_(std::move(window)) {}
 
+    // A frame that a saved picture or a capture waits for is drawn, as the app would.
     void step(int frames) {
-        for (int i = 0; i < frames; ++i) stage().step(frame);
+        for (int i = 0; i < frames; ++i) {
+            stage().step(frame);
+            if (window_ && readback_pending()) draw();
+        }
     }
 
     // Draws the frame when something waits for it: a picture to paint, a capture.
@@ -266,6 +271,7 @@ int main(int argc, char** argv) {
     int width = 1280, height = 720;
     std::uint32_t seed = 1;
     fs::path data;
+    bool gl = true;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--size" && i + 1 < argc) {
@@ -278,8 +284,12 @@ int main(int argc, char** argv) {
             seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         } else if (a == "--data" && i + 1 < argc) {
             data = argv[++i];
+        } else if (a == "--no-gl") {
+            gl = false;
         } else if (a == "--help" || a == "-h") {
-            std::puts("usage: lirasena-drive [--size 1280x720] [--seed N] [--data DIR] < script");
+            std::puts(
+                "usage: lirasena-drive [--size 1280x720] [--seed N] [--data DIR] [--no-gl] < "
+                "script");
             return 0;
         } else {
             std::fprintf(stderr, "lirasena-drive: unknown option %s (try --help)\n", a.c_str());
@@ -320,9 +330,13 @@ int main(int argc, char** argv) {
     set_platform({});
     stage().set_screen_size(width, height);
 
-    std::string error;
-    auto window = Window::open({.width = width, .height = height, .offscreen = true}, &error);
-    if (!window) std::fprintf(stderr, "lirasena-drive: %s; screenshots are off\n", error.c_str());
+    // Without GL (--no-gl) everything but screenshots works the same, and a leak check is not
+    // misled by the GL driver's own allocations.
+    std::string error = "GL is off";
+    std::unique_ptr<Window> window;
+    if (gl) window = Window::open({.width = width, .height = height, .offscreen = true}, &error);
+    if (!window && gl)
+        std::fprintf(stderr, "lirasena-drive: %s; screenshots are off\n", error.c_str());
     Driver driver(std::move(window));
     driver.run(std::cin, monkey_random);
     stage().end();

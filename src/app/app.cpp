@@ -3,10 +3,14 @@
 #include <array>
 #include <string>
 
+#include "action_games/cooking.hpp"
+#include "action_games/fishing.hpp"
+#include "action_games/fruit_shopping.hpp"
 #include "action_games/fruit_slicing.hpp"
 #include "action_games/ice_cream.hpp"
 #include "action_games/match_three.hpp"
 #include "action_games/runner.hpp"
+#include "action_games/sandbox.hpp"
 #include "engine/log.hpp"
 #include "engine/stage.hpp"
 #include "engine/store.hpp"
@@ -18,6 +22,10 @@
 #include "islamic/readers.hpp"
 #include "islamic/songs.hpp"
 #include "lessons/lessons.hpp"
+#include "music_art/belajar_piano.hpp"
+#include "music_art/drum.hpp"
+#include "music_art/main_bebas.hpp"
+#include "music_art/songs.hpp"
 #include "quiz_games/game_cari.hpp"
 #include "quiz_games/game_eja.hpp"
 #include "quiz_games/game_memory.hpp"
@@ -30,7 +38,8 @@
 #include "quiz_games/menguji.hpp"
 #include "quiz_games/tebak_doa.hpp"
 // Songs, music and art.
-#include "music_art/songs.hpp"
+#include "music_art/drawing.hpp"
+#include "music_art/galeri.hpp"
 #include "shell/globals.hpp"
 #include "shell/scenes/hp.hpp"
 #include "shell/scenes/open_gacha.hpp"
@@ -122,11 +131,16 @@ const SceneClass classes[] = {
     {"lagu_pelangi", SceneId::lagu_pelangi, lagu_pelangi::createScene},
     {"lagu_tekotek", SceneId::lagu_tekotek, lagu_tekotek::createScene},
     {"lagu_topi_bundar", SceneId::lagu_topi_bundar, lagu_topi_bundar::createScene},
+    {"drum", SceneId::drum, drum::createScene},
+    {"main_bebas", SceneId::main_bebas, main_bebas::createScene},
+    {"belajar_piano", SceneId::belajar_piano, belajar_piano::createScene},
     // The action and simulation games.
     {"tigaMatchGameScene", SceneId::tigaMatchGameScene, tigaMatchGameScene::createScene},
     {"FN_GameScene", SceneId::FN_GameScene, FN_GameScene::createScene},
     {"game_eskrim", SceneId::game_eskrim, game_eskrim::createScene},
     {"game_lion_run", SceneId::game_lion_run, game_lion_run::createScene},
+    {"game_pancing", SceneId::game_pancing, game_pancing::createScene},
+    {"game_memasak", SceneId::game_memasak, game_memasak::createScene},
     // Learning lessons.
     {"menu_membaca", SceneId::menu_membaca, lessons::create_menu_membaca},
     {"membaca", SceneId::membaca, lessons::create_membaca},
@@ -135,6 +149,15 @@ const SceneClass classes[] = {
     {"belajar_penjumlahan", SceneId::belajar_penjumlahan, lessons::create_belajar_penjumlahan},
     {"perbandingan", SceneId::perbandingan, lessons::create_perbandingan},
     {"campur_warna", SceneId::campur_warna, lessons::create_campur_warna},
+    {"belajar_menulis", SceneId::belajar_menulis, lessons::create_belajar_menulis},
+    {"game_lo_1", SceneId::game_lo_1, game_lo_1::createScene},
+    {"belanja_buah", SceneId::belanja_buah, belanja_buah::createScene},
+    {"menu_bahasa_arab", SceneId::menu_bahasa_arab, lessons::create_menu_bahasa_arab},
+    {"belajar_b_arab", SceneId::belajar_b_arab, lessons::create_belajar_b_arab},
+    {"menu_bahasa_inggris", SceneId::menu_bahasa_inggris, lessons::create_menu_bahasa_inggris},
+    {"belajar_b_inggris", SceneId::belajar_b_inggris, lessons::create_belajar_b_inggris},
+    {"drawing", SceneId::drawing, drawing::createScene},
+    {"galeri", SceneId::galeri, galeri::createScene},
 };
 
 }  // namespace

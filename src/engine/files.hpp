@@ -14,6 +14,10 @@ namespace engine {
 class Files {
 public:
     void add_search_path(const std::filesystem::path& folder);  // appended: looked at last
+    // Every search path at once, in order: a test that puts its own files in place of the pack.
+    void set_search_paths(std::vector<std::filesystem::path> folders) {
+        paths_ = std::move(folders);
+    }
     [[nodiscard]] const std::vector<std::filesystem::path>& search_paths() const { return paths_; }
 
     // The full path of a resource, or empty when no search path has it. An absolute path

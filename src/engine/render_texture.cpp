@@ -30,6 +30,7 @@ Ptr<RenderTexture> RenderTexture::create(int width, int height) {
     auto r = make<RenderTexture>();
     r->target_ = Texture::render_target(width, height);
     r->set_content_size({static_cast<float>(width), static_cast<float>(height)});
+    r->area_ = {{0, 0}, r->content_size()};
     r->set_anchor(anchor::centre);
     return r;
 }
@@ -46,11 +47,10 @@ void RenderTexture::paint(Ptr<Node> node) {
 
 void RenderTexture::visit(Canvas& canvas) const {
     if (clear_pending_ || !queued_.empty()) {
-        Size size = target_->size();
-        canvas.begin_target(target_, {{0, 0}, size}, clear_pending_);
+        canvas.begin_target(target_, area_, clear_pending_);
         Canvas::State base;
         canvas.push(base);
-        if (clear_pending_ && clear_color_.a > 0) canvas.solid({{0, 0}, size}, clear_color_);
+        if (clear_pending_ && clear_color_.a > 0) canvas.solid(area_, clear_color_);
         for (auto& n : queued_) n->visit(canvas);
         canvas.pop();
         canvas.end_target();
@@ -61,7 +61,8 @@ void RenderTexture::visit(Canvas& canvas) const {
 }
 
 void RenderTexture::draw(Canvas& canvas) const {
-    canvas.picture(target_.get(), {{0, 0}, {1, 1}}, {{0, 0}, content_size()});
+    Rect uv = target_->bottom_up ? Rect{{0, 1}, {1, -1}} : Rect{{0, 0}, {1, 1}};
+    canvas.picture(target_.get(), uv, {{0, 0}, content_size()});
 }
 
 void RenderTexture::save_png(std::filesystem::path file, std::function<void(bool)> done) {

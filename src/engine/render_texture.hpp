@@ -23,6 +23,18 @@ public:
     void paint(Ptr<Node> node);
     // Writes the picture after the next frame; `done(true)` only if the file was really written.
     void save_png(std::filesystem::path file, std::function<void(bool)> done);
+    // The part of the painted nodes' space that fills the picture; the picture's own size
+    // from (0, 0) unless set. A picture as many pixels as the screen shows of an area, painted
+    // with that area, copies the screen's pixels exactly.
+    void set_area(Rect area) { area_ = area; }
+    // For a picture of the screen's own pixels: drawn the screen's way up and shown texel for
+    // texel, so painting an area and showing the picture back over it changes no pixel. A
+    // sprite of such a texture is shown with flip_y.
+    void set_pixel_exact(bool on) {
+        target_->nearest = on;
+        target_->bottom_up = on;
+    }
+    [[nodiscard]] Rect area() const { return area_; }
     [[nodiscard]] const Ptr<Texture>& texture() const { return target_; }
 
     void visit(Canvas& canvas) const override;
@@ -31,6 +43,7 @@ public:
 private:
     Ptr<Texture> target_;
     mutable std::vector<Ptr<Node>> queued_;
+    Rect area_;
     mutable bool clear_pending_ = true;
     mutable Color clear_color_{0, 0, 0, 0};
     bool saving_ = false;

@@ -191,7 +191,8 @@ public:
                 }
                 case DrawCommand::target_begin: {
                     Target& t = target_for(*c.target);
-                    surfaces.push_back({t.framebuffer, t.width, t.height, c.view, -1.f});
+                    surfaces.push_back({t.framebuffer, t.width, t.height, c.view,
+                                        c.target->bottom_up ? 1.f : -1.f});
                     bind(surfaces.back(), c.clear);
                     break;
                 }
@@ -214,8 +215,9 @@ public:
         auto it = targets_.find(target.gpu_handle);
         if (it == targets_.end()) return {};
         glBindFramebuffer(GL_FRAMEBUFFER, it->second.framebuffer);
-        // Targets are drawn upside down already: their first row is the top.
-        Image image = read_pixels(it->second.width, it->second.height, false);
+        // Targets are drawn upside down already, their first row the top, unless drawn the
+        // screen's way up.
+        Image image = read_pixels(it->second.width, it->second.height, target.bottom_up);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return image;
     }
@@ -239,9 +241,10 @@ private:
         int depth = 0;
     };
 
-    static void set_filtering() {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    static void set_filtering(bool nearest = false) {
+        GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
@@ -385,7 +388,7 @@ private:
         glBindTexture(GL_TEXTURE_2D, color);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, target.width, target.height, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, nullptr);
-        set_filtering();
+        set_filtering(t.nearest);
         glGenFramebuffers(1, &target.framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
@@ -414,6 +417,8 @@ void request_readback(Ptr<Texture> target, std::function<void(Image)> deliver) {
 }
 
 bool can_read_back() { return live_renderer != nullptr; }
+
+bool readback_pending() { return !readbacks().empty(); }
 
 std::unique_ptr<Renderer> Renderer::create() {
     auto r = std::make_unique<GlRenderer>();

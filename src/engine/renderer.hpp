@@ -31,5 +31,7 @@ public:
 // holds. Without a renderer nothing is drawn, so callers check can_read_back() first.
 void request_readback(Ptr<Texture> target, std::function<void(Image)> deliver);
 bool can_read_back();
+// Whether something waits for the next frame to be drawn (a picture to save, a capture).
+bool readback_pending();
 
 }  // namespace engine

@@ -15,6 +15,7 @@ using namespace std::chrono_literals;
 
 namespace {
 constexpr const char* ui = "multi_tombol/ui_mengenal/";
+constexpr int kPopTag = 4120;
 std::string ui_picture(const char* name) { return std::string(ui) + name; }
 
 // The picture's slow sway for the life of the scene.
@@ -67,7 +68,7 @@ bool CardScene::build(CardValues values) {
 
     if (has_strip()) {
         auto toggle = shell::make_button(ui_picture("b_petak_1.png"), [this] { toggle_strip(); });
-        toggle->place({autoplay_->position().x - 10, ay}, anchor::right);
+        toggle->place({v.left() + v.size.width / 2 - 10, ay}, anchor::right);
         strip_toggle_ = add(toggle);
         std::vector<std::string> tiles;
         for (int i = 0; i < card_count(); ++i) tiles.push_back(tile_picture(i));
@@ -149,14 +150,20 @@ void CardScene::func_objek() {
         pic = picture_sprite_;
     }
     if (pic && values_.pop) {
+        // A pop still under way from the card before gives way to this one.
+        pic->stop_actions_by_tag(kPopTag);
         pic->set_scale(0.3f);
-        pic->run(scale_to(values_.picture_scale, 0.5s, Ease::back_out));
+        Action* pop = pic->run(
+            scale_to(card_scale(index_objek), Seconds(pop_seconds(index_objek)), Ease::back_out));
+        pop->tag = kPopTag;
     }
     on_shown(index_objek);
     if (has_strip() && index_objek < strip_.size()) strip_.hop(index_objek);
 
     sound().stop_all();
-    voice_path_ = voice(index_objek);
+    const std::string v = voice(index_objek);
+    if (v.empty()) return;
+    voice_path_ = v;
     sound().play(voice_path_, false, 1.0f);
 }
 
@@ -181,6 +188,7 @@ void CardScene::tap_picture() {
             sound().stop_all();
             break;
     }
+    on_picture_tap();
     func_objek();
 }
 
@@ -226,7 +234,8 @@ void CardScene::touch_ended(Vec2 at) {
         }
         return;
     }
-    if (picture_sprite_ && frame_->shown()) {
+    // A sprite picture answers a touch that ended where it began, on the picture as shown.
+    if (picture_sprite_ && frame_->shown() && touch_began_ == at) {
         const Rect box = picture_sprite_->bounding_box();
         if (box.contains(frame_->to_node_space(at))) tap_picture();
     }

@@ -82,7 +82,11 @@ protected:
     // The lesson's content for the current category.
     [[nodiscard]] virtual int card_count() const = 0;
     [[nodiscard]] virtual std::string picture(int i) const = 0;
+    // Empty for a silent card.
     [[nodiscard]] virtual std::string voice(int i) const = 0;
+    // The scale card i's picture pops to, and how long the pop takes.
+    [[nodiscard]] virtual float card_scale(int) const { return values_.picture_scale; }
+    [[nodiscard]] virtual double pop_seconds(int) const { return 0.5; }
     // The picture a strip tile shows; the card's picture unless said.
     [[nodiscard]] virtual std::string tile_picture(int i) const { return picture(i); }
     // Whether this category has a strip (the strip toggle shows only then).
@@ -93,6 +97,8 @@ protected:
     virtual void add_to_card(engine::Sprite*) {}
     // What a lesson adds to showing a card, before its voice.
     virtual void on_shown(int) {}
+    // A tap on the picture that shows the card again, before it does.
+    virtual void on_picture_tap() {}
     // Before the scene changes on leaving (a sheet cache emptied, say).
     virtual void before_leave() {}
 

@@ -20,6 +20,8 @@ void StarResult::build(Node* scene_layer, Node* play_layer, const ResultArt& art
                        std::function<void()> on_menu, std::function<void()> on_replay) {
     scene_layer_ = scene_layer;
     play_layer_ = play_layer;
+    two_stars_ = art.two_stars;
+    three_stars_ = art.three_stars;
     auto layer = ColorLayer::create({0, 0, 0, 200});
     layer->set_visible(false);
     layer_ = scene_layer->add(layer, 60);
@@ -67,7 +69,10 @@ void StarResult::show(int score) {
     panel_->set_scale(0);
     panel_->run(scale_to(1, 0.5s, Ease::back_out));
     popped_ = 0;
-    scene_layer_->run(repeat(sequence(call([this] { pop_star(); }), delay(1s)), stars_for(score)));
+    scene_layer_->run(
+        repeat(sequence(call([this] { pop_star(); }), delay(1s)), score >= three_stars_ ? 3
+                                                                  : score >= two_stars_ ? 2
+                                                                                        : 1));
 }
 
 void StarResult::pop_star() {

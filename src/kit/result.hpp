@@ -29,7 +29,8 @@ struct ResultArt {
     engine::Color score_colour = engine::Color::white();
     float button_scale = 1;
     engine::Vec2 menu_at{155, 76}, replay_at{447, 76};
-    float raise = 50;  // the panel's centre above the visible centre
+    float raise = 50;                     // the panel's centre above the visible centre
+    int two_stars = 5, three_stars = 10;  // the scores from which two and three stars pop
 };
 
 class StarResult {
@@ -38,7 +39,8 @@ public:
     void build(engine::Node* scene_layer, engine::Node* play_layer, const ResultArt& art,
                std::function<void()> on_menu, std::function<void()> on_replay);
     // Shows the result with `score`: the interstitial when ads are active, the panel's pop and
-    // the stars (1 for 0-4, 2 for 5-9, 3 for 10 or more). Nothing if it is already shown.
+    // the stars (1 below the art's two_stars, 2 below three_stars, else 3; by default 0-4, 5-9
+    // and 10 or more). Nothing if it is already shown.
     void show(int score);
     [[nodiscard]] bool shown() const { return layer_ && layer_->visible(); }
     [[nodiscard]] static int stars_for(int score) { return score >= 10 ? 3 : score >= 5 ? 2 : 1; }
@@ -54,6 +56,7 @@ private:
     engine::Sprite* panel_ = nullptr;
     engine::Label* score_ = nullptr;
     engine::Sprite* on_[3] = {};
+    int two_stars_ = 5, three_stars_ = 10;
     int popped_ = 0;
 };
 

@@ -12,5 +12,10 @@ engine::Ptr<engine::Scene> create_berhitung();
 engine::Ptr<engine::Scene> create_belajar_penjumlahan();
 engine::Ptr<engine::Scene> create_perbandingan();
 engine::Ptr<engine::Scene> create_campur_warna();
+engine::Ptr<engine::Scene> create_belajar_menulis();
+engine::Ptr<engine::Scene> create_menu_bahasa_arab();
+engine::Ptr<engine::Scene> create_belajar_b_arab();
+engine::Ptr<engine::Scene> create_menu_bahasa_inggris();
+engine::Ptr<engine::Scene> create_belajar_b_inggris();
 
 }  // namespace lessons

@@ -50,6 +50,10 @@ enum class SceneId {
     belajar_menulis,
     // Belajar: the lessons' own pickers and leaf scenes.
     membaca,
+    belajar_b_arab,
+    belajar_b_inggris,
+    belajar_tubuh_inggris,
+    belajar_kosa_kata,
     // Mengaji.
     huruf_arab,
     belajar_hijaiyah,
@@ -98,6 +102,8 @@ enum class SceneId {
     FN_GameScene,
     tigaMatchGameScene,
     game_lion_run,
+    // Action games that no menu item opens.
+    belanja_buah,
     // Lagu.
     lagu_balonku,
     lagu_topi_bundar,
@@ -111,6 +117,9 @@ enum class SceneId {
     lagu_becak,
     lagu_1234,
     lagu_tekotek,
+    // Songs, music and art: the scenes no menu item opens directly.
+    galeri,
+    mewarnai,
 };
 
 using SceneFactory = engine::Ptr<engine::Scene> (*)(SceneId);

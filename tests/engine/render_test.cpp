@@ -202,6 +202,35 @@ TEST_F(Render, PaintedPictureKeepsStrokesAndSavesWhatIsShown) {
     EXPECT_EQ(image->pixel(30, 16), (Color{255, 255, 255, 255}));
 }
 
+// A picture of the screen's own pixels, painted from the visible area, shown back over that area
+// at one texel a pixel: the same pixels, neither shifted, shrunk nor blurred.
+TEST_F(Render, PaintedAreaShownBackGivesTheScreenPixels) {
+    Rect v = stage().visible_area();
+    auto layer = ColorLayer::create({255, 255, 255, 255});
+    for (int i = 0; i < 12; ++i) {
+        auto dot = ColorLayer::create({static_cast<std::uint8_t>(20 * i), 0, 200, 255}, {7, 5});
+        dot->set_position(v.left() + 31.3f * i + 3.7f, v.bottom() + 17.9f * i + 1.3f);
+        layer->add(dot);
+    }
+    scene->add(layer);
+    Image before = frame();
+    auto copy = RenderTexture::create(stage().screen_width(), stage().screen_height());
+    copy->set_area(v);
+    copy->set_pixel_exact(true);
+    scene->add(copy, -1);
+    copy->paint(Ptr<Node>(layer));
+    frame();
+    layer->remove_all_children();
+    auto flat = Sprite::create(copy->texture());
+    flat->place(v.centre(), anchor::centre);
+    flat->set_scale(1 / stage().pixel_scale());
+    flat->set_flip_y(true);
+    layer->add(flat);
+    Image after = frame();
+    ASSERT_EQ(after.rgba.size(), before.rgba.size());
+    EXPECT_TRUE(after.rgba == before.rgba);
+}
+
 TEST_F(Render, ArabicLabelDrawsRightToLeftOnScreen) {
     const char* font = "/usr/share/fonts/truetype/scheherazade/Scheherazade-Regular.ttf";
     if (!std::filesystem::exists(font)) GTEST_SKIP() << "setup installs fonts-sil-scheherazade";

@@ -22,6 +22,13 @@ protected:
         if (!scene || scene->children().empty()) return nullptr;
         return dynamic_cast<L*>(scene->children().front().get());
     }
+    // The texts shown now, in drawing order.
+    static std::vector<std::string> shown_texts() {
+        std::vector<std::string> out;
+        for (auto& s : engine::shown_nodes())
+            if (s.node->describe().kind == "text") out.emplace_back(s.node->describe().what);
+        return out;
+    }
     // Sounds played from now on: `sounds_since(mark())`.
     size_t mark() const { return lines.size(); }
     std::vector<std::string> sounds_since(size_t from) const {

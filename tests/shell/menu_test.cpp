@@ -323,6 +323,10 @@ engine::Ptr<engine::Scene> without_ice_cream(SceneId id) {
 
 TEST_F(Menu, AnItemWhoseSceneIsNotThereYetLeavesThePageUsable) {
     shell::set_scene_factory(without_ice_cream);
+    // The ice-cream shop as if it were not built.
+    shell::set_scene_factory([](SceneId id) -> engine::Ptr<engine::Scene> {
+        return id == SceneId::game_eskrim ? nullptr : app::create_scene(id);
+    });
     open_menu(3);
     wait(1);
     tap(tile(3, 0));

@@ -1,0 +1,358 @@
+// The cooking game's art: the kitchen with its counter, the stove and wok, the bottles and
+// bowl with what pours from them, the wok's picture at each step, the egg, the plate, the hint
+// hand, the final panel and the narrator's ten lines.
+//
+// The kitchen (2300 by 1023) is centred on the screen and everything stands in its
+// coordinates: the counter's top lies 450 up, where the bottles (soy and chilli sauce at 957 and
+// 856, seasoning at 750, oil at 616) stand with their feet; the stove is centred at (1283, 522)
+// with its knob at (1283, 490) and the wok above it at (1277, 592). What runs out of a bottle
+// sits at its nozzle: (103, 314) in a sauce bottle, (92, 221) in the seasoning, (111, 285) in
+// the oil and (80, 0) under the egg; tipped over the wok, each lands just above it.
+#include <cmath>
+#include <string>
+
+#include "packer/kit/audio.hpp"
+#include "packer/kit/drawing.hpp"
+#include "packer/kit/palette.hpp"
+#include "packer/kit/picture.hpp"
+#include "packer/kit/ui.hpp"
+#include "packer/recipes/action_look.hpp"
+
+namespace {
+
+using namespace pack;
+using namespace pack::action;
+
+const std::string kDir = "game/game_memasak/";
+constexpr double kCounter = 1023 - 450;  // the counter's top, from the picture's top
+
+Make kitchen() {
+    Drawing d(kBgW, kBgH);
+    d.shape("kitchen", [](cairo_t* cr) {
+        for (int i = 0; i * 100 < kBgW; ++i)
+            for (int j = 0; j * 100 < kCounter; ++j) {
+                cairo_rectangle(cr, i * 100, j * 100, 100, 100);
+                set_colour(cr, (i + j) % 2 ? Rgb{235, 246, 250} : Rgb{214, 236, 246});
+                cairo_fill(cr);
+            }
+        // A window onto the garden, high on the left.
+        rounded_rect(cr, {430, 110, 420, 270}, 20);
+        set_colour(cr, Rgb{150, 96, 60});
+        cairo_fill(cr);
+        rounded_rect(cr, {450, 130, 380, 230}, 12);
+        set_colour(cr, Rgb{160, 220, 250});
+        cairo_fill(cr);
+        cairo_rectangle(cr, 450, 300, 380, 60);
+        set_colour(cr, palette::good);
+        cairo_fill(cr);
+        cairo_rectangle(cr, 634, 130, 12, 230);
+        set_colour(cr, Rgb{150, 96, 60});
+        cairo_fill(cr);
+        // The counter: a wooden top and cupboards under it.
+        cairo_rectangle(cr, 0, kCounter, kBgW, 40);
+        set_colour(cr, Rgb{196, 132, 80});
+        cairo_fill(cr);
+        cairo_rectangle(cr, 0, kCounter + 40, kBgW, kBgH);
+        set_colour(cr, Rgb{250, 226, 190});
+        cairo_fill(cr);
+        for (int i = 0; i * 260 < kBgW; ++i) {
+            rounded_rect(cr, {i * 260 + 20.0, kCounter + 70, 220, 380}, 16);
+            set_colour(cr, Rgb{240, 206, 160});
+            cairo_fill(cr);
+            cairo_arc(cr, i * 260 + 210.0, kCounter + 160, 10, 0, 2 * M_PI);
+            set_colour(cr, Rgb{176, 120, 70});
+            cairo_fill(cr);
+        }
+        // The hood over the stove.
+        cairo_move_to(cr, 1130, 0);
+        cairo_line_to(cr, 1436, 0);
+        cairo_line_to(cr, 1490, 150);
+        cairo_line_to(cr, 1076, 150);
+        cairo_close_path(cr);
+        set_colour(cr, Rgb{190, 200, 210});
+        cairo_fill(cr);
+    });
+    d.icon("noto:sun-with-face", {480, 150, 90, 90});
+    d.icon("noto:potted-plant", {1700, kCounter - 200, 160, 200});
+    d.icon("noto:spoon", {1560, 180, 80, 160});
+    d.icon("noto:fork-and-knife", {1640, 180, 110, 150});
+    return d.make();
+}
+
+Make stove() {
+    Drawing d(420, 170);
+    d.tile({0, 0, 420, 162}, 26, Rgb{90, 96, 110});
+    d.shape("stove top", [](cairo_t* cr) {
+        rounded_rect(cr, {16, 12, 388, 36}, 14);
+        set_colour(cr, Rgb{60, 64, 74});
+        cairo_fill(cr);
+        rounded_rect(cr, {150, 72, 120, 70}, 16);
+        set_colour(cr, Rgb{120, 126, 140});
+        cairo_fill(cr);
+    });
+    return d.make();
+}
+
+Make wok() {
+    Drawing d(360, 140);
+    // Seen a little from above: the inside's middle 612 up in the kitchen, where the food
+    // pictures sit, and the bowl under it.
+    d.shape("open wok", [](cairo_t* cr) {
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_width(cr, 22);
+        cairo_move_to(cr, 318, 46);
+        cairo_line_to(cr, 356, 26);
+        set_colour(cr, Rgb{120, 70, 40});
+        cairo_stroke(cr);
+        cairo_move_to(cr, 15, 50);
+        cairo_curve_to(cr, 30, 150, 300, 150, 315, 50);
+        cairo_close_path(cr);
+        set_colour(cr, Rgb{70, 74, 84});
+        cairo_fill(cr);
+        cairo_save(cr);
+        cairo_translate(cr, 165, 50);
+        cairo_scale(cr, 1, 0.24);
+        cairo_arc(cr, 0, 0, 152, 0, 2 * M_PI);
+        cairo_restore(cr);
+        set_colour(cr, Rgb{110, 116, 128});
+        cairo_fill(cr);
+        cairo_save(cr);
+        cairo_translate(cr, 165, 52);
+        cairo_scale(cr, 1, 0.2);
+        cairo_arc(cr, 0, 0, 138, 0, 2 * M_PI);
+        cairo_restore(cr);
+        set_colour(cr, Rgb{40, 42, 50});
+        cairo_fill(cr);
+    });
+    return d.make();
+}
+
+// A bottle whose nozzle leans to its top right, where its contents run out.
+Make sauce_bottle(Rgb c, const std::string& label_icon, int w, int h) {
+    Drawing d(w, h);
+    d.shape("bottle " + describe(c) + std::to_string(w) + "x" + std::to_string(h),
+            [c, w, h](cairo_t* cr) {
+                const double body_top = h * 0.32;
+                rounded_rect(cr, {4, body_top, w - 8.0, h - body_top - 2}, w * 0.22);
+                set_colour(cr, c);
+                cairo_fill(cr);
+                rounded_rect(cr, {w * 0.28, h * 0.12, w * 0.44, body_top - h * 0.1}, 8);
+                set_colour(cr, c.darker(0.12));
+                cairo_fill(cr);
+                cairo_move_to(cr, w * 0.38, h * 0.14);
+                cairo_line_to(cr, w * 0.9, 0);
+                cairo_line_to(cr, w * 0.98, h * 0.04);
+                cairo_line_to(cr, w * 0.62, h * 0.16);
+                cairo_close_path(cr);
+                set_colour(cr, palette::white);
+                cairo_fill(cr);
+                rounded_rect(cr, {w * 0.14, h * 0.5, w * 0.72, h * 0.26}, 10);
+                set_colour(cr, palette::cream);
+                cairo_fill(cr);
+            });
+    d.icon(label_icon, {w * 0.2, h * 0.52, w * 0.6, h * 0.22});
+    return d.make();
+}
+
+// What runs out: a round splash that reads the same however the bottle is turned.
+Make splash(Rgb c, int side) {
+    Drawing d(side, side);
+    d.shape("splash " + describe(c), [c, side](cairo_t* cr) {
+        const double r = side / 2.0;
+        for (int i = 0; i < 7; ++i) {
+            const double a = i * 2 * M_PI / 7;
+            cairo_arc(cr, r + std::cos(a) * r * 0.5, r + std::sin(a) * r * 0.5, r * 0.32, 0,
+                      2 * M_PI);
+            set_colour(cr, c);
+            cairo_fill(cr);
+        }
+        cairo_arc(cr, r, r, r * 0.55, 0, 2 * M_PI);
+        set_colour(cr, c);
+        cairo_fill(cr);
+    });
+    return d.make();
+}
+
+// The wok's contents at each step: oil, rice, seasoned, with soy, with chilli, with the egg,
+// and the finished fried rice.
+Make food(int step) {
+    Drawing d(250, 110);
+    d.shape("wok food in the open wok " + std::to_string(step), [step](cairo_t* cr) {
+        if (step == 0) {
+            // A pool across the wok's inside, 35 above the picture's middle.
+            cairo_save(cr);
+            cairo_translate(cr, 110, 20);
+            cairo_scale(cr, 1, 0.2);
+            cairo_arc(cr, 0, 0, 120, 0, 2 * M_PI);
+            cairo_restore(cr);
+            set_colour(cr, Rgb{250, 200, 60}, 0.85);
+            cairo_fill(cr);
+            return;
+        }
+        const Rgb rice = step == 1   ? Rgb{252, 250, 240}
+                         : step == 2 ? Rgb{248, 228, 160}
+                         : step == 3 ? Rgb{196, 140, 90}
+                         : step == 4 ? Rgb{214, 110, 70}
+                                     : Rgb{206, 120, 70};
+        cairo_move_to(cr, 10, 100);
+        cairo_curve_to(cr, 30, 10, 220, 10, 240, 100);
+        cairo_close_path(cr);
+        set_colour(cr, rice);
+        cairo_fill(cr);
+        // Grains.
+        set_colour(cr, rice.lighter(0.5));
+        for (int i = 0; i < 40; ++i) {
+            const double x = 40 + (i * 37) % 170, y = 50 + (i * 23) % 45;
+            cairo_save(cr);
+            cairo_translate(cr, x, y);
+            cairo_rotate(cr, i * 0.7);
+            cairo_scale(cr, 1, 0.45);
+            cairo_arc(cr, 0, 0, 7, 0, 2 * M_PI);
+            cairo_restore(cr);
+            cairo_fill(cr);
+        }
+        if (step >= 5) {
+            const Rgb bits[] = {palette::good, palette::gentle_red, palette::sunny};
+            for (int i = 0; i < 12; ++i) {
+                cairo_arc(cr, 50 + (i * 53) % 150, 45 + (i * 31) % 45, 6, 0, 2 * M_PI);
+                set_colour(cr, bits[i % 3]);
+                cairo_fill(cr);
+            }
+        }
+    });
+    if (step == 5) d.icon("noto:cooking", {70, 0, 110, 80});
+    if (step == 6) d.icon("noto:cucumber", {180, 40, 50, 50});
+    return d.make();
+}
+
+Make bowl() {
+    Drawing d(200, 100);
+    d.shape("rice bowl", [](cairo_t* cr) {
+        cairo_move_to(cr, 0, 20);
+        cairo_curve_to(cr, 10, 110, 190, 110, 200, 20);
+        cairo_close_path(cr);
+        set_colour(cr, palette::belajar);
+        cairo_fill(cr);
+        cairo_rectangle(cr, 20, 46, 160, 10);
+        set_colour(cr, palette::white, 0.6);
+        cairo_fill(cr);
+    });
+    return d.make();
+}
+
+Make plate() {
+    Drawing d(300, 120);
+    d.shape("plate", [](cairo_t* cr) {
+        cairo_save(cr);
+        cairo_translate(cr, 150, 70);
+        cairo_scale(cr, 1, 0.32);
+        cairo_arc(cr, 0, 0, 148, 0, 2 * M_PI);
+        cairo_restore(cr);
+        set_colour(cr, Rgb{200, 210, 220});
+        cairo_fill(cr);
+        cairo_save(cr);
+        cairo_translate(cr, 150, 66);
+        cairo_scale(cr, 1, 0.3);
+        cairo_arc(cr, 0, 0, 140, 0, 2 * M_PI);
+        cairo_restore(cr);
+        set_colour(cr, palette::white);
+        cairo_fill(cr);
+    });
+    return d.make();
+}
+
+Make knob(bool on) {
+    Drawing d(96, 96);
+    d.shape(on ? "knob on" : "knob off", [on](cairo_t* cr) {
+        cairo_arc(cr, 48, 48, 44, 0, 2 * M_PI);
+        set_colour(cr, on ? palette::gentle_red : Rgb{200, 204, 212});
+        cairo_fill(cr);
+        cairo_save(cr);
+        cairo_translate(cr, 48, 48);
+        cairo_rotate(cr, on ? M_PI / 2 : 0);
+        rounded_rect(cr, {-10, -38, 20, 76}, 10);
+        cairo_restore(cr);
+        set_colour(cr, palette::white);
+        cairo_fill(cr);
+    });
+    if (on) d.icon("noto:fire", {54, 0, 42, 42});
+    return d.make();
+}
+
+// The buttons stand 133 above the panel's foot at x = 203 and 558, on its orange band.
+Make final_panel() {
+    Drawing d(760, 440);
+    d.tile({0, 0, 760, 430}, 48, palette::mengenal);
+    d.shape("final face above the buttons", [](cairo_t* cr) {
+        rounded_rect(cr, {22, 22, 716, 200}, 34);
+        set_colour(cr, palette::cream);
+        cairo_fill(cr);
+    });
+    d.icon("noto:curry-rice", {300, 30, 160, 160});
+    d.icon("noto:star", {70, 70, 90, 90});
+    d.icon("noto:glowing-star", {170, 50, 80, 80});
+    d.icon("noto:glowing-star", {510, 50, 80, 80});
+    d.icon("noto:star", {600, 70, 90, 90});
+    d.icon("noto:party-popper", {20, 250, 90, 90});
+    d.icon("noto:confetti-ball", {650, 250, 90, 90});
+    return d.make();
+}
+
+}  // namespace
+
+PACK_RECIPE(action_cooking) {
+    pack.add(kDir + "bg.png", kitchen());
+    pack.add(kDir + "kompor.png", stove());
+    pack.add(kDir + "wajan.png", wok());
+    for (int i = 0; i <= 6; ++i)
+        pack.add(kDir + "masak_nasi_goreng/" + std::to_string(i) + ".png", food(i));
+    pack.add(kDir + "tombol_k_off.png", knob(false));
+    pack.add(kDir + "tombol_k_on.png", knob(true));
+    pack.add(kDir + "kecap.png", sauce_bottle({70, 40, 30}, "noto:bowl-with-spoon", 100, 320));
+    pack.add(kDir + "saos.png", sauce_bottle({214, 40, 40}, "noto:hot-pepper", 100, 320));
+    pack.add(kDir + "bumbu.png", sauce_bottle({250, 190, 60}, "noto:garlic", 90, 220));
+    pack.add(kDir + "minyak.png", sauce_bottle({250, 214, 90}, "noto:olive", 110, 285));
+    pack.add(kDir + "isi/isi_kecap.png", splash({70, 40, 30}, 70));
+    pack.add(kDir + "isi/isi_saos.png", splash({214, 40, 40}, 70));
+    pack.add(kDir + "isi/isi_bumbu.png", splash({240, 180, 60}, 70));
+    pack.add(kDir + "isi/isi_minyak.png", splash({250, 200, 60}, 70));
+    pack.add(kDir + "isi/isi_telur.png", splash({255, 190, 30}, 60));
+    pack.add(kDir + "mangkuk.png", bowl());
+    pack.add(kDir + "telur.png", icon_picture("noto:egg", 130, 160));
+    pack.add(kDir + "telur_pecah.png", icon_picture("noto:cooking", 160, 160));
+    pack.add(kDir + "piring.png", plate());
+    pack.add(kDir + "touch.png",
+             icon_picture("noto:backhand-index-pointing-up-medium-skin-tone", 140, 140));
+    pack.add(kDir + "final/bar.png", final_panel());
+    pack.add(kDir + "final/b_menu.png",
+             round_button(icon_symbol("noto:house"), palette::mengaji, 130));
+    pack.add(kDir + "final/b_ulangi.png",
+             round_button(own_symbol("look/symbol_replay.svg"), palette::lagu, 130));
+    pack.add("partikel/smoke.png", [] {
+        Drawing d(64, 64);
+        d.shape("soft puff", [](cairo_t* cr) {
+            auto g = cairo_pattern_create_radial(32, 32, 0, 32, 32, 32);
+            cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.9);
+            cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
+            cairo_set_source(cr, g);
+            cairo_paint(cr);
+            cairo_pattern_destroy(g);
+        });
+        return d.make();
+    }());
+    const char* lines[] = {
+        "Ayo kita memasak nasi goreng! Pertama, tuangkan minyak ke wajan, lalu nyalakan kompornya.",
+        "Kompor sudah menyala. Sekarang masukkan nasinya.",
+        "Tambahkan bumbunya.",
+        "Tuangkan kecapnya.",
+        "Tuangkan saus sambalnya.",
+        "Pecahkan telurnya.",
+        "Aduk, aduk, aduk!",
+        "Nasi goreng sudah matang. Matikan kompornya.",
+        "Pindahkan nasi goreng ke piring.",
+        "Hore! Nasi goreng sudah siap. Selamat makan!",
+    };
+    for (int i = 0; i < 10; ++i)
+        pack.add("sfx/voice/game/memasak/nasgor/" + std::to_string(i) + ".mp3",
+                 speech(lines[i], Language::indonesian));
+}

@@ -1,0 +1,102 @@
+// English words: the picker's sixteen tiles and title, its background (the first of the song
+// backgrounds, which the English lessons share), the clothes pictures (the only ones not
+// borrowed from a recognition topic), a data file per category with each card's English word
+// and meaning, and the English voices, all spoken in one batch.
+//
+// Clothes stand on the card at 0.6 to 1.0 and in a strip of tiles 357 apart at 1.0, so a
+// picture is 300 across.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "catalog/english_words.hpp"
+#include "packer/kit/audio.hpp"
+#include "packer/kit/card.hpp"
+#include "packer/kit/fonts.hpp"
+#include "packer/kit/palette.hpp"
+#include "packer/kit/picture.hpp"
+#include "packer/recipes/lessons_look.hpp"
+
+namespace {
+
+using namespace pack;
+
+std::string data_file(const catalog::EnglishCategory& c) {
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<b_inggris>\n";
+    for (size_t i = 0; i < c.cards.size(); ++i)
+        xml += "  <ke_" + std::to_string(i) + " inggris=\"" +
+               lessons::xml_escaped(c.cards[i].english) + "\" arti_ind=\"" +
+               lessons::xml_escaped(c.cards[i].meaning) + "\"/>\n";
+    return xml + "</b_inggris>\n";
+}
+
+void picker(Pack& pack) {
+    const std::pair<const char*, const char*> tiles[] = {
+        {"Body", "noto:raised-hand-medium-skin-tone"},
+        {"Fruit", "noto:red-apple"},
+        {"Vegetables", "noto:carrot"},
+        {"Animals", "noto:lion"},
+        {"Things", "noto:chair"},
+        {"Clothes", "noto:t-shirt"},
+        {"Vehicles", "noto:automobile"},
+        {"Colours", "noto:artist-palette"},
+        {"Shapes", "noto:red-triangle-pointed-up"},
+        {"Family", "noto:woman-and-man-holding-hands-medium-skin-tone"},
+        {"Letters", "noto:input-latin-lowercase"},
+        {"Numbers", "noto:input-numbers"},
+        {"Days", "noto:calendar"},
+        {"Months", "noto:spiral-calendar"},
+        {"Actions", "noto:person-running-medium-skin-tone"},
+        {"Words", "noto:books"},
+    };
+    for (size_t i = 0; i < std::size(tiles); ++i)
+        pack.add("b_inggris/stage/" + std::to_string(i) + ".png",
+                 lessons::picker_tile(tiles[i].first,
+                                      {.layers = {icon_layer(tiles[i].second, {36, 18, 160, 160})}},
+                                      palette::lagu));
+    pack.add("b_inggris/stage/t.png", lessons::title_plate("English", palette::lagu));
+}
+
+void clothes(Pack& pack) {
+    const Make pictures[] = {
+        icon_picture("noto:t-shirt", 300, 300),
+        shaded_picture({{"game-icons:shirt", {120, 170, 230}}}, {}, 300),
+        icon_picture("noto:necktie", 300, 300),
+        icon_picture("noto:jeans", 300, 300),
+        shaded_picture({{"game-icons:belt", palette::costume::brown}}, {}, 300),
+        icon_picture("noto:billed-cap", 300, 300),
+        icon_picture("noto:running-shoe", 300, 300),
+        icon_picture("noto:socks", 300, 300),
+        icon_picture("noto:backpack", 300, 300),
+    };
+    for (size_t i = 0; i < std::size(pictures); ++i)
+        pack.add("pakaian/" + std::to_string(i) + ".png", pictures[i]);
+}
+
+}  // namespace
+
+PACK_RECIPE(lessons_bahasa_inggris) {
+    picker(pack);
+    clothes(pack);
+    pack.add("lagu_anak/bg/1.png",
+             picture(2300, 1023,
+                     {svg_layer("look/bg_lagu.svg", {0, 0, 2300, 1023}),
+                      icon_layer("noto:open-book", {330, 720, 220, 220}),
+                      icon_layer("noto:globe-showing-europe-africa", {1800, 720, 200, 200}),
+                      icon_layer("noto:speech-balloon", {520, 110, 150, 150}, 0.9)}));
+    std::vector<std::pair<std::string, std::string>> voices;
+    for (int c = 1; c < catalog::english_categories; ++c) {
+        const auto& cat = catalog::english_category(c);
+        pack.add("b_inggris/belajar/" + std::to_string(c) + ".xml", text_file(data_file(cat)));
+        for (const auto& card : cat.cards) {
+            if (card.key.empty()) continue;
+            // Letters are said by name.
+            std::string said(card.english);
+            if (c == 10) said = "the letter " + said;
+            voices.push_back({"sfx/voice/b_inggris/" + std::string(cat.voice_folder) + "/" +
+                                  std::string(card.key) + ".mp3",
+                              said});
+        }
+    }
+    english_batch(pack, voices);
+}
