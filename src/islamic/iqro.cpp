@@ -61,10 +61,11 @@ std::string sheet_of(int page) {
            std::to_string(page) + ".plist";
 }
 
-// Only one page's sheet is held: the cache is emptied before each is loaded.
+// Only one page's sheet is held: the cache is emptied before each is loaded. A volume outside
+// the books has no pages and so no sheet.
 void load_sheet(int page) {
     sheets().clear();
-    sheets().add(sheet_of(page));
+    if (islamic::iqro_pages(varezozu::Globals::iqro_ke) > 0) sheets().add(sheet_of(page));
 }
 
 std::string frame_name(int item) { return std::to_string(item) + ".png"; }
@@ -173,7 +174,8 @@ public:
         whole->set_position(v.centre().x, v.top() - whole->height() / 2 - 10);
 
         load_sheet(page_);
-        item_ = frame_->add(Sprite::create(frame_name(0)));
+        const Frame* first = sheets().frame(frame_name(0));
+        item_ = frame_->add(first ? Sprite::create(*first, frame_name(0)) : Sprite::create());
         item_->set_position(frame_->width() / 2, frame_->height() / 2 + 10);
         item_->set_color(Color::black());
         item_->set_scale(kScale);
