@@ -274,6 +274,34 @@ Make tune(const std::string& score_file, TuneOptions options) {
     return make;
 }
 
+Make spoken_over_tune(const std::string& text, const std::string& score_file) {
+    Make make;
+    make.process = true;
+    const std::string input = with_pronunciations(text);
+    make.sources = {{places().assets() / score_file, "own"},
+                    {kSoundfont, "deb:musescore-general-soundfont-small"},
+                    {"/usr/lib/x86_64-linux-gnu/espeak-ng-data/phontab", "deb:espeak-ng-data"}};
+    make.params = "spoken over tune|" + input;
+    make.run = [input, score_file](Work& w) {
+        auto score = parse_score(read_file(places().assets() / score_file), score_file, 1);
+        auto mid = w.scratch() / "tune.mid", music = w.scratch() / "tune.wav";
+        write_file(mid, score.midi);
+        run_program({"fluidsynth", "-ni", "-q", "-g", "0.6", "-r", "44100", "-F", music.string(),
+                     kSoundfont, mid.string()});
+        auto voice = w.scratch() / "voice.wav", voice2 = w.scratch() / "voice2.wav";
+        run_program({"espeak-ng", "-v", espeak_voice(Language::indonesian), "-s", "130", "-p", "60",
+                     "-z", "-w", voice.string(), input});
+        // The same rate and channels as the music, and a little lead-in so the tune starts first.
+        run_program({"sox", voice.string(), "-r", "44100", "-c", "2", voice2.string(), "norm", "-1",
+                     "pad", "0.25", "0"});
+        auto mixed = w.scratch() / "mixed.wav";
+        run_program({"sox", "-m", "-v", "1.0", voice2.string(), "-v", "0.45", music.string(),
+                     mixed.string()});
+        for (auto& path : w.todo()) finish(mixed, w.output(path), w.scratch(), -1.5, true, 0.3);
+    };
+    return make;
+}
+
 Make tune_text(const std::string& score, TuneOptions options) {
     Make make;
     make.process = true;

@@ -34,6 +34,10 @@ Make tune(const std::string& score_file, TuneOptions options = {});
 // A score a recipe writes itself (single notes of an instrument, one drum hit).
 Make tune_text(const std::string& score, TuneOptions options = {});
 
+// Indonesian text said over a tune of ours (path under assets/), the voice on top and the
+// music under it: a song's line for a child to say along.
+Make spoken_over_tune(const std::string& text, const std::string& score_file);
+
 // A sound effect from sox's synthesiser: `synth` is the sox effects chain after "-n",
 // as "synth 0.08 sine 1200 fade 0 0.08 0.06".
 Make effect(const std::string& synth, double peak_db = -3);

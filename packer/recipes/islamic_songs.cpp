@@ -7,7 +7,8 @@
 // the angels two columns 671 apart and rows 112 apart: 600 x 96. Prophets and angels are names
 // on plates with ornament, never drawn.
 //
-// The song is spoken, one clip a step: the synthetic voice names the item the step brings in.
+// The song is one clip a step: the synthetic voice names the item the step brings in over a
+// line of our own tune, four lines that come round again.
 #include <string>
 
 #include "catalog/hijaiyah.hpp"
@@ -25,6 +26,8 @@ using namespace pack;
 
 constexpr Rgb kColours[] = {palette::mengaji, palette::belajar, palette::mengenal, palette::bermain,
                             palette::lagu};
+
+std::string tune_line(size_t step) { return "islamic/song_" + std::to_string(step % 4) + ".score"; }
 
 // The song's item for a place on screen: the step whose order names it.
 const catalog::TaughtItem& item_at(const catalog::TaughtList& list, size_t place) {
@@ -67,7 +70,7 @@ void list(Pack& pack, const catalog::TaughtList& l, const std::string& art, int 
     pack.add(voices + "narasi.mp3", speech(std::string(l.narration), Language::indonesian));
     for (size_t k = 0; k < l.song.size(); ++k)
         pack.add(voices + "lagu/" + std::to_string(k) + ".mp3",
-                 speech(std::string(l.song[k].name), Language::indonesian));
+                 spoken_over_tune(std::string(l.song[k].name), tune_line(k)));
     for (size_t i = 0; i < l.song.size(); ++i) {
         const auto& item = item_at(l, i);
         const std::string n = std::to_string(i);

@@ -61,7 +61,8 @@ std::string sheet_of(int page) {
            std::to_string(page) + ".plist";
 }
 
-// Only one page's sheet is held: the cache is emptied before each is loaded.
+// Only one page's sheet is held: the cache is emptied before each is loaded. A volume outside
+// the books has no pages and so no sheet.
 void load_sheet(int page) {
     sheets().clear();
     if (islamic::iqro_pages(varezozu::Globals::iqro_ke) > 0) sheets().add(sheet_of(page));
@@ -174,6 +175,8 @@ public:
 
         load_sheet(page_);
         item_ = frame_->add(Sprite::create());  // the item's frame comes with func_objek
+        const Frame* first = sheets().frame(frame_name(0));
+        item_ = frame_->add(first ? Sprite::create(*first, frame_name(0)) : Sprite::create());
         item_->set_position(frame_->width() / 2, frame_->height() / 2 + 10);
         item_->set_color(Color::black());
         item_->set_scale(kScale);

@@ -78,6 +78,7 @@ enum class SceneId {
     doa,
     iqro_ts,
     iqro,
+    belajar_hadis,
     // Bermain.
     game_eskrim,
     game_memory,

@@ -2,6 +2,7 @@
 // start on the letters.
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/store.hpp"
 #include "islamic_support.hpp"
@@ -59,6 +60,60 @@ TEST_F(IslamicTest, LetterCardsStartATestOnTheLetters) {
         }
     }
     EXPECT_EQ(games, (std::set<std::string>{"game_memory", "game_puzzle_suara", "menguji"}));
+}
+
+TEST_F(IslamicTest, LineageCardsGoRoundAndPlayOnByThemselves) {
+    open(SceneId::silsilah_nabi);
+    EXPECT_TRUE(traced("sound", "sfx/voice/silsilah_nabi/0.mp3"));
+    tap(ui + "b_prev.png");
+    tap(ui + "b_prev.png");
+    wait(1);
+    EXPECT_TRUE(shows("silsilah_nabi/belajar/objek/20.png"));
+    new_sounds();
+    tap(ui + "b_otomatis.png");
+    std::vector<std::string> heard;
+    for (int i = 0; i < 4; ++i) {
+        for (auto& s : new_sounds()) heard.push_back(s);
+        wait(3);
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{
+                         "sfx/voice/silsilah_nabi/20.mp3", "sfx/voice/silsilah_nabi/21.mp3",
+                         "sfx/voice/silsilah_nabi/0.mp3", "sfx/voice/silsilah_nabi/1.mp3"}));
+    EXPECT_TRUE(traced("missing").empty());
+}
+
+TEST_F(IslamicTest, NamesOfGodAsCardsAndAsAList) {
+    open(SceneId::asmaul_husna);
+    EXPECT_TRUE(traced("sound", "sfx/voice/asmaul_husna/0.mp3"));
+    tap(ui + "b_prev.png");
+    EXPECT_TRUE(shows("asmaul_husna/arab/98.png"));
+    EXPECT_TRUE(traced("sound", "sfx/voice/asmaul_husna/98.mp3"));
+    EXPECT_FALSE(traced("sound", "sfx/click.mp3")) << "turning plays no click";
+    tap(ui + "b_next.png");
+    EXPECT_TRUE(shows("asmaul_husna/latin/0.png"));
+
+    // Autoplay: the next name three seconds later, and the ad count stops for the visit.
+    new_sounds();
+    tap(ui + "b_otomatis.png");
+    EXPECT_FALSE(shows(ui + "b_next.png"));
+    wait(3.05);
+    EXPECT_EQ(new_sounds(), std::vector<std::string>{"sfx/voice/asmaul_husna/1.mp3"});
+    tap(ui + "b_otomatis_1.png");
+    const int count = varezozu::Globals::count_ads_dapat_muncul;
+    wait(5);
+    EXPECT_EQ(varezozu::Globals::count_ads_dapat_muncul, count);
+
+    // The list: a row shows and says its name.
+    tap(ui + "b_petak_1.png");
+    EXPECT_TRUE(shows("1"));
+    EXPECT_FALSE(shows(ui + "b_otomatis.png"));
+    tap("asmaul_husna/arab/3.png");
+    EXPECT_EQ(new_sounds(), std::vector<std::string>{"sfx/voice/asmaul_husna/3.mp3"});
+    tap(ui + "b_petak_0.png");
+    EXPECT_TRUE(shows("asmaul_husna/arti_indo/3.png"));
+    EXPECT_TRUE(traced("missing").empty());
+    tap("multi_tombol/b_back.png");
+    EXPECT_TRUE(traced("sound", "sfx/click.mp3"));
 }
 
 }  // namespace

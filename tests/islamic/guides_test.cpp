@@ -216,6 +216,20 @@ TEST_F(IslamicTest, AblutionChainsTwoClipsAtTheIntentionAndThePrayer) {
     EXPECT_EQ(next_sounds(want.size()), want);
     EXPECT_TRUE(shows("1.Membasuh Telapak Tangan"));
     EXPECT_FALSE(shows(ui + "b_arab.png")) << "ablution shows the Arabic only";
+    // Leaving in the middle of the chain: nothing follows.
+    back_key();
+    wait(60);
+    EXPECT_TRUE(new_sounds().empty());
+    EXPECT_EQ(scene_name(), "hp");
+}
+
+TEST_F(PrayerGuideTest, LeavingAPrayerMidChainStopsIt) {
+    chain(2);  // ashar, in autoplay
+    back_key();
+    EXPECT_TRUE(shows("sholat/stage/2.png")) << "back to the chooser";
+    new_sounds();
+    wait(60);
+    EXPECT_TRUE(new_sounds().empty());
 }
 
 // Every entry of every guide, by hand: its texts are there and no file is missing.

@@ -79,8 +79,13 @@ engine::Color colour_of(const std::string& frame) {
 }
 
 TEST_F(IslamicTest, IqroPickerAndViewsThroughTouches) {
+    // Outside the three volumes: no pages, and nothing is looked for.
     open(SceneId::menu_iqro);
     EXPECT_EQ(shown_texts().size(), 0u);
+    open(SceneId::iqro_ts);
+    open(SceneId::iqro);
+    wait(0.1);
+    EXPECT_TRUE(traced("missing").empty());
     varezozu::Globals::iqro_ke = 1;
     open(SceneId::menu_iqro);
     wait(5);

@@ -76,4 +76,30 @@ TEST_F(IslamicTest, SurahPickerOpensItsReaderAndTheReaderComesBack) {
     EXPECT_EQ(scene_name(), "menu_doa");
 }
 
+TEST_F(IslamicTest, HadithPickerAndPages) {
+    open(SceneId::menu_hadis);
+    wait(3);
+    kit::PickerPage* p = picker();
+    ASSERT_EQ(p->page_count(), 7);
+    EXPECT_EQ(p->items_on_page(6), 4);
+    EXPECT_EQ(p->item(27)->picture(), "hadis/belajar/stage/27.png");
+    p->view()->scroll_to_page(1);
+    wait(1);
+    tap("hadis/belajar/stage/5.png");
+    wait(1);
+    ASSERT_EQ(scene_name(), "belajar_hadis");
+    EXPECT_EQ(varezozu::Globals::select_menu_belajar_hadis, 5);
+    EXPECT_TRUE(traced("sound", "sfx/voice/hadis/arab/5.mp3"));
+    EXPECT_TRUE(shows("hadis/belajar/text/arab/5.png"));
+    for (int i = 0; i < 6; ++i) tap("multi_tombol/ui_mengaji/b_prev.png");
+    wait(1);
+    EXPECT_TRUE(shows("hadis/belajar/name/27.png")) << "before the first is the last";
+    // Leaving lets the voice play on over the picker.
+    new_sounds();
+    back_key();
+    wait(1);
+    EXPECT_EQ(scene_name(), "menu_hadis");
+    EXPECT_TRUE(traced("missing").empty());
+}
+
 }  // namespace
