@@ -314,6 +314,7 @@ void Layer::call_pembeli() {
     customer_present_ = true;
     door_->set_visible(true);
     run(sequence(delay(1s), call([this] {
+                     if (!customer_) return;
                      door_->set_visible(false);
                      customer_->set_visible(true);
                      for (Button* s : scoops_) s->set_visible(true);
@@ -438,7 +439,7 @@ void Layer::call_anim_sukses_eskrim() {
         }),
         delay(5s), call([this] {
             end_celebration();
-            customer_->remove_from_parent();
+            if (customer_) customer_->remove_from_parent();
             customer_ = nullptr;
             customer_present_ = false;
             if (served_ < target()) {
@@ -470,6 +471,9 @@ void Layer::show_level_up() {
 }
 
 void Layer::restart() {
+    // The customer's entrance and the end of a celebration may still be due: they would reach
+    // a customer who is gone.
+    stop_all_actions();
     if (celebrating_) end_celebration();
     if (customer_present_ && customer_) {
         customer_->remove_from_parent();

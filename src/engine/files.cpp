@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -41,10 +42,28 @@ std::optional<std::string> Files::read(std::string_view relative) const {
     return std::move(out).str();
 }
 
+namespace {
+// "picture.png.part-123-4": what a write that was cut off (the app killed) leaves behind.
+bool is_partial_write(const fs::path& file) {
+    const std::string name = file.filename().string();
+    const auto at = name.rfind(".part-");
+    if (at == std::string::npos || at + 6 == name.size()) return false;
+    for (char c : name.substr(at + 6))
+        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '-')) return false;
+    return true;
+}
+}  // namespace
+
 void Files::set_writable_path(const fs::path& folder) {
     writable_ = folder;
     std::error_code error;
     fs::create_directories(folder, error);
+    // Set once at start: what a killed run left half-written goes now, so that no listing
+    // ever meets it.
+    for (auto it = fs::recursive_directory_iterator(folder, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error))
+        if (it->is_regular_file(error) && is_partial_write(it->path()))
+            fs::remove(it->path(), error);
 }
 
 namespace {

@@ -166,4 +166,16 @@ TEST_F(IceCreamShop, LeavingDuringTheFireworksRemovesThemAndTheStageBackGoesToTh
     EXPECT_EQ(scene_name(), "hp");
 }
 
+TEST_F(IceCreamShop, LeavingWhileACustomerComesInReachesNoCustomer) {
+    // The customer's entrance is due a second after the door opens; back is pressed before,
+    // and the entrance falls inside the fade out.
+    open(SceneId::game_eskrim);
+    tap(kDir + "stage/0.png");
+    wait(0.8);
+    tap("multi_tombol/b_back.png");
+    wait(1);
+    EXPECT_EQ(scene_name(), "game_eskrim");
+    EXPECT_TRUE(shows(kDir + "stage/t.png"));
+}
+
 }  // namespace

@@ -42,4 +42,20 @@ TEST(Files, WritersOfOneFileEachWriteItWhole) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(Files, WhatAKilledWriteLeftGoesWhenTheWritablePathIsSet) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("lirasena-partial-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "downloads");
+    for (const char* name : {"Gambar1.png.part-4242-0", "downloads/pack.zip.part-7-12",
+                             "Gambar1.png", "notes.part-of-it.txt"})
+        std::ofstream(folder / name) << "x";
+    engine::files().set_writable_path(folder);
+    EXPECT_FALSE(std::filesystem::exists(folder / "Gambar1.png.part-4242-0"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "downloads/pack.zip.part-7-12"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "Gambar1.png"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "notes.part-of-it.txt"));
+    std::filesystem::remove_all(folder);
+}
+
 }  // namespace
