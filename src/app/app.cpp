@@ -158,6 +158,7 @@ const SceneClass classes[] = {
     {"belajar_b_inggris", SceneId::belajar_b_inggris, lessons::create_belajar_b_inggris},
     {"belajar_tubuh_inggris", SceneId::belajar_tubuh_inggris,
      lessons::create_belajar_tubuh_inggris},
+    {"belajar_kosa_kata", SceneId::belajar_kosa_kata, lessons::create_belajar_kosa_kata},
     {"drawing", SceneId::drawing, drawing::createScene},
     {"galeri", SceneId::galeri, galeri::createScene},
 };

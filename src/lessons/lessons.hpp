@@ -18,5 +18,6 @@ engine::Ptr<engine::Scene> create_belajar_b_arab();
 engine::Ptr<engine::Scene> create_menu_bahasa_inggris();
 engine::Ptr<engine::Scene> create_belajar_b_inggris();
 engine::Ptr<engine::Scene> create_belajar_tubuh_inggris();
+engine::Ptr<engine::Scene> create_belajar_kosa_kata();
 
 }  // namespace lessons
