@@ -20,6 +20,7 @@
 #include "quiz_games/tebak_doa.hpp"
 // Songs, music and art.
 #include "music_art/belajar_piano.hpp"
+#include "music_art/colouring.hpp"
 #include "music_art/drawing.hpp"
 #include "music_art/drum.hpp"
 #include "music_art/galeri.hpp"
@@ -96,6 +97,8 @@ const SceneClass classes[] = {
     {"drum", SceneId::drum, drum::createScene},
     {"drawing", SceneId::drawing, drawing::createScene},
     {"galeri", SceneId::galeri, galeri::createScene},
+    {"menu_color2", SceneId::menu_color2, menu_color2::createScene},
+    {"mewarnai", SceneId::mewarnai, mewarnai::createScene},
 };
 
 }  // namespace
