@@ -38,6 +38,8 @@
 #include "quiz_games/menguji.hpp"
 #include "quiz_games/tebak_doa.hpp"
 // Songs, music and art.
+#include "music_art/belajar_piano.hpp"
+#include "music_art/colouring.hpp"
 #include "music_art/drawing.hpp"
 #include "music_art/galeri.hpp"
 #include "shell/globals.hpp"
@@ -161,6 +163,8 @@ const SceneClass classes[] = {
     {"belajar_kosa_kata", SceneId::belajar_kosa_kata, lessons::create_belajar_kosa_kata},
     {"drawing", SceneId::drawing, drawing::createScene},
     {"galeri", SceneId::galeri, galeri::createScene},
+    {"menu_color2", SceneId::menu_color2, menu_color2::createScene},
+    {"mewarnai", SceneId::mewarnai, mewarnai::createScene},
 };
 
 }  // namespace
