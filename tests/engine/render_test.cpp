@@ -334,6 +334,10 @@ double resident_mb() {
 }
 
 TEST_F(Render, FramesShownOneAfterAnotherDoNotPileUp) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer holds freed memory back on purpose: resident size tells nothing here.
+    GTEST_SKIP() << "resident memory is measured in the plain build";
+#endif
     // A busy frame: the picture over the whole screen, many times over.
     auto scene = Scene::create();
     Rect v = stage().visible_area();
