@@ -50,6 +50,12 @@ void rounded_rect(cairo_t* cr, Box b, double radius) {
     cairo_close_path(cr);
 }
 
+void fill_rounded(cairo_t* cr, Box b, double radius, Rgb colour) {
+    rounded_rect(cr, b, radius);
+    set_colour(cr, colour);
+    cairo_fill(cr);
+}
+
 void draw_svg(cairo_t* cr, const std::string& svg, Box box, const std::string& what) {
     GError* error = nullptr;
     RsvgHandle* handle =

@@ -37,6 +37,8 @@ private:
 
 void set_colour(cairo_t* cr, Rgb c, double alpha = 1.0);
 void rounded_rect(cairo_t* cr, Box b, double radius);
+// A rounded rectangle filled in one colour.
+void fill_rounded(cairo_t* cr, Box b, double radius, Rgb colour);
 
 // Renders an SVG document fitted into `box`, keeping its proportions, centred. `what` names
 // the document in the error for a broken one.

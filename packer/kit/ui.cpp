@@ -26,12 +26,8 @@ Layer symbol_layer(const Symbol& s, Box face) {
 
 void draw_tile(cairo_t* cr, Box face, double radius, Rgb colour) {
     double lip = lip_of(face.h);
-    rounded_rect(cr, {face.x, face.y + lip, face.w, face.h}, radius);
-    set_colour(cr, colour.darker(palette::lip));
-    cairo_fill(cr);
-    rounded_rect(cr, face, radius);
-    set_colour(cr, colour);
-    cairo_fill(cr);
+    fill_rounded(cr, {face.x, face.y + lip, face.w, face.h}, radius, colour.darker(palette::lip));
+    fill_rounded(cr, face, radius, colour);
     // A soft light band across the upper part: flat, but not dead.
     cairo_save(cr);
     rounded_rect(cr, face, radius);

@@ -130,26 +130,21 @@ Make wok() {
 // A bottle whose nozzle leans to its top right, where its contents run out.
 Make sauce_bottle(Rgb c, const std::string& label_icon, int w, int h) {
     Drawing d(w, h);
-    d.shape("bottle " + describe(c) + std::to_string(w) + "x" + std::to_string(h),
-            [c, w, h](cairo_t* cr) {
-                const double body_top = h * 0.32;
-                rounded_rect(cr, {4, body_top, w - 8.0, h - body_top - 2}, w * 0.22);
-                set_colour(cr, c);
-                cairo_fill(cr);
-                rounded_rect(cr, {w * 0.28, h * 0.12, w * 0.44, body_top - h * 0.1}, 8);
-                set_colour(cr, c.darker(0.12));
-                cairo_fill(cr);
-                cairo_move_to(cr, w * 0.38, h * 0.14);
-                cairo_line_to(cr, w * 0.9, 0);
-                cairo_line_to(cr, w * 0.98, h * 0.04);
-                cairo_line_to(cr, w * 0.62, h * 0.16);
-                cairo_close_path(cr);
-                set_colour(cr, palette::white);
-                cairo_fill(cr);
-                rounded_rect(cr, {w * 0.14, h * 0.5, w * 0.72, h * 0.26}, 10);
-                set_colour(cr, palette::cream);
-                cairo_fill(cr);
-            });
+    d.shape(
+        "bottle " + describe(c) + std::to_string(w) + "x" + std::to_string(h),
+        [c, w, h](cairo_t* cr) {
+            const double body_top = h * 0.32;
+            fill_rounded(cr, {4, body_top, w - 8.0, h - body_top - 2}, w * 0.22, c);
+            fill_rounded(cr, {w * 0.28, h * 0.12, w * 0.44, body_top - h * 0.1}, 8, c.darker(0.12));
+            cairo_move_to(cr, w * 0.38, h * 0.14);
+            cairo_line_to(cr, w * 0.9, 0);
+            cairo_line_to(cr, w * 0.98, h * 0.04);
+            cairo_line_to(cr, w * 0.62, h * 0.16);
+            cairo_close_path(cr);
+            set_colour(cr, palette::white);
+            cairo_fill(cr);
+            fill_rounded(cr, {w * 0.14, h * 0.5, w * 0.72, h * 0.26}, 10, palette::cream);
+        });
     d.icon(label_icon, {w * 0.2, h * 0.52, w * 0.6, h * 0.22});
     return d.make();
 }
@@ -284,9 +279,7 @@ Make final_panel() {
     Drawing d(760, 440);
     d.tile({0, 0, 760, 430}, 48, palette::mengenal);
     d.shape("final face above the buttons", [](cairo_t* cr) {
-        rounded_rect(cr, {22, 22, 716, 200}, 34);
-        set_colour(cr, palette::cream);
-        cairo_fill(cr);
+        fill_rounded(cr, {22, 22, 716, 200}, 34, palette::cream);
     });
     d.icon("noto:curry-rice", {300, 30, 160, 160});
     d.icon("noto:star", {70, 70, 90, 90});

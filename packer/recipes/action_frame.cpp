@@ -19,9 +19,7 @@ Make game_over_panel() {
     Drawing d(640, 520);
     d.tile({0, 0, 640, 512}, 48, palette::bermain);
     d.shape("game over face", [](cairo_t* cr) {
-        rounded_rect(cr, {20, 100, 600, 392}, 34);
-        set_colour(cr, palette::cream);
-        cairo_fill(cr);
+        fill_rounded(cr, {20, 100, 600, 392}, 34, palette::cream);
     });
     d.icon("noto:party-popper", {26, 120, 80, 80});
     d.icon("noto:confetti-ball", {534, 120, 80, 80});

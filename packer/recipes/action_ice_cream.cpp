@@ -104,9 +104,7 @@ Make cone() {
         }
         cairo_stroke(cr);
         cairo_restore(cr);
-        rounded_rect(cr, {0, 0, 110, 18}, 9);
-        set_colour(cr, waffle.darker(0.1));
-        cairo_fill(cr);
+        fill_rounded(cr, {0, 0, 110, 18}, 9, waffle.darker(0.1));
     });
     return d.make();
 }
@@ -161,17 +159,14 @@ Make bottle(Rgb c, bool shaker) {
             const Rgb colours[] = {palette::bermain, palette::belajar, palette::sunny,
                                    palette::mengaji};
             for (int i = 0; i < 14; ++i) {
-                rounded_rect(cr, {20.0 + (i * 29) % 52, 70.0 + (i * 17) % 76, 12, 5}, 2.5);
-                set_colour(cr, colours[i % 4]);
-                cairo_fill(cr);
+                fill_rounded(cr, {20.0 + (i * 29) % 52, 70.0 + (i * 17) % 76, 12, 5}, 2.5,
+                             colours[i % 4]);
             }
         }
         rounded_rect(cr, {22, 70, 52, 40}, 10);
         set_colour(cr, palette::white, shaker ? 0.0 : 0.85);
         cairo_fill(cr);
-        rounded_rect(cr, {24, 14, 48, 32}, 8);
-        set_colour(cr, shaker ? palette::bermain : palette::white);
-        cairo_fill(cr);
+        fill_rounded(cr, {24, 14, 48, 32}, 8, shaker ? palette::bermain : palette::white);
         cairo_move_to(cr, 40, 16);
         cairo_line_to(cr, 48, 0);
         cairo_line_to(cr, 56, 16);
@@ -268,17 +263,11 @@ Make freezer() {
         cairo_fill(cr);
         const double xs[] = {63, 212, 362, 510, 670};
         for (int j = 0; j < 5; ++j) {
-            rounded_rect(cr, {xs[j] - 64, 150, 128, 80}, 18);
-            set_colour(cr, kFlavour[j].darker(0.08));
-            cairo_fill(cr);
-            rounded_rect(cr, {xs[j] - 64, 150, 128, 20}, 10);
-            set_colour(cr, kFlavour[j].lighter(0.3));
-            cairo_fill(cr);
+            fill_rounded(cr, {xs[j] - 64, 150, 128, 80}, 18, kFlavour[j].darker(0.08));
+            fill_rounded(cr, {xs[j] - 64, 150, 128, 20}, 10, kFlavour[j].lighter(0.3));
         }
         // The front of the counter.
-        rounded_rect(cr, {0, 290, 760, 190}, 26);
-        set_colour(cr, palette::bermain);
-        cairo_fill(cr);
+        fill_rounded(cr, {0, 290, 760, 190}, 26, palette::bermain);
         for (int i = 0; i < 10; ++i) {
             cairo_arc(cr, 38 + i * 76, 296, 38, 0, M_PI);
             set_colour(cr, palette::white);
@@ -345,9 +334,7 @@ Make progress_frame() {
     Drawing d(260, 76);
     d.tile({0, 0, 260, 68}, 34, palette::cream);
     d.shape("groove", [](cairo_t* cr) {
-        rounded_rect(cr, {30, 12, 212, 44}, 22);
-        set_colour(cr, palette::bermain.lighter(0.6));
-        cairo_fill(cr);
+        fill_rounded(cr, {30, 12, 212, 44}, 22, palette::bermain.lighter(0.6));
     });
     return d.make();
 }
@@ -355,9 +342,7 @@ Make progress_frame() {
 Make progress_fill() {
     Drawing d(208, 40);
     d.shape("pink fill", [](cairo_t* cr) {
-        rounded_rect(cr, {0, 0, 208, 40}, 20);
-        set_colour(cr, palette::bermain);
-        cairo_fill(cr);
+        fill_rounded(cr, {0, 0, 208, 40}, 20, palette::bermain);
         rounded_rect(cr, {10, 5, 188, 10}, 5);
         set_colour(cr, palette::white, 0.4);
         cairo_fill(cr);

@@ -52,15 +52,12 @@ Make stage() {
     d.tile({0, 0, 1120, 472}, 44, palette::mengenal.darker(0.15));
     d.shape("board well", [](cairo_t* cr) {
         // The cells start 62 in from the left and 62 above the foot (28 from the top).
-        rounded_rect(cr, {44, 16, 1066, 420}, 30);
-        set_colour(cr, palette::cream);
-        cairo_fill(cr);
+        fill_rounded(cr, {44, 16, 1066, 420}, 30, palette::cream);
         for (int x = 0; x < 8; ++x)
             for (int y = 0; y < 3; ++y)
                 if ((x + y) % 2 == 0) {
-                    rounded_rect(cr, {56 + 130.0 * x, 22 + 130.0 * y, 130, 130}, 20);
-                    set_colour(cr, palette::sunny.lighter(0.7));
-                    cairo_fill(cr);
+                    fill_rounded(cr, {56 + 130.0 * x, 22 + 130.0 * y, 130, 130}, 20,
+                                 palette::sunny.lighter(0.7));
                 }
     });
     return d.make();
@@ -69,9 +66,7 @@ Make stage() {
 Make time_fill() {
     Drawing d(380, 44);
     d.shape("time fill", [](cairo_t* cr) {
-        rounded_rect(cr, {0, 0, 380, 44}, 22);
-        set_colour(cr, palette::good);
-        cairo_fill(cr);
+        fill_rounded(cr, {0, 0, 380, 44}, 22, palette::good);
         rounded_rect(cr, {8, 5, 364, 12}, 6);
         set_colour(cr, palette::white, 0.35);
         cairo_fill(cr);
@@ -83,9 +78,7 @@ Make time_bar() {
     Drawing d(440, 84);
     d.tile({0, 0, 440, 76}, 38, palette::belajar);
     d.shape("time groove", [](cairo_t* cr) {
-        rounded_rect(cr, {26, 14, 388, 50}, 25);
-        set_colour(cr, palette::belajar.darker(0.35));
-        cairo_fill(cr);
+        fill_rounded(cr, {26, 14, 388, 50}, 25, palette::belajar.darker(0.35));
     });
     return d.make();
 }

@@ -94,9 +94,7 @@ Make body() {
 Make leg() {
     Drawing d(40, 70);
     d.shape("lion leg", [](cairo_t* cr) {
-        rounded_rect(cr, {6, 0, 28, 66}, 14);
-        set_colour(cr, kCoat.darker(0.06));
-        cairo_fill(cr);
+        fill_rounded(cr, {6, 0, 28, 66}, 14, kCoat.darker(0.06));
         cairo_arc(cr, 20, 58, 13, 0, 2 * M_PI);
         set_colour(cr, kCoat.darker(0.18));
         cairo_fill(cr);

@@ -73,9 +73,7 @@ Make panel() {
     Drawing d(1000, 520);
     d.tile({0, 0, 1000, 512}, 44, palette::bermain);
     d.shape("picker face", [](cairo_t* cr) {
-        rounded_rect(cr, {16, 16, 968, 476}, 32);
-        set_colour(cr, palette::cream);
-        cairo_fill(cr);
+        fill_rounded(cr, {16, 16, 968, 476}, 32, palette::cream);
     });
     return d.make();
 }

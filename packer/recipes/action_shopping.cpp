@@ -90,13 +90,9 @@ Make basket() {
         cairo_restore(cr);
         // The two shelves the fruit stand on (208 and 376 up).
         for (double y : {600 - 208.0, 600 - 376.0}) {
-            rounded_rect(cr, {120, y - 6, 860, 18}, 9);
-            set_colour(cr, wicker.darker(0.35));
-            cairo_fill(cr);
+            fill_rounded(cr, {120, y - 6, 860, 18}, 9, wicker.darker(0.35));
         }
-        rounded_rect(cr, {20, 80, 1060, 44}, 22);
-        set_colour(cr, wicker.darker(0.25));
-        cairo_fill(cr);
+        fill_rounded(cr, {20, 80, 1060, 44}, 22, wicker.darker(0.25));
     });
     return d.make();
 }

@@ -46,20 +46,14 @@ const Rgb kFace = palette::mengenal;
 // that holds the name.
 void draw_card(cairo_t* cr, double w, double h, double rim) {
     double lip = 10, radius = 44;
-    rounded_rect(cr, {0, lip, w, h - lip}, radius);
-    set_colour(cr, kFace.darker(palette::lip));
-    cairo_fill(cr);
-    rounded_rect(cr, {0, 0, w, h - lip}, radius);
-    set_colour(cr, kFace);
-    cairo_fill(cr);
+    fill_rounded(cr, {0, lip, w, h - lip}, radius, kFace.darker(palette::lip));
+    fill_rounded(cr, {0, 0, w, h - lip}, radius, kFace);
     rounded_rect(cr, {2, 2, w - 4, h - lip - 4}, radius - 2);
     set_colour(cr, kFace.lighter(0.45), 0.8);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     Box inner{rim, rim, w - 2 * rim, h - lip - 2 * rim};
-    rounded_rect(cr, inner, radius - rim * 0.6);
-    set_colour(cr, palette::cream);
-    cairo_fill(cr);
+    fill_rounded(cr, inner, radius - rim * 0.6, palette::cream);
     // A faint shade along the inner top edge, as if the face were set into the rim.
     cairo_save(cr);
     rounded_rect(cr, inner, radius - rim * 0.6);
@@ -79,9 +73,7 @@ Make name_band(int w, int h) {
     return picture(
         w, h, {},
         [=](cairo_t* cr) {
-            rounded_rect(cr, {0, 0, double(w), double(h)}, 30);
-            set_colour(cr, kFace.lighter(0.78));
-            cairo_fill(cr);
+            fill_rounded(cr, {0, 0, double(w), double(h)}, 30, kFace.lighter(0.78));
         },
         "name band");
 }
@@ -96,9 +88,7 @@ Make tile(int w, int h) {
     return picture(
         w, h, {},
         [=](cairo_t* cr) {
-            rounded_rect(cr, {2, 2, w - 4.0, h - 4.0}, 22);
-            set_colour(cr, kFace.lighter(0.8));
-            cairo_fill(cr);
+            fill_rounded(cr, {2, 2, w - 4.0, h - 4.0}, 22, kFace.lighter(0.8));
         },
         "tile");
 }
@@ -117,12 +107,8 @@ Make indicator(int view) {
         static_cast<int>(w), static_cast<int>(b + lip), {sign},
         [=](cairo_t* cr) {
             draw_tile(cr, {0, 0, w, b}, b / 2, kFace.darker(0.3));
-            rounded_rect(cr, {m + b * view - 4, 0, b + 8, b}, 30);
-            set_colour(cr, palette::sunny);
-            cairo_fill(cr);
-            rounded_rect(cr, window, 24);
-            set_colour(cr, kFace.darker(0.55));
-            cairo_fill(cr);
+            fill_rounded(cr, {m + b * view - 4, 0, b + 8, b}, 30, palette::sunny);
+            fill_rounded(cr, window, 24, kFace.darker(0.55));
         },
         "indicator|" + std::to_string(view));
 }

@@ -20,9 +20,7 @@ Make result_panel() {
     Drawing d(600, 400);
     d.tile({0, 0, 600, 372}, 44, palette::lagu);
     d.shape("cups result face", [](cairo_t* cr) {
-        rounded_rect(cr, {20, 20, 560, 332}, 32);
-        set_colour(cr, palette::cream);
-        cairo_fill(cr);
+        fill_rounded(cr, {20, 20, 560, 332}, 32, palette::cream);
     });
     d.svg(kArt + "cup.svg", {90, 40, 130, 150});
     d.svg(kArt + "cup.svg", {380, 40, 130, 150});

@@ -27,9 +27,7 @@ Make board() {
     Drawing d(900, 230);
     d.tile({0, 0, 900, 214}, 56, palette::belajar);
     d.shape("sum board face", [](cairo_t* cr) {
-        rounded_rect(cr, {18, 16, 864, 180}, 42);
-        set_colour(cr, palette::white);
-        cairo_fill(cr);
+        fill_rounded(cr, {18, 16, 864, 180}, 42, palette::white);
     });
     return d.make();
 }
@@ -46,9 +44,7 @@ void progress(Pack& pack) {
     pack.add("game/mtk/0/load/bar.png", track.make());
     Drawing fill(680, 40);
     fill.shape("progress fill", [](cairo_t* cr) {
-        rounded_rect(cr, {2, 0, 676, 36}, 18);
-        set_colour(cr, palette::good);
-        cairo_fill(cr);
+        fill_rounded(cr, {2, 0, 676, 36}, 18, palette::good);
         rounded_rect(cr, {14, 6, 652, 9}, 4.5);
         set_colour(cr, palette::white, 0.45);
         cairo_fill(cr);

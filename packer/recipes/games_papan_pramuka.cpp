@@ -28,12 +28,8 @@ constexpr Rgb water{70, 160, 230};
 void slab(cairo_t* cr, Rgb top) {
     // Earth below, a grass top with a lighter rim: a thick piece of ground seen a little
     // from above.
-    rounded_rect(cr, {6, 78, 258, 138}, 46);
-    set_colour(cr, earth.darker(0.2));
-    cairo_fill(cr);
-    rounded_rect(cr, {6, 60, 258, 130}, 46);
-    set_colour(cr, top);
-    cairo_fill(cr);
+    fill_rounded(cr, {6, 78, 258, 138}, 46, earth.darker(0.2));
+    fill_rounded(cr, {6, 60, 258, 130}, 46, top);
     rounded_rect(cr, {26, 72, 218, 50}, 25);
     set_colour(cr, top.lighter(0.3), 0.6);
     cairo_fill(cr);
@@ -62,9 +58,7 @@ void tiles(Pack& pack) {
                  cairo_stroke(cr);
              }));
     pack.add(dir + "sungai.png", drawn(230, 110, "river", [](cairo_t* cr) {
-                 rounded_rect(cr, {4, 14, 222, 84}, 40);
-                 set_colour(cr, water);
-                 cairo_fill(cr);
+                 fill_rounded(cr, {4, 14, 222, 84}, 40, water);
                  cairo_set_line_width(cr, 7);
                  set_colour(cr, water.lighter(0.6));
                  for (int row = 0; row < 2; ++row) {

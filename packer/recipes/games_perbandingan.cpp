@@ -22,9 +22,7 @@ Make board() {
     Drawing d(820, 330);
     d.tile({0, 0, 820, 310}, 40, {168, 104, 58});
     d.shape("comparison board face", [](cairo_t* cr) {
-        rounded_rect(cr, {26, 96, 768, 190}, 24);
-        set_colour(cr, palette::cream);
-        cairo_fill(cr);
+        fill_rounded(cr, {26, 96, 768, 190}, 24, palette::cream);
         rounded_rect(cr, {26, 96, 768, 14}, 7);
         set_colour(cr, {168, 104, 58}, 0.25);
         cairo_fill(cr);

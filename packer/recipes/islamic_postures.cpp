@@ -67,12 +67,8 @@ void draw_posture(cairo_t* cr, const Posture& pose) {
     set_colour(cr, palette::cream, 0.92);
     cairo_fill(cr);
     // The mat.
-    rounded_rect(cr, {30, 372, 360, 30}, 12);
-    set_colour(cr, mat_dark);
-    cairo_fill(cr);
-    rounded_rect(cr, {30, 366, 360, 26}, 12);
-    set_colour(cr, mat);
-    cairo_fill(cr);
+    fill_rounded(cr, {30, 372, 360, 30}, 12, mat_dark);
+    fill_rounded(cr, {30, 366, 360, 26}, 12, mat);
     // Leg and foot: trousers, then the bare foot.
     limb(cr, {p.hip, p.knee, p.ankle}, 58, robe_shade);
     limb(cr, {p.ankle, p.toe}, 26, palette::costume::skin);
@@ -90,9 +86,7 @@ void draw_posture(cairo_t* cr, const Posture& pose) {
     cairo_save(cr);
     cairo_translate(cr, crown.x, crown.y);
     cairo_rotate(cr, std::atan2(uy, ux) + 3.14159265 / 2);
-    rounded_rect(cr, {-38, -18, 76, 34}, 12);
-    set_colour(cr, cap);
-    cairo_fill(cr);
+    fill_rounded(cr, {-38, -18, 76, 34}, 12, cap);
     cairo_restore(cr);
     // The face: an eye and a smile on the side the child looks to.
     double fx = -uy, fy = ux;  // across the head, towards the front (right)

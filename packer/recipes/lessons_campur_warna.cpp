@@ -41,9 +41,7 @@ Make glass() {
         cairo_set_line_width(cr, 8);
         cairo_stroke(cr);
         // The lip at the mouth, and a shine down the left side.
-        rounded_rect(cr, {6, 44, kTubeW - 12.0, 26}, 13);
-        set_colour(cr, palette::belajar.darker(0.35));
-        cairo_fill(cr);
+        fill_rounded(cr, {6, 44, kTubeW - 12.0, 26}, 13, palette::belajar.darker(0.35));
         rounded_rect(cr, {40, 90, 12, 200}, 6);
         set_colour(cr, palette::white, 0.7);
         cairo_fill(cr);
@@ -101,9 +99,7 @@ Make bottle(Rgb c, bool towards_right) {
                 set_colour(cr, palette::ink.lighter(0.5));
                 cairo_set_line_width(cr, 4);
                 cairo_stroke(cr);
-                rounded_rect(cr, {-12, -98, 24, 16}, 5);
-                set_colour(cr, palette::costume::brown);
-                cairo_fill(cr);
+                fill_rounded(cr, {-12, -98, 24, 16}, 5, palette::costume::brown);
                 cairo_restore(cr);
                 // The round body with its colour.
                 cairo_arc(cr, 0, 0, 52, 0, 2 * M_PI);

@@ -43,9 +43,7 @@ Make number_box(Rgb colour) {
     Drawing d(200, 160);
     d.tile({0, 0, 200, 150}, 32, colour);
     d.shape("box face", [](cairo_t* cr) {
-        rounded_rect(cr, {14, 12, 172, 122}, 24);
-        set_colour(cr, palette::white);
-        cairo_fill(cr);
+        fill_rounded(cr, {14, 12, 172, 122}, 24, palette::white);
     });
     return d.make();
 }

@@ -47,18 +47,14 @@ void pan(cairo_t* cr, double cx) {
     cairo_restore(cr);
     set_colour(cr, kBrass);
     cairo_fill(cr);
-    rounded_rect(cr, {cx - 170, rim - 8, 340, 16}, 8);
-    set_colour(cr, kBrass.darker(0.18));
-    cairo_fill(cr);
+    fill_rounded(cr, {cx - 170, rim - 8, 340, 16}, 8, kBrass.darker(0.18));
 }
 
 Make body() {
     Drawing d(kWidth, kHeight);
     d.shape("scale body with straight cords and count plates", [](cairo_t* cr) {
         // The stand: a post from the pivot down to a foot.
-        rounded_rect(cr, {587, down(353), 40, 353 - 40}, 14);
-        set_colour(cr, kWood);
-        cairo_fill(cr);
+        fill_rounded(cr, {587, down(353), 40, 353 - 40}, 14, kWood);
         cairo_move_to(cr, 607 - 150, kHeight);
         cairo_line_to(cr, 607 + 150, kHeight);
         cairo_line_to(cr, 607 + 80, down(44));
@@ -67,9 +63,7 @@ Make body() {
         set_colour(cr, kWood.darker(0.2));
         cairo_fill(cr);
         // The beam, reaching over both cords of each pan.
-        rounded_rect(cr, {4, down(353) - 14, kWidth - 8.0, 28}, 14);
-        set_colour(cr, kBrass.darker(0.12));
-        cairo_fill(cr);
+        fill_rounded(cr, {4, down(353) - 14, kWidth - 8.0, 28}, 14, kBrass.darker(0.12));
         for (double cx : {166.0, 166.0 + 883}) pan(cr, cx);
     });
     return d.make();

@@ -426,9 +426,7 @@ PACK_RECIPE(music_piano) {
                  picture(
                      300, 170, {icon_layer(thumbs[u].second, {105, 25, 90, 90})},
                      [wall](cairo_t* cr) {
-                         rounded_rect(cr, {0, 0, 300, 170}, 20);
-                         set_colour(cr, wall);
-                         cairo_fill(cr);
+                         fill_rounded(cr, {0, 0, 300, 170}, 20, wall);
                      },
                      "room thumb " + describe(wall)));
     }

@@ -159,9 +159,7 @@ void chooser(Pack& pack) {
     Drawing panel(1000, 460);
     panel.tile({0, 0, 1000, 430}, 44, palette::cream);
     panel.shape("chooser well", [](cairo_t* cr) {
-        rounded_rect(cr, {16, 14, 968, 402}, 32);
-        set_colour(cr, palette::belajar.lighter(0.78));
-        cairo_fill(cr);
+        fill_rounded(cr, {16, 14, 968, 402}, 32, palette::belajar.lighter(0.78));
     });
     pack.add("varezozu/selection/bar.png", panel.make());
 
@@ -310,9 +308,7 @@ void shop(Pack& pack) {
     Drawing panel(1024, 520);
     panel.tile({0, 0, 1024, 486}, 44, palette::cream);
     panel.shape("shop well", [](cairo_t* cr) {
-        rounded_rect(cr, {18, 18, 988, 450}, 34);
-        set_colour(cr, palette::sunny.lighter(0.75));
-        cairo_fill(cr);
+        fill_rounded(cr, {18, 18, 988, 450}, 34, palette::sunny.lighter(0.75));
     });
     pack.add("varezozu/shop/bar_anak.png", panel.make());
 
@@ -446,9 +442,7 @@ void parents(Pack& pack) {
     gate.tile(face, 44, palette::cream);
     header(gate, face, 44, 116, palette::belajar);
     gate.shape("question well", [](cairo_t* cr) {
-        rounded_rect(cr, {224, 252, 440, 114}, 40);
-        set_colour(cr, palette::white);
-        cairo_fill(cr);
+        fill_rounded(cr, {224, 252, 440, 114}, 40, palette::white);
     });
     pack.add("asst_iklan/veri/bar.png", gate.make());
     Drawing answer(138, 130);

@@ -347,9 +347,7 @@ void page_parts(Pack& pack) {
     Drawing bar(562, 113);
     bar.tile({0, 0, 562, 105}, 52, palette::cream);
     bar.shape("bar rim", [](cairo_t* cr) {
-        rounded_rect(cr, {128, 18, 420, 68}, 34);
-        set_colour(cr, palette::sunny.lighter(0.7));
-        cairo_fill(cr);
+        fill_rounded(cr, {128, 18, 420, 68}, 34, palette::sunny.lighter(0.7));
     });
     pack.add("hp/bar.png", bar.make());
     pack.add("hp/b_home.png", round_button(icon_symbol("noto:house"), palette::mengaji, 104));
