@@ -2,8 +2,10 @@
 
 #include <librsvg/rsvg.h>
 #include <cmath>
+#include <vector>
 
 #include "packer/kit/pack.hpp"
+#include "packer/kit/png.hpp"
 
 namespace pack {
 
@@ -32,8 +34,33 @@ double Canvas::ink() const {
 
 void Canvas::save_png(const std::filesystem::path& file) const {
     if (ink() == 0) throw Error("the picture came out empty");
-    if (cairo_surface_write_to_png(surface_, file.c_str()) != CAIRO_STATUS_SUCCESS)
-        throw Error("cannot write " + file.string());
+    // Cairo keeps premultiplied alpha in native-endian words; PNG wants straight RGBA bytes,
+    // and a picture with no transparent pixel is written as RGB, a quarter smaller.
+    const unsigned char* data = cairo_image_surface_get_data(surface_);
+    int stride = cairo_image_surface_get_stride(surface_);
+    bool opaque = true;
+    for (int y = 0; y < height_ && opaque; ++y) {
+        auto row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < width_ && opaque; ++x) opaque = (row[x] >> 24) == 0xff;
+    }
+    const int channels = opaque ? 3 : 4;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(width_) * height_ * channels);
+    std::uint8_t* out = bytes.data();
+    for (int y = 0; y < height_; ++y) {
+        auto row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < width_; ++x) {
+            std::uint32_t p = row[x];
+            std::uint32_t a = p >> 24;
+            auto straight = [a](std::uint32_t c) {
+                return static_cast<std::uint8_t>(a == 0 ? 0 : (c * 255 + a / 2) / a);
+            };
+            *out++ = straight((p >> 16) & 0xff);
+            *out++ = straight((p >> 8) & 0xff);
+            *out++ = straight(p & 0xff);
+            if (channels == 4) *out++ = static_cast<std::uint8_t>(a);
+        }
+    }
+    write_png(file, {.width = width_, .height = height_, .channels = channels, .bytes = bytes});
 }
 
 void set_colour(cairo_t* cr, Rgb c, double alpha) {

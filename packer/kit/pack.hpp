@@ -15,7 +15,7 @@ namespace pack {
 namespace fs = std::filesystem;
 
 // Bumped whenever the toolkit's look or processing changes, so every output is remade.
-inline constexpr int kToolkitVersion = 1;
+inline constexpr int kToolkitVersion = 2;
 
 // A fault in a recipe's input: the runner adds the recipe and the path it was making.
 struct Error : std::runtime_error {

@@ -102,7 +102,7 @@ SceneFigures measure(const app::SceneClass& c, Window& window) {
     stage().end();
     if (scene) stage().run(scene);
     stage().step(frame);
-    window.present();
+    window.present(Window::Redraw::always);
     finish_gl();
     f.open_ms = ms_since(t0);
     double update_sum = 0, frame_sum = 0;
@@ -115,7 +115,7 @@ SceneFigures measure(const app::SceneClass& c, Window& window) {
         stage().draw(canvas);
         double u = s + ms_since(b0);
         auto d0 = Clock::now();
-        window.present();
+        window.present(Window::Redraw::always);
         finish_gl();
         // A frame as the loop runs it: one step, then the draw, which batches for itself.
         double whole = s + ms_since(d0);
@@ -154,7 +154,7 @@ int first_frame_child(const std::string& mode, int fd) {
         auto window = open_window();
         if (!window || !app::boot()) return 1;
         stage().step(frame);
-        window->present();
+        window->present(Window::Redraw::always);
         finish_gl();
         char done = 1;
         bool written = write(fd, &done, 1) == 1;
@@ -193,11 +193,11 @@ bool reach_hub(Window& window) {
     if (!app::boot()) return false;
     for (int i = 0; i < 60 * 40; ++i) {
         stage().step(frame);
-        window.present();
+        window.present(Window::Redraw::always);
         if (stage().scene() && stage().scene()->name == "varezozu" && i > 60 * 3) {
             for (int k = 0; k < 60 * 3; ++k) {
                 stage().step(frame);
-                window.present();
+                window.present(Window::Redraw::always);
             }
             finish_gl();
             return true;
@@ -236,7 +236,7 @@ int main(int argc, char** argv) {
     double before_gl = resident_mb();
     auto window = open_window();
     if (!window) return 1;
-    window->present();
+    window->present(Window::Redraw::always);
     finish_gl();
     double with_gl = resident_mb();
     if (!reach_hub(*window)) {

@@ -129,6 +129,7 @@ int main(int argc, char** argv) {
         std::fputs("lirasena: the app has no first scene\n", stderr);
         return 1;
     }
+    constexpr double frame_time = 1.0 / 60;
     Uint64 last = SDL_GetPerformanceCounter();
     const double tick = 1.0 / SDL_GetPerformanceFrequency();
     while (window->pump() && stage().scene() && !app_ended()) {
@@ -147,7 +148,12 @@ int main(int argc, char** argv) {
             SDL_Delay(50);
             continue;
         }
-        window->present();
+        // A still screen is not drawn again: wait out the frame, or until an event comes.
+        if (!window->present()) {
+            double spent = (SDL_GetPerformanceCounter() - now) * tick;
+            int rest = static_cast<int>((frame_time - spent) * 1000);
+            if (rest > 0) SDL_WaitEventTimeout(nullptr, rest);
+        }
     }
     stage().end();
     shell::set_host(nullptr);

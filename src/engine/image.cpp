@@ -2,11 +2,14 @@
 
 #include <spng.h>
 
+#include <atomic>
 #include <fstream>
 #include <memory>
 #include <sstream>
 
 #include "engine/files.hpp"
+#include "engine/png_decode.hpp"
+#include "engine/workers.hpp"
 
 namespace engine {
 namespace {
@@ -64,9 +67,38 @@ std::optional<Image> Image::decode_png(const void* data, size_t size) {
 }
 
 std::optional<Image> Image::load_png(const std::filesystem::path& file) {
-    auto bytes = read_all(file);
-    if (!bytes) return std::nullopt;
-    return decode_png(bytes->data(), bytes->size());
+    return std::move(load_pngs(std::span(&file, 1)).front());
+}
+
+std::vector<std::optional<Image>> Image::load_pngs(std::span<const std::filesystem::path> files) {
+    const std::size_t n = files.size();
+    std::vector<std::optional<std::string>> bytes(n);
+    std::vector<std::optional<png::Plan>> plans(n);
+    std::vector<std::optional<Image>> images(n);
+    parallel_for(n, [&](std::size_t i) {
+        bytes[i] = read_all(files[i]);
+        if (bytes[i]) plans[i] = png::plan(*bytes[i]);
+        if (plans[i]) images[i].emplace(plans[i]->width, plans[i]->height);
+    });
+
+    // Every strip of every picture is one job, so one big picture spreads over all cores too.
+    std::vector<std::pair<std::size_t, std::size_t>> strips;
+    for (std::size_t i = 0; i < n; ++i)
+        if (plans[i])
+            for (std::size_t s = 0; s < plans[i]->strips(); ++s) strips.emplace_back(i, s);
+    std::vector<std::atomic<bool>> failed(n);
+    parallel_for(strips.size(), [&](std::size_t k) {
+        auto [i, s] = strips[k];
+        if (!png::decode_strip(*plans[i], s, *images[i])) failed[i] = true;
+    });
+
+    // What the own reader does not take, or could not read, goes to the general decoder,
+    // which also judges whether the file is damaged.
+    parallel_for(n, [&](std::size_t i) {
+        if (plans[i] && !failed[i]) return;
+        images[i] = bytes[i] ? decode_png(bytes[i]->data(), bytes[i]->size()) : std::nullopt;
+    });
+    return images;
 }
 
 std::optional<Size> Image::png_size(const std::filesystem::path& file) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/geometry.hpp"
@@ -23,6 +24,9 @@ struct Image {
 
     // Decodes a whole PNG; nothing on a missing, truncated or garbage file.
     static std::optional<Image> load_png(const std::filesystem::path& file);
+    // Several at once, over all cores: what a frame's new pictures need.
+    static std::vector<std::optional<Image>> load_pngs(
+        std::span<const std::filesystem::path> files);
     // The size from the header alone, without decoding.
     static std::optional<Size> png_size(const std::filesystem::path& file);
     static std::optional<Image> decode_png(const void* data, size_t size);

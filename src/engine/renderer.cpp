@@ -130,6 +130,7 @@ public:
 
     void render(const Canvas& canvas, int width, int height, Rect view) override {
         draw_calls_ = 0;
+        decode_new_pictures(canvas);
         glUseProgram(program_);
         upload_vertices(canvas);
         glEnable(GL_BLEND);
@@ -354,6 +355,18 @@ private:
                            nullptr);
             ++draw_calls_;
         }
+    }
+
+    // The pictures this frame shows for the first time are decoded together, over all cores,
+    // before any is uploaded: a scene's first frame waits for its largest picture, not the sum.
+    static void decode_new_pictures(const Canvas& canvas) {
+        std::vector<const Texture*> fresh;
+        for (const auto& c : canvas.commands()) {
+            const Texture* t = c.texture;
+            if (t && !t->gpu_only && !(t->gpu_handle && t->gpu_version == t->version()))
+                fresh.push_back(t);
+        }
+        Texture::decode_all(fresh);
     }
 
     GLuint texture_for(const Texture* t) {

@@ -1,6 +1,8 @@
 #include "engine/texture.hpp"
 
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/files.hpp"
 #include "engine/log.hpp"
@@ -83,6 +85,23 @@ const Image& Texture::pixels() const {
         pixels_ = std::move(decoded);
     }
     return *pixels_;
+}
+
+void Texture::decode_all(std::span<const Texture* const> textures) {
+    std::vector<const Texture*> todo;
+    std::vector<std::filesystem::path> files;
+    for (const Texture* t : textures) {
+        if (!t || t->pixels_ || t->file_.empty()) continue;
+        if (std::find(todo.begin(), todo.end(), t) != todo.end()) continue;
+        todo.push_back(t);
+        files.emplace_back(t->file_);
+    }
+    if (todo.empty()) return;
+    auto images = Image::load_pngs(files);
+    for (std::size_t i = 0; i < todo.size(); ++i) {
+        if (!images[i]) log("damaged picture: %s", todo[i]->path_.c_str());
+        todo[i]->pixels_ = images[i] ? std::move(*images[i]) : Image();
+    }
 }
 
 void Texture::release_pixels() const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,8 @@ public:
 
     // The decoded pixels, decoding now if needed; empty on a damaged file.
     const Image& pixels() const;
+    // Decodes the pixels of all these at once, over all cores (a frame's new pictures).
+    static void decode_all(std::span<const Texture* const> textures);
     // Frees the decoded copy once the renderer holds its own.
     void release_pixels() const;
     // The pixels changed (a drawing canvas, a render target): upload again.

@@ -5,7 +5,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/canvas.hpp"
 #include "engine/renderer.hpp"
 
 namespace engine {
@@ -34,8 +36,11 @@ public:
 
     // Hands pending events to the stage; false once the window was asked to close.
     bool pump();
-    // Draws the stage's frame and shows it.
-    void present();
+    // Draws the stage's frame and shows it, unless it is the frame already shown (nothing moved,
+    // faded or changed picture) and the screen was not disturbed: then false, and the caller
+    // waits rather than drawing. `always` draws anyway (the bench measures drawing).
+    enum class Redraw { when_changed, always };
+    bool present(Redraw redraw = Redraw::when_changed);
     [[nodiscard]] Renderer& renderer() { return *renderer_; }
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }
@@ -52,6 +57,10 @@ private:
     int width_ = 0, height_ = 0;
     bool minimised_ = false;
     bool mouse_down_ = false;
+    bool disturbed_ = true;  // exposed or resized since the last drawn frame
+    // The last drawn frame as a comparable record: its vertices and its commands' meaning.
+    std::vector<Vertex> shown_vertices_;
+    std::vector<std::uint64_t> shown_commands_;
 };
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
+#include "engine/action.hpp"
 #include "engine/canvas.hpp"
 #include "engine/clipping.hpp"
 #include "engine/files.hpp"
@@ -355,6 +357,59 @@ TEST_F(Render, FramesShownOneAfterAnotherDoNotPileUp) {
         window->present();
     }
     EXPECT_LT(resident_mb() - before, 8) << "300 frames shown, none read back";
+    stage().end();
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(Render, AStillScreenIsNotDrawnAgain) {
+    auto scene = Scene::create();
+    auto s = Sprite::create("half.png");
+    s->set_position(stage().visible_area().centre());
+    scene->add(s);
+    stage().run(scene);
+    stage().step(0);
+    EXPECT_TRUE(window->present()) << "a new scene is drawn";
+    EXPECT_FALSE(window->present()) << "nothing changed";
+    EXPECT_TRUE(window->present(Window::Redraw::always));
+
+    // Each kind of change draws once more, then the screen is still again.
+    auto painted = RenderTexture::create(20, 20);
+    painted->set_position({30, 30});
+    scene->add(painted);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"added", [] {}},
+        {"moved",
+         [&] {
+             s->set_position(s->position() + Vec2{1, 0});
+         }},
+        {"faded", [&] { s->set_opacity(128); }},
+        {"tinted",
+         [&] {
+             s->set_color({255, 0, 0, 255});
+         }},
+        {"painted on", [&] { painted->paint(Sprite::create("half.png")); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        EXPECT_TRUE(window->present()) << what;
+        // Painting shows on the frame after its own, which no longer paints.
+        bool still = !window->present() || !window->present();
+        EXPECT_TRUE(still) << what << ", then still";
+    }
+
+    // An action in progress draws every frame.
+    s->run(move_by({50, 0}, Seconds(1)));
+    int drawn = 0;
+    for (int i = 0; i < 30; ++i) {
+        stage().step(1.0 / 60);
+        drawn += window->present();
+    }
+    EXPECT_EQ(drawn, 30);
     stage().end();
 }
 
