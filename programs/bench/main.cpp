@@ -92,7 +92,11 @@ struct SceneFigures {
     double open_ms = 0;
     double update_mean = 0, update_max = 0;  // stepping and batching, no drawing
     double frame_mean = 0, frame_max = 0;    // stepping and drawing, as the desktop loop does
+    int still_drawn = 0;  // of the frames after those, how many changed and were drawn
 };
+
+// Frames the desktop loop would draw, out of this many once the scene has run a while.
+constexpr int still_frames = 60;
 
 SceneFigures measure(const app::SceneClass& c, Window& window) {
     SceneFigures f{.name = c.name};
@@ -123,6 +127,10 @@ SceneFigures measure(const app::SceneClass& c, Window& window) {
         frame_sum += whole;
         f.update_max = std::max(f.update_max, u);
         f.frame_max = std::max(f.frame_max, whole);
+    }
+    for (int i = 0; i < still_frames; ++i) {
+        stage().step(frame);
+        f.still_drawn += window.present() ? 1 : 0;
     }
     f.update_mean = update_sum / frames_measured;
     f.frame_mean = frame_sum / frames_measured;
@@ -283,6 +291,18 @@ int main(int argc, char** argv) {
                 busiest->update_mean, busiest->update_max, name(busiest).c_str());
     std::printf("a frame with drawing: slowest %.2f ms (%s)\n", slowest_frame->frame_max,
                 name(slowest_frame).c_str());
+    int still = 0;
+    std::string moving;
+    for (const SceneFigures& f : table) {
+        if (f.still_drawn == 0)
+            ++still;
+        else
+            moving += " " + std::string(f.name) + " " + std::to_string(f.still_drawn);
+    }
+    std::printf(
+        "a still screen: %d scenes drew no frame of %d once running; frames drawn by the "
+        "others:%s\n",
+        still, still_frames, moving.c_str());
     std::printf("first frame: app %.1f ms, bare SDL window with GL %.1f ms, ratio %.2f\n", app_ms,
                 bare_ms, bare_ms > 0 ? app_ms / bare_ms : 0);
     std::printf("resident: %.0f MB at the hub; %.0f MB before the window, the GL context %.0f MB\n",
