@@ -38,10 +38,12 @@ std::string tidy(std::string s) {
 std::string copyright_lines(const fs::path& file) {
     std::ifstream in(file);
     std::string line, out;
-    while (std::getline(in, line))
+    while (std::getline(in, line)) {
+        if (line.rfind("\xef\xbb\xbf", 0) == 0) line.erase(0, 3);  // a byte-order mark
         if (line.rfind("Copyright ", 0) == 0 && line.size() > 10 &&
             (std::isdigit(static_cast<unsigned char>(line[10])) || line[10] == '('))
             out += (out.empty() ? "" : "; ") + tidy(line);
+    }
     return out;
 }
 
@@ -79,7 +81,8 @@ std::string deb_entry(const std::string& name) {
     std::ifstream in("/usr/share/doc/" + name + "/copyright");
     if (!in) throw Error("no copyright file for the Debian package " + name);
     std::string line, upstream, copyright, licence;
-    bool in_star = false;
+    // The header paragraph, before any "Files:", speaks for the whole package.
+    bool in_star = true;
     while (std::getline(in, line)) {
         if (line.rfind("Upstream-Name:", 0) == 0) upstream = trim(line.substr(14));
         if (line.rfind("Files:", 0) == 0) in_star = trim(line.substr(6)) == "*";
@@ -100,6 +103,11 @@ std::string deb_entry(const std::string& name) {
             if (t == "Licence:" || t == "License:") heading = true;
             if (t.find("Copyright \xc2\xa9") != std::string::npos && copyright.size() < 200)
                 copyright += (copyright.empty() ? "" : "; ") + t;
+            if (copyright.empty() && t.rfind("Copyright Holders:", 0) == 0)
+                copyright = trim(t.substr(18)) + " and others";
+            // The GPL's own wording: "either version 3 of the License, or ... any later".
+            if (auto at = t.find("either version "); licence.empty() && at != std::string::npos)
+                licence = "GPL-" + t.substr(at + 15, 1) + "+";
         }
     }
     if (copyright.empty()) copyright = "see /usr/share/doc/" + name + "/copyright";

@@ -4,9 +4,12 @@
 
 #include <unistd.h>
 #include <fstream>
+#include <set>
+#include <sstream>
 
 #include "packer/kit/audio.hpp"
 #include "packer/kit/canvas.hpp"
+#include "packer/kit/credits.hpp"
 #include "packer/kit/drawing.hpp"
 #include "packer/kit/fonts.hpp"
 #include "packer/kit/hash.hpp"
@@ -258,6 +261,33 @@ TEST_F(PackTest, SpeechAndTunesComeOutAsRealLevelledMp3) {
 
 TEST(Pronunciations, WrongEsAreGivenAsPhonemes) {
     EXPECT_EQ(pack::with_pronunciations("Enam ekor, elang!"), "[[@n'am]] ekor, [[@l'aN]]!");
+}
+
+}  // namespace
+
+namespace {
+
+// Every source the pack takes from names its authors and its licence, whichever form its
+// copyright file has (machine-readable, free text, a font's licence with a byte-order mark).
+TEST_F(PackTest, CreditsNameAuthorsAndLicenceOfEverySource) {
+    std::set<std::string> sources = {"own"};
+    for (const char* deb :
+         {"espeak-ng-data", "festvox-us-slt-hts", "fonts-sil-andika", "klettres-data",
+          "musescore-general-soundfont-small", "tuxpaint-stamps-default"})
+        sources.insert(std::string("deb:") + deb);
+    for (const char* npm : {"@expo-google-fonts/baloo-2", "@expo-google-fonts/fredoka",
+                            "@iconify-json/noto", "quran-json"})
+        sources.insert(std::string("npm:") + npm);
+    std::istringstream text(pack::credits_markdown(sources));
+    int entries = 0;
+    for (std::string line; std::getline(text, line);) {
+        if (line.rfind("- **", 0) != 0 || line.find("Lirasena") != std::string::npos) continue;
+        ++entries;
+        EXPECT_EQ(line.find("Authors: ."), std::string::npos) << line;
+        EXPECT_EQ(line.find("Authors: see"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Licence: ."), std::string::npos) << line;
+    }
+    EXPECT_EQ(entries, 10);
 }
 
 }  // namespace
