@@ -8,6 +8,7 @@
 #include "engine/files.hpp"
 #include "engine/image.hpp"
 #include "engine/log.hpp"
+#include "engine/png_decode.hpp"
 #include "engine/sprite.hpp"
 #include "engine/texture.hpp"
 
@@ -61,6 +62,32 @@ TEST(Image, DamagedFilesAreRefusedNotDecoded) {
     EXPECT_TRUE(said("log damaged picture: cut.png"));
     EXPECT_TRUE(said("log not a picture: garbage.png"));
     EXPECT_TRUE(said("missing no-such-picture.png"));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A picture the packer wrote in strips (a gradient with a checker and a soft left edge): the
+// strips, decoded on several threads, give what the general decoder gives, pixel for pixel.
+TEST(Image, PictureInStripsDecodesAsAWhole) {
+    fs::path file = fs::path(LIRASENA_TEST_DATA) / "strips.png";
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto plan = png::plan(bytes);
+    ASSERT_TRUE(plan);
+    EXPECT_GT(plan->strips(), 2u);
+
+    auto strips = Image::load_png(file);
+    auto whole = Image::decode_png(bytes.data(), bytes.size());
+    ASSERT_TRUE(strips && whole);
+    EXPECT_EQ(strips->width, 900);
+    EXPECT_EQ(strips->height, 700);
+    EXPECT_TRUE(strips->rgba == whole->rgba);
+    EXPECT_EQ(strips->pixel(450, 699), (Color{127, 254, 40, 255}));
+    EXPECT_EQ(strips->pixel(10, 0), (Color{2, 0, 40, 20}));
 }
 
 }  // namespace
