@@ -4,6 +4,7 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 #include <cmath>
+#include <memory>
 
 #include "packer/kit/fonts.hpp"
 
@@ -78,9 +79,19 @@ private:
     std::map<std::string, FaceName> names_;
 };
 
+// Each thread's font map, made again when the font table changes: the table belongs to the
+// project root (the tests set up one throw-away project after another), and a map made from
+// another root's files would point at files that may be gone.
 Fonts& thread_fonts() {
-    thread_local Fonts fonts;
-    return fonts;
+    thread_local std::unique_ptr<Fonts> fonts;
+    thread_local const Font* made_from = nullptr;
+    const Font* table = pack::fonts().data();
+    if (!fonts || table != made_from) {
+        fonts.reset();
+        fonts = std::make_unique<Fonts>();
+        made_from = table;
+    }
+    return *fonts;
 }
 
 double margin(const WordStyle& s) { return s.outline_width * 1.6 + 2; }

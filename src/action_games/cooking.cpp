@@ -1,5 +1,6 @@
 #include "action_games/cooking.hpp"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <string>
@@ -31,7 +32,8 @@ constexpr std::uint8_t dimmed = 100;  // an ingredient not yet wanted
 constexpr int not_dragging = 9999;
 constexpr std::array<Vec2, 7> wok_places{
     {{1277, 577}, {1277, 615}, {1277, 615}, {1238, 616}, {1322, 612}, {1279, 655}, {1283, 607}}};
-const Vec2 rice_home{453, 577};
+// The bowl with the rice in it, at the left of the counter; kept on screen at 4:3.
+constexpr Vec2 bowl_place{455, 542}, rice_in_bowl{-2, 35};
 const Vec2 dish_home{1283, 607};
 
 enum Step { oil, stove_on, rice, seasoning, soy, chilli, egg, stirring, stove_off, serve, served };
@@ -76,6 +78,7 @@ private:
     std::array<Sprite*, 7> wok_pictures_{};
     Button* knob_ = nullptr;
     Button* bowl_ = nullptr;
+    Vec2 rice_home_;
     Button* egg_ = nullptr;
     Sprite* egg_fill_ = nullptr;
     Sprite* rice_ = nullptr;
@@ -139,10 +142,14 @@ bool Layer::init() {
     for (int i = 0; i < 4; ++i)
         pours_[static_cast<size_t>(i)].button->on_click(
             [this, i, w = wanted[i]] { tap_pour(i, w); });
-    bowl_ = ingredient("mangkuk.png", {455, 542}, "", {}, nullptr);
+    bowl_ = ingredient("mangkuk.png", bowl_place, "", {}, nullptr);
     bowl_->on_click([this] { tap_bowl(); });
+    const float screen_left = bg_->to_node_space(v.bottom_left()).x;
+    bowl_->set_position(
+        {std::max(bowl_place.x, screen_left + bowl_->width() / 2 + 10), bowl_place.y});
+    rice_home_ = bowl_->position() + rice_in_bowl;
     auto rice_art = Sprite::create(kDir + "masak_nasi_goreng/1.png");
-    rice_art->set_position(rice_home);
+    rice_art->set_position(rice_home_);
     rice_art->set_opacity(dimmed);
     rice_ = bg_->add(rice_art, 11);
     egg_ = ingredient("telur.png", {1279, 751}, "isi_telur.png", {80, 0}, &egg_fill_);
@@ -291,7 +298,7 @@ void Layer::tap_knob() {
 }
 
 void Layer::tap_bowl() {
-    if (step_ != rice || rice_->position() != rice_home) return;
+    if (step_ != rice || rice_->position() != rice_home_) return;
     rice_->run(sequence(move_to(wok_places[1], 1s), call([this] { selesai_anim_objek(); })));
 }
 

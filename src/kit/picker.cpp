@@ -110,10 +110,12 @@ void PickerPage::build_arrows() {
     // Beside the view's middle: the grid's view hangs from its top edge.
     const float y = values_.layout == PickerLayout::grid ? at.y - view_->height() / 2 : at.y;
     auto left = shell::make_button("iqro/b_kiri.png", [this] { turn(-1); });
-    left->set_position(at.x - vw / 2 - left->width() / 2 - arrow_margin, y);
+    const float left_x = at.x - vw / 2 - left->width() / 2 - arrow_margin;
+    left->set_position(shell::on_screen_x(left_x, left->width()), y);
     left_ = add(left);
     auto right = shell::make_button("iqro/b_kanan.png", [this] { turn(+1); });
-    right->set_position(at.x + vw / 2 + right->width() / 2 + arrow_margin, y);
+    const float right_x = at.x + vw / 2 + right->width() / 2 + arrow_margin;
+    right->set_position(shell::on_screen_x(right_x, right->width()), y);
     right_ = add(right);
 }
 

@@ -1,10 +1,12 @@
 // The tour: from a cold start, by touches alone, into every item of the five menu pages and
 // every entry of the pickers they open, and out of each again, once by its back button and once
-// by the back key. A missing resource anywhere, or a scene that cannot be left, fails it. Items
-// whose scene class is not in the app's table yet are listed as not reached.
+// by the back key, at a wide screen, a wider one and a 4:3 one. A missing resource anywhere, a
+// scene that cannot be left, or a way out that lies off the screen fails it. Items whose scene
+// class is not in the app's table yet are listed as not reached.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,7 +32,12 @@ constexpr int flag_count = 64;
 // The capsule scene is left by a touch once the character shows; keys do nothing there.
 bool keys_do_nothing(std::string_view scene) { return scene == "open_gacha"; }
 
-class Tour : public test::AppTest {
+struct ScreenSize {
+    int width, height;
+};
+void PrintTo(const ScreenSize& s, std::ostream* out) { *out << s.width << "x" << s.height; }
+
+class Tour : public test::AppTest, public ::testing::WithParamInterface<ScreenSize> {
 protected:
     // The store of a child who has the pack, every download and the Mengaji category.
     void downloaded_everything() {
@@ -65,9 +72,11 @@ protected:
         }
         ASSERT_EQ(scene_name(), "varezozu");
         wait(2.5);  // the category buttons pop in
+        note_out_of_reach("varezozu");
         tap("varezozu/m_" + std::to_string(category) + ".png");
         ASSERT_TRUE(wait_for("hp", 5)) << category_names[category];
         wait(1.5);
+        note_out_of_reach(std::string("hp ") + category_names[category]);
     }
 
     // Whole on screen: a tile of the next page peeps in at the edge, clipped by its page view.
@@ -103,6 +112,7 @@ protected:
                 ASSERT_TRUE(wait_for(name, 6)) << "reopening " << name << " gave " << scene_name();
             }
             if (!still_there) wait(3);
+            if (way == test::Way::button) note_out_of_reach(name);
             test::Left left = test::leave(way);
             if (left == test::Left::no_button) {
                 without_button_.insert(name);
@@ -159,6 +169,12 @@ protected:
         (void)category;
         (void)item;
     }
+    // The buttons of the scene that are out of reach, noted once for each scene.
+    void note_out_of_reach(const std::string& scene) {
+        for (const std::string& picture : test::out_of_reach())
+            out_of_reach_.insert(scene + ": " + picture);
+    }
+
     int page_count() { return test::find_layer<kit::PickerPage>()->page_count(); }
     int items_on(int p) { return test::find_layer<kit::PickerPage>()->items_on_page(p); }
 
@@ -189,12 +205,13 @@ protected:
         return out;
     }
 
-    std::set<std::string> reached_, pickers_, without_button_;
+    std::set<std::string> reached_, pickers_, without_button_, out_of_reach_;
     std::vector<std::string> not_reached_;  // picker entries whose scene is not there yet
     int entries_ = 0;
 };
 
-TEST_F(Tour, EveryMenuItemAndPickerEntryByTouchesAlone) {
+TEST_P(Tour, EveryMenuItemAndPickerEntryByTouchesAlone) {
+    engine::stage().set_screen_size(GetParam().width, GetParam().height);
     downloaded_everything();
     ASSERT_TRUE(app::boot());
     ASSERT_TRUE(wait_for("varezozu", 40)) << "the cold start stopped at " << scene_name();
@@ -245,6 +262,7 @@ TEST_F(Tour, EveryMenuItemAndPickerEntryByTouchesAlone) {
             wait(3);
             // One that cannot work here (the parents' tab with no network) leaves by itself.
             if (scene_name() != name) continue;
+            if (way == test::Way::button) note_out_of_reach(name);
             test::Left left = test::leave(way);
             if (left == test::Left::no_button) {
                 without_button_.insert(name);
@@ -262,11 +280,21 @@ TEST_F(Tour, EveryMenuItemAndPickerEntryByTouchesAlone) {
     for (const std::string& n : direct) std::printf("opened directly: %s\n", n.c_str());
     for (const std::string& n : without_button_)
         std::printf("shows no back button, left by the key: %s\n", n.c_str());
+    for (const std::string& n : out_of_reach_) std::printf("out of reach: %s\n", n.c_str());
     EXPECT_EQ(items, 86);
+    EXPECT_TRUE(out_of_reach_.empty()) << out_of_reach_.size() << " buttons out of reach";
     EXPECT_TRUE(traced("missing").empty()) << "missing: " << traced("missing").front();
 #ifdef LIRASENA_TOUR_STRICT
     EXPECT_TRUE(not_reached.empty()) << not_reached.size() << " menu items not reached";
 #endif
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, Tour,
+                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1600, 720},
+                                           ScreenSize{1024, 768}),
+                         [](const auto& size) {
+                             return std::to_string(size.param.width) + "x" +
+                                    std::to_string(size.param.height);
+                         });
 
 }  // namespace

@@ -5,10 +5,13 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/button.hpp"
 #include "engine/input.hpp"
 #include "engine/inspect.hpp"
 #include "engine/node.hpp"
+#include "engine/scroll_view.hpp"
 #include "engine/stage.hpp"
 
 namespace test {
@@ -32,13 +35,54 @@ inline bool is_way_out(std::string_view base) {
     return false;
 }
 
+inline std::string_view base_name(std::string_view picture) {
+    return picture.substr(picture.rfind('/') + 1);
+}
+
+// What a node shows, or else the first thing its children show (a button shows its picture).
+inline std::string shows_what(const engine::Node* n) {
+    if (auto d = n->describe(); !d.what.empty()) return std::string(d.what);
+    for (const auto& kid : n->children())
+        if (std::string what = shows_what(kid.get()); !what.empty()) return what;
+    return {};
+}
+
+// The buttons of the scene a child cannot press though they are meant to be seen: a way out
+// (close, back, home) whose centre lies off the screen, or any button that the screen's edge
+// cuts past its centre. A layout made for 16:9 that puts a button at a fixed spot near the
+// side loses it at 4:3. Buttons wholly off the screen (they slide in) and those in a scroll or
+// page view (it brings them in) are not counted, unless they are ways out.
+inline std::vector<std::string> out_of_reach() {
+    std::vector<std::string> out;
+    const engine::Rect visible = engine::visible_area();
+    auto walk = [&](auto& self, const engine::Node* n, const engine::Affine& parent,
+                    bool scrolled) -> void {
+        if (!n->visible() || n->scale_x() == 0 || n->scale_y() == 0) return;
+        const engine::Affine t = parent * n->to_parent();
+        const engine::Rect box = engine::transform_rect(t, {{0, 0}, n->content_size()});
+        if (!visible.contains(box.centre())) {
+            auto d = n->describe();
+            const bool way_out = d.kind == "picture" &&
+                                 (is_way_out(base_name(d.what)) || is_close(base_name(d.what)));
+            const bool cut =
+                dynamic_cast<const engine::Button*>(n) && !scrolled && box.intersects(visible);
+            if (way_out || cut) out.push_back(shows_what(n));
+        }
+        scrolled = scrolled || dynamic_cast<const engine::ScrollView*>(n);
+        for (const auto& kid : n->children()) self(self, kid.get(), t, scrolled);
+    };
+    if (const engine::Node* scene = engine::stage().scene())
+        walk(walk, scene, engine::Affine{}, false);
+    return out;
+}
+
 // The topmost shown button whose picture passes `test`, if the scene shows one.
 inline bool shown_button(bool (*test)(std::string_view), engine::Rect* box) {
     bool found = false;
     for (const engine::ShownNode& s : engine::shown_nodes()) {
         auto d = s.node->describe();
         if (d.kind != "picture") continue;
-        if (test(d.what.substr(d.what.rfind('/') + 1))) {
+        if (test(base_name(d.what))) {
             *box = s.box;
             found = true;
         }

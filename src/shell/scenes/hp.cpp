@@ -149,9 +149,11 @@ private:
 
     void build_arrows() {
         back_ = content_->add(shell::make_button("hp/b_prev.png", [this] { back_arrow(); }));
-        back_->set_position(pv_.x - 650 - back_->width() / 2 - 15, pv_.y - 268);
+        const float back_x = pv_.x - 650 - back_->width() / 2 - 15;
+        back_->set_position(shell::on_screen_x(back_x, back_->width()), pv_.y - 268);
         next_ = content_->add(shell::make_button("hp/b_next.png", [this] { next_arrow(); }));
-        next_->set_position(pv_.x + 650 + next_->width() / 2 + 20, pv_.y - 268);
+        const float next_x = pv_.x + 650 + next_->width() / 2 + 20;
+        next_->set_position(shell::on_screen_x(next_x, next_->width()), pv_.y - 268);
     }
 
     void build_dots(float cx) {
