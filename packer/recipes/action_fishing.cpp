@@ -70,11 +70,16 @@ void angler(Pack& pack) {
         .key(0, Point{170, 165}, "sine_in_out")
         .key(45, Point{170, 172}, "sine_in_out")
         .key(90, Point{170, 165});
-    idle.track("rod", "rotation").key(0, 0);
+    // Tipped down by 6.5 degrees about its grip, the rod ends where the line hangs from; reeling
+    // lifts it only a little, so that the line never hangs in the air below the tip.
+    idle.track("rod", "rotation").key(0, 6.5);
     Animation reel;
     reel.name = "diam";
     reel.length = 20;
-    reel.track("rod", "rotation").key(0, -6, "sine_in_out").key(10, -12, "sine_in_out").key(20, -6);
+    reel.track("rod", "rotation")
+        .key(0, 6.5, "sine_in_out")
+        .key(10, 4.5, "sine_in_out")
+        .key(20, 6.5);
     reel.track("child", "position").key(0, Point{170, 170});
     s.animations = {idle, reel};
     animation(pack, dir + "char_pancing.csb", s);
@@ -113,9 +118,10 @@ PACK_RECIPE(action_fishing) {
     fish(pack);
     pack.add(kDir + "benang.png", [] {
         Drawing d(6, 100);
-        d.shape("fishing line", [](cairo_t* cr) {
-            cairo_rectangle(cr, 2, 0, 2, 100);
-            set_colour(cr, palette::white, 0.9);
+        d.shape("dark fishing line, 3 wide", [](cairo_t* cr) {
+            // Dark, so that it shows against the sky as well as the water.
+            cairo_rectangle(cr, 1.5, 0, 3, 100);
+            set_colour(cr, Rgb{60, 64, 80}, 0.9);
             cairo_fill(cr);
         });
         return d.make();

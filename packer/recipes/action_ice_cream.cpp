@@ -196,12 +196,17 @@ Make bubble() {
     return d.make();
 }
 
+// The scene centres the shop at (640, 384), and a 4:3 screen shows up to 639 above that point,
+// so the picture reaches 50 above and below the 1200 the shop is drawn in: 650 each way.
+constexpr int kShopMargin = 50;
+
 Make shop() {
-    Drawing d(2000, 1200);
-    d.shape("shop wall and floor", [](cairo_t* cr) {
+    Drawing d(2000, 1200 + 2 * kShopMargin);
+    d.shape("shop wall and floor, 50 more above and below", [](cairo_t* cr) {
+        cairo_translate(cr, 0, kShopMargin);
         // The wall in soft stripes, a dado rail, then the tiled floor.
         for (int i = 0; i * 80 < 2000; ++i) {
-            cairo_rectangle(cr, i * 80, 0, 80, 900);
+            cairo_rectangle(cr, i * 80, -kShopMargin, 80, 900 + kShopMargin);
             set_colour(cr, i % 2 ? Rgb{255, 228, 236} : Rgb{255, 240, 245});
             cairo_fill(cr);
         }
@@ -209,12 +214,13 @@ Make shop() {
         set_colour(cr, palette::bermain.lighter(0.2));
         cairo_fill(cr);
         for (int i = 0; i * 100 < 2000; ++i)
-            for (int j = 0; j * 100 < 300; ++j) {
+            for (int j = 0; j * 100 < 300 + kShopMargin; ++j) {
                 cairo_rectangle(cr, i * 100, 906 + j * 100, 100, 100);
                 set_colour(cr, (i + j) % 2 ? Rgb{120, 190, 230} : Rgb{240, 248, 255});
                 cairo_fill(cr);
             }
-        // The doorway round (845, 439): the garden outside shows when the door is open.
+        // The doorway round (845, 439): the garden outside shows when the door is open (no sun
+        // in it: the customer's head stands there).
         rounded_rect(cr, {715, 255, 260, 370}, 24);
         set_colour(cr, Rgb{150, 96, 60});
         cairo_fill(cr);
@@ -229,9 +235,9 @@ Make shop() {
         set_colour(cr, Rgb{150, 96, 60});
         cairo_fill(cr);
     });
-    for (int i = 0; i < 4; ++i) d.icon("noto:ice-cream", {1490.0 + 100 * i, 380, 90, 90});
-    d.icon("noto:soft-ice-cream", {390, 300, 200, 200});
-    d.icon("noto:sun-with-face", {760, 300, 80, 80});
+    for (int i = 0; i < 4; ++i)
+        d.icon("noto:ice-cream", {1490.0 + 100 * i, 380 + kShopMargin, 90, 90});
+    d.icon("noto:soft-ice-cream", {390, 300 + kShopMargin, 200, 200});
     return d.make();
 }
 

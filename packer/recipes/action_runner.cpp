@@ -6,6 +6,8 @@
 // picture's top. Two copies scroll side by side, 20 over each other: the picture repeats every
 // 1780. The rock's top-left is 485 below the screen's top, 223 above the feet; a jump clears it
 // when the lion's feet pass above 103 (at its front) and 167 (further in) over the grass.
+// The soil reaches 1200 down, so that a 4:3 screen, whose top lies 1023 above its bottom, ends
+// on soil and not on black.
 #include <cmath>
 #include <string>
 
@@ -23,7 +25,7 @@ using namespace pack;
 using namespace pack::action;
 
 const std::string kDir = "game/lion_run/";
-constexpr int kW = 1800, kH = 1100, kPeriod = 1780, kGrass = 858;
+constexpr int kW = 1800, kH = 1200, kPeriod = 1780, kGrass = 858;
 const Rgb kMane{222, 126, 38}, kCoat{244, 180, 76};
 
 Make meadow() {

@@ -165,8 +165,9 @@ void shopper(Pack& pack) {
 PACK_RECIPE(action_shopping) {
     pack.add(kDir + "bg.png", market());
     pack.add(kDir + "keranjang.png", basket());
-    // The score and the time stand at (width / 2 + 52, middle), right of the icon.
-    pack.add(kDir + "bar_icon.png", plate(150, 110, "", palette::sunny));
+    // The score and the time stand at (width / 2 + 52, middle), right of the icon; the icon
+    // plate holds the wanted fruit at 0.4, 160 across.
+    pack.add(kDir + "bar_icon.png", plate(190, 170, "", palette::sunny));
     pack.add(kDir + "bar_score.png", plate(280, 90, "noto:glowing-star", palette::mengaji));
     pack.add(kDir + "bar_time.png", plate(280, 90, "noto:alarm-clock", palette::belajar));
     pack.add(kDir + "cicrel_cahaya.png", quiz::turning_light(900));

@@ -222,8 +222,9 @@ void Layer::tap(int i) {
         b->run(sequence(scale_to(0.5f, 0.6s, Ease::bounce_out), scale_to(0.4f, 0.3s)));
         return;
     }
+    // Into the cart, behind its wire front: the shopper and the cart draw above the basket.
     const Vec2 to = basket_->to_node_space(
-        shopper_->parent()->to_world_space(shopper_->position() + Vec2{130, -200}));
+        cart_->to_world_space(cart_->content_size().centre() + Vec2{-10, 20}));
     b->run(move_to(to, 0.5s));
     b->set_enabled(false);
     ++picked_;

@@ -389,6 +389,7 @@ void Layer::tick() {
         return;
     }
     if (tutorial_.shown() || result_->visible()) return;
+    time_label_->set_text("00:00");  // the clock ends on nought, not on the last second shown
     result_->set_visible(true);
     shell::interstitial();
     publishScore();

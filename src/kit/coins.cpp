@@ -26,6 +26,12 @@ void CoinHud::build(Node* parent, Vec2 at, Vec2 anchor_point) {
     refresh();
 }
 
+void CoinHud::build_top_left(Node* parent) {
+    const Rect v = visible_area();
+    build(parent, {}, anchor::top);
+    bar_->set_position(v.left() + bar_->width() / 2 + 10, v.top() - 10);
+}
+
 void CoinHud::refresh() {
     if (label_) label_->set_text(std::to_string(shell::coins()));
 }

@@ -13,6 +13,9 @@ class CoinHud {
 public:
     // The bar "game/ui/bar_coin.png" in `parent` at `at` with `anchor`, showing "coin".
     void build(engine::Node* parent, engine::Vec2 at, engine::Vec2 anchor);
+    // The bar at the visible top left, 10 in from both edges. Counted from the visible edge
+    // and not from the design's, so that on a narrow screen it leaves room for what follows.
+    void build_top_left(engine::Node* parent);
     void refresh();
     [[nodiscard]] engine::Sprite* bar() const { return bar_; }
     [[nodiscard]] engine::Label* label() const { return label_; }

@@ -1,5 +1,6 @@
 #include "quiz_games/common.hpp"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/audio.hpp"
@@ -26,6 +27,19 @@ void StarBar::build(Node* parent, Vec2 at) {
         float x = at.x - (180 + answers_to_win * w) / 2 + w / 2 + w * i + 20 * i;
         star->set_position(x, at.y);
         stars_[i] = parent->add(star);
+    }
+}
+
+void StarBar::build_between(Node* parent, float y, float left, float right) {
+    const Vec2 at{visible_area().centre().x, y};
+    build(parent, at);
+    const float room = 2 * std::min(at.x - left, right - at.x);
+    const float scale = std::min(1.0f, room / bar_->width());
+    if (scale >= 1) return;
+    bar_->set_scale(scale);
+    for (Sprite* star : stars_) {
+        star->set_position(at.x + (star->position().x - at.x) * scale, y);
+        star->set_scale(scale);
     }
 }
 

@@ -19,6 +19,9 @@ inline constexpr int answers_to_win = 10;
 class StarBar {
 public:
     void build(engine::Node* parent, engine::Vec2 at);
+    // Centred on the visible area at height `y`, shrunk where a narrow screen leaves less
+    // room than its width between `left` and `right`.
+    void build_between(engine::Node* parent, float y, float left, float right);
     void fill(int i);
     [[nodiscard]] engine::Sprite* bar() const { return bar_; }
     [[nodiscard]] engine::Sprite* star(int i) const { return stars_[i]; }

@@ -1,5 +1,6 @@
 #include "quiz_games/game_eja.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -148,10 +149,16 @@ void Layer::func_objek() {
     const Vec2 choice_at = choices_->position();
     const Vec2 centre = visible_area().centre();
     word_.clear();
+    // The slots stand 10 apart right of the picture; closer where a long word would run off
+    // a narrow screen.
+    const float row_left = box_at.x + box_w + 10;
+    const float slot_w = Sprite::create("game/game_eja/line.png")->width();
+    const float pitch =
+        std::min(slot_w + 10, (visible_area().right() - 10 - row_left) / static_cast<float>(n));
     for (int l = 0; l < n; ++l) {
         auto line = Sprite::create("game/game_eja/line.png");
         const float lw = line->width(), lh = line->height();
-        line->place({box_at.x + box_w + 10 + (lw + 10) * l, box_at.y - box_h + 5},
+        line->place({row_left + pitch * static_cast<float>(l), box_at.y - box_h + 5},
                     anchor::bottom_left);
         line->set_visible(false);
         Letter letter{game_->add(line), nullptr, nullptr, {}, {}, w.word[l], w.word[l]};

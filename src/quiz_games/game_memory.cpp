@@ -1,5 +1,6 @@
 #include "quiz_games/game_memory.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -126,9 +127,8 @@ void Layer::build_interface() {
     const Rect v = visible_area();
     interface_->add(shell::back_button([] { kit::go_back_to_origin(); }));
 
-    hud_.build(interface_, {0, v.top() - 10}, anchor::top);
+    hud_.build_top_left(interface_);
     Sprite* coins = hud_.bar();
-    coins->set_position({2 * v.left() + coins->width() / 2 + 10, v.top() - 10});
 
     auto level = Sprite::create(art("bar_level.png"));
     level->place({coins->position().x + coins->width() + 10, v.top() - 10}, anchor::top);
@@ -138,13 +138,17 @@ void Layer::build_interface() {
     label->set_position({160, 48});
     level_ = level_bar->add(label);
 
+    // On a narrow screen the coins and the level push the time bar to the right, so that
+    // its clock does not cover the level.
     auto bar = Sprite::create(art("bar_time/bar.png"));
-    bar->place({v.centre().x + 50, level_bar->position().y - 25}, anchor::top);
+    auto icon = Sprite::create(art("bar_time/icon.png"));
+    const float clear =
+        level_bar->position().x + level_bar->width() / 2 + icon->width() / 2 + bar->width() / 2;
+    bar->place({std::max(v.centre().x + 50, clear), level_bar->position().y - 25}, anchor::top);
     Sprite* time_bar = interface_->add(bar);
     auto fill = LoadingBar::create(art("bar_time/isi.png"), 100);
     fill->set_position(time_bar->content_size().centre());
     fill_ = time_bar->add(fill);
-    auto icon = Sprite::create(art("bar_time/icon.png"));
     icon->set_position({0, time_bar->height() / 2});
     time_bar->add(icon);
     fill_->run(forever(sequence(delay(1s), call([this] { tick(); }))));
@@ -155,7 +159,8 @@ void Layer::build_ends() {
     auto icon = Sprite::create(art("no_time/icon.png"));
     icon->set_position(v.centre() + Vec2{0, 20});
     Sprite* clock = time_up_->add(icon);
-    const float middle = v.left() + clock->width() / 2;
+    // The two buttons are the panel's own children, so their middle is the panel's.
+    const float middle = clock->width() / 2;
     auto menu = shell::make_button(art("no_time/b_menu.png"), [] { kit::go_back_to_origin(); });
     menu->place({middle - 10, 25}, anchor::bottom_right);
     clock->add(menu);

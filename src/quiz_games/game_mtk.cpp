@@ -1,5 +1,6 @@
 #include "quiz_games/game_mtk.hpp"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <string>
@@ -47,7 +48,7 @@ public:
         add(Sprite::create("game/pancing/bg.png"))->set_position(centre);
         game_ = add(engine::Layer::create());
 
-        game_->add(shell::back_button([this] { leave(); }), 10);
+        Button* back = game_->add(shell::back_button([this] { leave(); }), 10);
         reload_ = game_->add(shell::make_button("penjumlahan/main/b_reload.png",
                                                 [this] {
                                                     stop_all_actions();
@@ -55,7 +56,8 @@ public:
                                                     call_soal();
                                                 }),
                              10);
-        reload_->place({v.right() - 123, v.top() - 10}, anchor::top_right);
+        // Left of the back button, clear of it.
+        reload_->place({back->position().x - back->width() - 10, v.top() - 10}, anchor::top_right);
 
         board_ = game_->add(Sprite::create("penjumlahan/main/bar_angka.png"));
         board_->place({centre.x, v.top() - 130}, anchor::top);
@@ -66,16 +68,19 @@ public:
 
         icon_.build(game_, centre);
 
-        progress_ = game_->add(Sprite::create("game/mtk/0/load/bar.png"));
-        progress_->place({centre.x, v.top() - 30}, anchor::top);
-        fill_ = progress_->add(LoadingBar::create("game/mtk/0/load/isi.png", 0));
-        fill_->set_position(progress_->content_size().centre());
-        progress_->add(Sprite::create("game/mtk/0/load/icon.png"), 1)
-            ->set_position(0, progress_->height() / 2);
-
         hud_.build(game_, {}, anchor::top);
         hud_.bar()->set_position(v.left() + 20 + hud_.bar()->width() / 2, v.top() - 10);
         flight_.build(this, &hud_);
+
+        // Centred, unless a narrow screen would put the fish at its left end over the coins.
+        progress_ = game_->add(Sprite::create("game/mtk/0/load/bar.png"));
+        auto fish = Sprite::create("game/mtk/0/load/icon.png");
+        const float clear = hud_.bar()->position().x + hud_.bar()->width() / 2 + 10 +
+                            fish->width() / 2 + progress_->width() / 2;
+        progress_->place({std::max(centre.x, clear), v.top() - 30}, anchor::top);
+        fill_ = progress_->add(LoadingBar::create("game/mtk/0/load/isi.png", 0));
+        fill_->set_position(progress_->content_size().centre());
+        progress_->add(fish, 1)->set_position(0, progress_->height() / 2);
 
         for (int i = 0; i < 3; ++i) add_fish(i, v);
 

@@ -1,5 +1,6 @@
 #include "quiz_games/game_papan_pramuka.hpp"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <string>
@@ -59,7 +60,7 @@ public:
         auto walker = Button::create(dir + "karakter.png");
         walker->set_scale(0.4f);
         walker->place(tiles_[0]->position(), {-0.6f, -0.6f});
-        walker_ = play_->add(walker, 99);
+        walker_ = board_node_->add(walker, 99);
 
         die_ = die_layer_->add(shell::make_button(die_face(1), [this] { roll(); }));
         die_->set_position(centre_);
@@ -82,16 +83,23 @@ public:
     [[nodiscard]] const DiceBoard& board() const { return board_; }
 
 private:
+    // The tiles and the walker share one node at the visible bottom left, shrunk where the
+    // screen is too narrow for six columns, so that the tent is never off screen.
     void build_board(Rect v) {
+        auto board = Node::create();
+        board->set_position(v.left(), v.bottom());
+        board_node_ = play_->add(board);
+        float right = 0;
         for (int k = 0; k < DiceBoard::tiles; ++k) {
             auto tile = Sprite::create(dir + "tanah.png");
             float w = tile->width(), h = tile->height();
             int r = DiceBoard::row(k), c = DiceBoard::column(k);
-            tile->place({v.left() + (w - 15) * c, v.bottom() + 70 + r * (h - 70)},
-                        anchor::bottom_left);
+            tile->place({(w - 15) * c, 70 + r * (h - 70)}, anchor::bottom_left);
+            right = std::max(right, (w - 15) * c + w);
             if (k == 6 || k == 12) log("koceng biruh %i", 0);
-            tiles_[k] = play_->add(tile, DiceBoard::tiles - k);
+            tiles_[k] = board_node_->add(tile, DiceBoard::tiles - k);
         }
+        if (right > v.size.width) board_node_->set_scale(v.size.width / right);
         for (int k = 0; k < DiceBoard::tiles; ++k) {
             Tile kind = board_.tile(k);
             if (kind == Tile::tanah) continue;
@@ -228,8 +236,8 @@ private:
                 log("mendapat bintang");
                 if (overlays_[at]) overlays_[at]->set_visible(false);
                 sound().play("sfx/cring.mp3", false, 1.0f);
-                Vec2 p = tiles_[at]->position();
-                shell::sun_burst(this, {p.x + 110, p.y + 120});
+                Vec2 p = board_node_->to_world_space(tiles_[at]->position() + Vec2{110, 120});
+                shell::sun_burst(this, to_node_space(p));
                 break;
             }
             case Landing::tent:
@@ -243,6 +251,7 @@ private:
     DiceBoard board_;
     Vec2 centre_;
     Node* play_ = nullptr;
+    Node* board_node_ = nullptr;
     Node* die_layer_ = nullptr;
     Node* final_layer_ = nullptr;
     std::array<Sprite*, DiceBoard::tiles> tiles_{}, overlays_{};

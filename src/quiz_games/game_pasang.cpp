@@ -1,5 +1,6 @@
 #include "quiz_games/game_pasang.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -81,8 +82,7 @@ bool Layer::init() {
     game_ = add(engine::Layer::create());
     game_->add(shell::back_button([this] { leave(); }));
 
-    hud_.build(game_, {0, v.top() - 10}, anchor::top);
-    hud_.bar()->set_position({2 * v.left() + hud_.bar()->width() / 2 + 10, v.top() - 10});
+    hud_.build_top_left(game_);
     flight_.build(this, &hud_);
 
     Label* time_label =
@@ -119,11 +119,16 @@ bool Layer::init() {
 
 void Layer::build_question_nodes() {
     const Rect v = visible_area();
+    // The boxes stand 100 in from the edges; on a screen too narrow for that they move out,
+    // so that the word plates between them still clear them by 20.
+    const float plate_w = Sprite::create("game/game_pasang/kotak_jawaban.png")->width();
     for (int side = 0; side < 2; ++side) {
         auto box = Sprite::create("game/game_pasang/kotak_soal.png");
         const float half = box->width() / 2;
+        const float margin =
+            std::clamp(v.size.width / 2 - plate_w / 2 - 20 - box->width(), 0.0f, 100.0f);
         box->set_position(
-            {side == 0 ? v.left() + half + 100 : v.right() - half - 100, v.centre().y + 50});
+            {side == 0 ? v.left() + half + margin : v.right() - half - margin, v.centre().y + 50});
         boxes_[side] = game_->add(box);
         auto pic =
             Sprite::create(side == 0 ? "buah/belajar/objek/0.png" : "buah/belajar/objek/1.png");

@@ -47,9 +47,8 @@ public:
         board_label_->set_box({600, 0}, HAlign::centre);
         board_label_->set_position(board->content_size().centre());
 
-        hud_.build(game_, {}, anchor::top);
-        hud_.bar()->set_position(2 * v.left() + hud_.bar()->width() / 2 + 10, v.top() - 10);
-        game_->add(shell::back_button([] { leave(); }), 10);
+        hud_.build_top_left(game_);
+        Button* back = game_->add(shell::back_button([] { leave(); }), 10);
 
         for (int i = 0; i < 3; ++i) {
             auto bubble = Sprite::create("menguji/jenis/gelembung.png");
@@ -64,7 +63,10 @@ public:
         }
         icon_.build(game_, centre);
         auto bar = Sprite::create("menguji/in/star/bar.png");
-        stars_.build(game_, {centre.x, v.top() - bar->height() / 2 - 25});
+        Sprite* coins = hud_.bar();
+        stars_.build_between(game_, v.top() - bar->height() / 2 - 25,
+                             coins->position().x + coins->width() / 2 + 10,
+                             back->position().x - back->width() - 10);
 
         win_.build(this, {0, 0, 0, 150},
                    {"menguji/in/result/cahaya.png",

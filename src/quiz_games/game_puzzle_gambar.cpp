@@ -1,5 +1,6 @@
 #include "quiz_games/game_puzzle_gambar.hpp"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 
@@ -72,14 +73,18 @@ public:
                               {v.left() + v.size.width / 2, v.top() - 10}, anchor::top, {151, 47},
                               {101, 43, 0, 255});
 
-        hud_.build(play_, {}, anchor::top);
-        hud_.bar()->set_position(2 * v.left() + hud_.bar()->width() / 2 + 10, v.top() - 10);
+        hud_.build_top_left(play_);
 
         float row_y = v.bottom() + v.size.height / 2 + 100;
+        // The three slots from the left edge, 80 apart; closer together where the screen is
+        // too narrow to hold them left of the piece.
+        const float frame_w = Sprite::create(frame_picture)->width();
+        const float piece_left = v.right() - 20 - frame_w;
+        const float pitch = std::min(frame_w + 80, (piece_left - v.left() - 30) / 3);
         for (int i = 0; i < 3; ++i) {
             auto frame = Sprite::create(frame_picture);
             float w = frame->width();
-            frame->set_position(30 + w / 2 + i * (w + 80), row_y);
+            frame->set_position(v.left() + 30 + w / 2 + i * pitch, row_y);
             frame->set_opacity(0);
             Vec2 at = frame->position();
             play_->add(frame);

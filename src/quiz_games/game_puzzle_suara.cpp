@@ -48,8 +48,7 @@ public:
                               {v.left() + v.size.width / 2, v.top() - 10}, anchor::top, {151, 47},
                               {101, 43, 0, 255}, "1");
 
-        hud_.build(play_, {}, anchor::top);
-        hud_.bar()->set_position(2 * v.left() + hud_.bar()->width() / 2 + 10, v.top() - 10);
+        hud_.build_top_left(play_);
 
         for (int i = 0; i < 3; ++i) {
             auto box = Sprite::create("game/game_puzzle_suara/kotak_soal.png");

@@ -138,7 +138,9 @@ public:
         sound_->place({back_->position().x - back_->width() - 20, v.top() - 10}, anchor::top_right);
 
         auto bar = Sprite::create("menguji/in/star/bar.png");
-        stars_.build(play_, {v.centre().x, v.top() - bar->height() / 2 - 15});
+        stars_.build_between(play_, v.top() - bar->height() / 2 - 15,
+                             hud_.bar()->position().x + hud_.bar()->width() / 2 + 10,
+                             sound_->position().x - sound_->width() - 10);
 
         probe_connection(this);
         play_->set_visible(true);

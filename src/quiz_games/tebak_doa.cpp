@@ -51,6 +51,8 @@ public:
         music().stop();
         Rect v = visible_area();
         play_ = add(ColorLayer::create(Color::white()));
+        // The guessing games' sky, so that the icons do not stand on a blank page.
+        play_->add(Sprite::create("game/game_tebak/bg.png"))->set_position(v.centre());
         back_ = add(shell::make_button("multi_tombol/ui_doa/b_back.png",
                                        [this] {
                                            back_->stop_all_actions();

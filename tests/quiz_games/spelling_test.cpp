@@ -5,6 +5,7 @@
 #include "catalog/quiz_games.hpp"
 #include "engine/log.hpp"
 #include "engine/random.hpp"
+#include "engine/stage.hpp"
 #include "quiz_games/spelling_draw.hpp"
 #include "quiz_support.hpp"
 #include "shell/globals.hpp"
@@ -92,6 +93,40 @@ TEST_F(Spelling, TenFruitWordsPayAndGiveThreeStarsThenBackToTheFruit) {
     tap("multi_tombol/b_back.png");
     wait(1);
     EXPECT_EQ(scene_name(), "belajar_buah");
+}
+
+TEST_F(Spelling, ASevenLetterWordFitsA4To3Screen) {
+    Globals::dari_mana = 1;
+    const catalog::SpellingWord* w = nullptr;
+    for (std::uint32_t seed = 1; seed < 200 && !(w && w->word.size() == 7); ++seed) {
+        engine::seed_random(seed);
+        engine::stage().set_screen_size(1024, 768);
+        open(SceneId::game_eja);
+        wait(0.5);
+        w = asked();
+    }
+    ASSERT_TRUE(w && w->word.size() == 7);
+    const std::string word(w->word);
+    std::vector<std::pair<char, engine::Vec2>> tray;
+    for (char c : std::set<char>(word.begin(), word.end()))
+        for (const auto& s : all_shown(letter(c))) tray.push_back({c, s.box.centre()});
+    for (char c : word)
+        for (auto& [t, at] : tray)
+            if (t == c) {
+                tap(at);
+                t = 0;
+                break;
+            }
+    wait(1.1);  // the letters stand in their slots
+    const engine::Rect seen = engine::visible_area();
+    int in_slots = 0;
+    for (char c : std::set<char>(word.begin(), word.end()))
+        for (const auto& s : all_shown(letter(c))) {
+            ++in_slots;
+            EXPECT_LE(s.box.right(), seen.right()) << word << ": " << c << " is cut off";
+            EXPECT_GE(s.box.left(), seen.left()) << word;
+        }
+    EXPECT_EQ(in_slots, 7) << word;
 }
 
 TEST_F(Spelling, BackFollowsTheOrigin) {

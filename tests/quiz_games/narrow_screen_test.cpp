@@ -1,0 +1,78 @@
+// On a 4:3 screen the sides of the design are cut away: the quiz games' bars, boards and slots
+// still lie whole inside what is seen, and none covers another.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/inspect.hpp"
+#include "engine/stage.hpp"
+#include "support/app_fixture.hpp"
+
+namespace {
+
+using shell::SceneId;
+
+struct Layout {
+    SceneId scene;
+    std::vector<std::string> whole;  // each shown one lies inside the visible area
+    std::vector<std::string> apart;  // whole, and none overlaps one of another picture
+};
+
+class NarrowScreen : public test::AppTest {};
+
+TEST_F(NarrowScreen, BarsBoardsAndSlotsFitAndStayApart) {
+    const std::string coins = "game/ui/bar_coin.png", back = "multi_tombol/b_back.png",
+                      stars = "menguji/in/star/bar.png";
+    const std::vector<Layout> layouts = {
+        {SceneId::game_memory,
+         {},
+         {coins, "game/memory/bar_level.png", "game/memory/bar_time/icon.png", back}},
+        {SceneId::game_perbandingan, {}, {coins, stars, back}},
+        {SceneId::menguji, {}, {coins, stars, "multi_tombol/ui_mengenal/b_sound.png", back}},
+        {SceneId::game_mtk,
+         {},
+         {coins, "game/mtk/0/load/icon.png", "penjumlahan/main/b_reload.png", back}},
+        {SceneId::game_pasang,
+         {},
+         {"game/game_pasang/kotak_soal.png", "game/game_pasang/kotak_jawaban.png"}},
+        {SceneId::game_puzzle_gambar, {"game/game_puzzle_gambar/bantuan_touch.png"}, {}},
+        {SceneId::game_papan_pramuka,
+         {"game/papan_pramuka/tanah.png", "game/papan_pramuka/b_back.png",
+          "game/papan_pramuka/b_reset.png"},
+         {}},
+    };
+    for (const Layout& l : layouts) {
+        engine::stage().set_screen_size(1024, 768);
+        open(l.scene);
+        wait(1.5);
+        const engine::Rect seen = engine::visible_area();
+        std::vector<engine::ShownNode> apart;
+        std::set<std::string> found;
+        for (const auto& n : engine::shown_nodes()) {
+            const std::string what(n.node->describe().what);
+            const bool in_apart = std::find(l.apart.begin(), l.apart.end(), what) != l.apart.end();
+            const bool in_whole = std::find(l.whole.begin(), l.whole.end(), what) != l.whole.end();
+            if (!in_apart && !in_whole) continue;
+            found.insert(what);
+            const engine::Rect& b = n.box;
+            EXPECT_TRUE(b.left() >= seen.left() - 0.5f && b.right() <= seen.right() + 0.5f &&
+                        b.bottom() >= seen.bottom() - 0.5f && b.top() <= seen.top() + 0.5f)
+                << static_cast<int>(l.scene) << ": " << what << " is cut off";
+            if (in_apart) apart.push_back(n);
+        }
+        for (const auto& list : {l.whole, l.apart})
+            for (const std::string& what : list)
+                EXPECT_TRUE(found.count(what)) << static_cast<int>(l.scene) << ": no " << what;
+        for (size_t i = 0; i < apart.size(); ++i)
+            for (size_t j = i + 1; j < apart.size(); ++j)
+                EXPECT_FALSE(apart[i].node->describe().what != apart[j].node->describe().what &&
+                             apart[i].box.intersects(apart[j].box))
+                    << static_cast<int>(l.scene) << ": " << apart[i].node->describe().what
+                    << " covers " << apart[j].node->describe().what;
+    }
+}
+
+}  // namespace
