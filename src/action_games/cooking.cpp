@@ -32,7 +32,7 @@ constexpr std::uint8_t dimmed = 100;  // an ingredient not yet wanted
 constexpr int not_dragging = 9999;
 constexpr std::array<Vec2, 7> wok_places{
     {{1277, 577}, {1277, 615}, {1277, 615}, {1238, 616}, {1322, 612}, {1279, 655}, {1283, 607}}};
-// The bowl with the rice in it, at the left of the counter; kept on screen at 4:3.
+// The bowl with the rice in it, at the left of the counter.
 constexpr Vec2 bowl_place{455, 542}, rice_in_bowl{-2, 35};
 const Vec2 dish_home{1283, 607};
 
@@ -147,10 +147,7 @@ bool Layer::init() {
             [this, i, w = wanted[i]] { tap_pour(i, w); });
     bowl_ = ingredient("mangkuk.png", bowl_place, "", {}, nullptr);
     bowl_->on_click([this] { tap_bowl(); });
-    const float screen_left = bg_->to_node_space(v.bottom_left()).x;
-    bowl_->set_position(
-        {std::max(bowl_place.x, screen_left + bowl_->width() / 2 + 10), bowl_place.y});
-    rice_home_ = bowl_->position() + rice_in_bowl;
+    rice_home_ = bowl_place + rice_in_bowl;
     auto rice_art = Sprite::create(kDir + "masak_nasi_goreng/1.png");
     rice_art->set_position(rice_home_);
     rice_art->set_opacity(dimmed);
