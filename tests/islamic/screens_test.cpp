@@ -34,9 +34,19 @@ TEST_F(IslamicTest, ControlsLieWholeOnScreenAndApartAtEveryShape) {
     const std::string back = "multi_tombol/b_back.png";
     const std::string doa = "multi_tombol/ui_doa/";
     const std::string card = "multi_tombol/ui_mengenal/";
+    const std::string guide = "multi_tombol/ui_mengaji/";
     const Case cases[] = {
         // The tiles' top 40 points are clear: there the back button may stand at 4:3.
         {SceneId::menu_adzan, {back, "menu/0.png", "menu/1.png", "menu/2.png", "menu/3.png"}, 40},
+        {SceneId::adzan,
+         {back, guide + "bar.png", guide + "kotak2.png", guide + "b_auto_off.png",
+          guide + "b_next.png"}},
+        {SceneId::wudhu,
+         {back, guide + "bar.png", guide + "kotak2.png", guide + "b_auto_off.png",
+          guide + "b_next.png"}},
+        {SceneId::sholat,
+         {back, "sholat/stage/0.png", "sholat/stage/1.png", "sholat/stage/2.png",
+          "sholat/stage/3.png", "sholat/stage/4.png"}},
         {SceneId::menu_ja, {back, "iqro/b_kiri.png", "iqro/b_kanan.png"}},
         {SceneId::menu_doa, {back, "iqro/b_kiri.png", "iqro/b_kanan.png"}},
         {SceneId::doa,
