@@ -91,3 +91,37 @@ TEST_F(IslamicTest, ControlsLieWholeOnScreenAndApartAtEveryShape) {
 }
 
 }  // namespace
+
+namespace {
+
+// Once the song has named them all, every item of a taught list is whole on screen: the
+// prophets and the letters are wider than a 4:3 screen at full size.
+TEST_F(IslamicTest, TaughtListsLieWholeOnScreenAtEveryShape) {
+    struct List {
+        SceneId id;
+        std::string folder;
+        size_t items;
+    };
+    const List lists[] = {{SceneId::nama_nabi, "nabi/belajar/", 25},
+                          {SceneId::huruf_arab, "hijaiyah/", 30},
+                          {SceneId::rukun_iman, "rukun_iman/belajar/", 6},
+                          {SceneId::nama_malaikat, "malaikat/belajar/", 10}};
+    for (const Screen& s : screens)
+        for (const List& l : lists) {
+            engine::stage().set_screen_size(s.width, s.height);
+            open(l.id);
+            wait(120);
+            const engine::Rect v = engine::visible_area();
+            size_t seen = 0;
+            for (const auto& n : engine::shown_nodes()) {
+                const std::string what(n.node->describe().what);
+                if (what.rfind(l.folder, 0) != 0 || what == l.folder + "bar.png") continue;
+                ++seen;
+                EXPECT_TRUE(n.box.left() >= v.left() && n.box.right() <= v.right())
+                    << what << " is cut off at " << s.width << "x" << s.height;
+            }
+            EXPECT_EQ(seen, l.items) << l.folder << " at " << s.width << "x" << s.height;
+        }
+}
+
+}  // namespace
