@@ -59,6 +59,7 @@ void sprite_sheet(Pack& pack, const std::string& base, std::vector<Frame> frames
             make.params += "|text " + f.text + " " + w.font + " " + std::to_string(w.size) + " " +
                            describe(w.fill) + " " + describe(w.outline) + " " +
                            std::to_string(w.outline_width) + " " + std::to_string(w.max_width);
+            if (f.text_box.w > 0) make.params += " in " + describe(f.text_box);
             if (!with_fonts) {
                 for (auto& font : fonts()) make.sources.push_back(font.source);
                 with_fonts = true;
@@ -79,8 +80,9 @@ void sprite_sheet(Pack& pack, const std::string& base, std::vector<Frame> frames
             cairo_translate(canvas.cr(), at[i].x, at[i].y);
             for (auto& l : f.layers) l.draw(canvas.cr());
             if (!f.text.empty())
-                draw_word(canvas.cr(), f.text, f.text_style,
-                          {0, 0, double(f.width), double(f.height)});
+                draw_word(
+                    canvas.cr(), f.text, f.text_style,
+                    f.text_box.w > 0 ? f.text_box : Box{0, 0, double(f.width), double(f.height)});
             cairo_restore(canvas.cr());
             auto& frame = doc["frames"][f.name];
             frame["frame"] = rect(at[i].x, at[i].y, f.width, f.height);

@@ -16,9 +16,11 @@ struct Frame {
     std::string name;  // "fish_0.png"
     int width = 0, height = 0;
     std::vector<Layer> layers;  // boxes are within the frame
-    // A word over the layers, centred in the frame and shrunk to fit it; empty: none.
+    // A word over the layers, centred in `text_box` (the whole frame when it is empty) and
+    // shrunk to fit it; empty: none.
     std::string text;
     WordStyle text_style;
+    Box text_box;
 };
 
 // Declares `base`.png and `base`.plist (as "game/ikan/sheet") made together.

@@ -44,7 +44,7 @@ const PrayerPicture pictures[] = {
     {"noto:cloud-with-rain", "noto:umbrella-with-rain-drops", Arrow::none},
     {"noto:open-book", "noto:pencil", Arrow::none},
     {"noto:books", "noto:glowing-star", Arrow::none},
-    {"noto:family-man-woman-boy", "noto:red-heart", Arrow::none},
+    {"noto:woman-and-man-holding-hands-medium-skin-tone", "noto:red-heart", Arrow::none},
     {"noto:old-woman-medium-skin-tone", "noto:old-man-medium-skin-tone", Arrow::none},
     {"noto:shower", "noto:soap", Arrow::none},
 };

@@ -3,8 +3,11 @@
 // the prayer is for and what it means. The prayer itself is the prayer quiz's clip.
 //
 // The text picture stands between the icon (300 wide at the left) and the right edge, centred
-// under the title panel: the panel is 960 wide and its right edge 150 from the screen's, so
-// the picture is centred 980 from the left and may be 1200 x 480 below the panel at 20:9.
+// under the title panel. The panel's right edge is 150 from the screen's and the three buttons
+// at the top left end 360 from its left, so at 4:3 (1364 wide) the panel and its previous
+// button fit between them only at 720 wide; the picture, centred 510 from the right edge,
+// then fits beside the icon at 960 wide, and at 440 high it stays clear of the panel's
+// buttons at 20:9 (725 high).
 // A prayer that quotes the Quran shows its reading and meaning and names its verses.
 #include <string>
 
@@ -20,28 +23,31 @@ namespace {
 using namespace pack;
 
 const std::string ui = "multi_tombol/ui_doa/";
+constexpr int kTextW = 960, kTextH = 440, kPanelW = 720;
 
 Make text_picture(const catalog::Prayer& p) {
-    Drawing d(1200, 480);
-    d.tile({0, 0, 1200, 468}, 48, palette::cream);
+    Drawing d(kTextW, kTextH);
+    d.tile({0, 0, kTextW, kTextH - 10}, 48, palette::cream);
     const bool arabic = !p.arabic.empty();
-    double y = 24;
+    double y = 20;
     if (arabic) {
         d.text(std::string(p.arabic),
-               lettering("font/arab.ttf", 76, palette::ink, palette::white, 0, 1110),
-               {40, y, 1120, 190});
-        y += 196;
+               lettering("font/arab.ttf", 76, palette::ink, palette::white, 0, kTextW - 90),
+               {40, y, kTextW - 80, 170});
+        y += 176;
     }
-    d.text(std::string(p.reading),
-           lettering("font/jnd.ttf", 40, palette::mengaji.darker(0.3), palette::white, 0, 1110),
-           {40, y, 1120, arabic ? 96.0 : 150.0});
-    y += arabic ? 100 : 156;
+    d.text(
+        std::string(p.reading),
+        lettering("font/jnd.ttf", 40, palette::mengaji.darker(0.3), palette::white, 0, kTextW - 90),
+        {40, y, kTextW - 80, arabic ? 88.0 : 140.0});
+    y += arabic ? 92 : 146;
     d.text(std::string(p.meaning),
-           lettering("font/jnd.ttf", 34, palette::ink, palette::white, 0, 1110),
-           {40, y, 1120, arabic ? 92.0 : 150.0});
+           lettering("font/jnd.ttf", 34, palette::ink, palette::white, 0, kTextW - 90),
+           {40, y, kTextW - 80, arabic ? 84.0 : 140.0});
     d.text("(" + std::string(p.source) + ")",
-           lettering("font/jnd.ttf", 24, palette::ink.lighter(0.35), palette::white, 0, 1110),
-           {40, 412, 1120, 40});
+           // One line, shrunk only as far as its width needs.
+           lettering("font/jnd.ttf", 24, palette::ink.lighter(0.35)),
+           {30, kTextH - 62, kTextW - 60, 36});
     return d.make();
 }
 
@@ -65,5 +71,5 @@ PACK_RECIPE(islamic_doa) {
              round_button(own_symbol("look/symbol_prev.svg"), palette::sunny, 110));
     pack.add(ui + "b_next.png",
              round_button(own_symbol("look/symbol_next.svg"), palette::sunny, 110));
-    pack.add(ui + "panel.png", panel(960, 110, palette::mengaji));
+    pack.add(ui + "panel.png", panel(kPanelW, 110, palette::mengaji));
 }

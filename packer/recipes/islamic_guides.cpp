@@ -169,27 +169,32 @@ void frame(Pack& pack) {
 
 // ---- The call to prayer's chooser and pictures -------------------------------------------
 
+// A chooser tile: its pictures on cream and its name on the green band below them. The top 40
+// points are clear, so that at 4:3 the back button in the corner stands above the last tile.
 Frame chooser_tile(int i, std::vector<std::pair<std::string, Box>> icons) {
     Frame f{"menu/" + std::to_string(i) + ".png",
-            320,
-            340,
-            {svg_layer("islamic/tile.svg", {0, 0, 320, 340})}};
+            300,
+            420,
+            {svg_layer("islamic/tile_caption.svg", {0, 40, 300, 380})}};
     for (auto& [icon, box] : icons) f.layers.push_back(icon_layer(icon, box));
+    f.text = std::string(catalog::adzan_texts[static_cast<size_t>(i)].title);
+    f.text_style = lettering("font/fredoka.ttf", 44, palette::white, palette::ink, 5);
+    f.text_box = {14, 322, 272, 66};
     return f;
 }
 
 void adzan_sheet(Pack& pack) {
     std::vector<Frame> frames;
     frames.push_back(chooser_tile(
-        0, {{"noto:mosque", {40, 40, 240, 240}}, {"noto:loudspeaker", {180, 30, 110, 110}}}));
+        0, {{"noto:mosque", {40, 70, 220, 220}}, {"noto:loudspeaker", {165, 60, 100, 100}}}));
     frames.push_back(chooser_tile(
-        1, {{"noto:sunrise", {40, 40, 240, 240}}, {"noto:mosque", {150, 150, 140, 140}}}));
+        1, {{"noto:sunrise", {40, 70, 220, 220}}, {"noto:mosque", {140, 170, 125, 125}}}));
     frames.push_back(
-        chooser_tile(2, {{"noto:mosque", {40, 40, 240, 240}},
-                         {"noto:people-holding-hands-medium-skin-tone", {120, 150, 160, 140}}}));
+        chooser_tile(2, {{"noto:mosque", {40, 70, 220, 220}},
+                         {"noto:people-holding-hands-medium-skin-tone", {110, 165, 150, 130}}}));
     frames.push_back(
-        chooser_tile(3, {{"noto:palms-up-together-medium-skin-tone", {50, 70, 220, 220}},
-                         {"noto:sparkles", {200, 30, 90, 90}}}));
+        chooser_tile(3, {{"noto:palms-up-together-medium-skin-tone", {50, 90, 200, 200}},
+                         {"noto:sparkles", {185, 60, 85, 85}}}));
     frames.push_back({"0.png",
                       600,
                       600,

@@ -36,14 +36,14 @@ void page_sheets(Pack& pack) {
         }
 }
 
-// Ten to a row 30 apart must stay clear of the title above: 112 x 110.
+// Ten to a row 30 apart: at 4:3 the row (10 x 106 + 270) fits the screen's 1364, and the
+// first row, whose bottom is 240 below the top, ends under the back button at 90 high.
 Make page_number(int n) {
-    Drawing d(112, 110);
-    d.tile({0, 0, 112, 102}, 32, palette::mengaji);
-    d.tile({9, 8, 94, 80}, 26, palette::cream);
+    Drawing d(106, 90);
+    d.tile({0, 0, 106, 84}, 30, palette::mengaji);
+    d.tile({8, 7, 90, 68}, 24, palette::cream);
     d.text(std::to_string(n),
-           lettering("font/angka_font.ttf", 56, palette::mengaji, palette::white),
-           {12, 10, 88, 76});
+           lettering("font/angka_font.ttf", 52, palette::mengaji, palette::white), {10, 8, 86, 64});
     return d.make();
 }
 

@@ -57,7 +57,7 @@ const char* const prayer_pictures[] = {
     "noto:cloud-with-rain",
     "noto:open-book",
     "noto:books",
-    "noto:family-man-woman-boy",
+    "noto:woman-and-man-holding-hands-medium-skin-tone",
     "noto:old-woman-medium-skin-tone",
     "noto:shower",
 };
@@ -67,10 +67,11 @@ Make prayer_tile(size_t n) {
     Drawing d(270, 300);
     d.tile({0, 0, 270, 288}, 44, palette::mengaji);
     d.tile({12, 12, 246, 264}, 36, palette::cream);
-    d.icon(prayer_pictures[n], {55, 26, 160, 160});
+    d.icon(prayer_pictures[n], {65, 24, 140, 140});
+    // Room for two lines, so that a long name wraps rather than shrinking out of reading.
     WordStyle s = lettering("font/jnd.ttf", 34, palette::mengaji.darker(0.35), palette::white);
-    s.max_width = 230;
-    d.text(key_words(catalog::prayers[n].name), s, {20, 190, 230, 80});
+    s.max_width = 220;
+    d.text(key_words(catalog::prayers[n].name), s, {16, 168, 238, 100});
     return d.make();
 }
 

@@ -164,14 +164,15 @@ WordStyle name_style() {
 }
 
 void chooser(Pack& pack) {
-    // Five across at a fifth of the width each: 280 wide leaves gaps at 1280 x 720.
+    // Five across at a fifth of the width each: at 4:3 a fifth is 273, so 250 wide keeps gaps
+    // between them and the outer two on screen.
     for (size_t i = 0; i < std::size(prayer_tiles); ++i) {
         const auto& t = prayer_tiles[i];
-        Drawing d(280, 330);
-        d.tile({0, 0, 280, 312}, 52, t.colour);
-        d.tile({16, 16, 248, 200}, 40, palette::cream);
-        d.icon(t.sky, {60, 32, 160, 160});
-        d.text(t.name, name_style(), {10, 222, 260, 80});
+        Drawing d(250, 330);
+        d.tile({0, 0, 250, 312}, 50, t.colour);
+        d.tile({15, 16, 220, 200}, 38, palette::cream);
+        d.icon(t.sky, {45, 32, 160, 160});
+        d.text(t.name, name_style(), {10, 222, 230, 80});
         pack.add("sholat/stage/" + std::to_string(i) + ".png", d.make());
     }
     Drawing title(720, 150);

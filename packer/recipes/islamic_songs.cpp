@@ -42,10 +42,11 @@ Make name_plate(const std::string& name, int width, int height, Rgb colour) {
     Drawing d(width, height);
     d.tile({0, 0, double(width), height - 8.0}, (height - 8) / 2.0, colour);
     d.tile({8, 7, width - 16.0, height - 24.0}, (height - 24) / 2.0, palette::cream);
-    d.icon("noto:star", {14, height / 2.0 - 18, 28, 28});
-    d.icon("noto:star", {width - 42.0, height / 2.0 - 18, 28, 28});
+    // Small stars close to the ends leave the name the room of the longest, "Nabi Muhammad".
+    d.icon("noto:star", {12, height / 2.0 - 16, 24, 24});
+    d.icon("noto:star", {width - 36.0, height / 2.0 - 16, 24, 24});
     d.text(name, lettering("font/jnd.ttf", 32, colour.darker(0.35)),
-           {44, 6, width - 88.0, height - 22.0});
+           {36, 6, width - 72.0, height - 22.0});
     return d.make();
 }
 

@@ -242,11 +242,22 @@ public:
 
         page_ = add(Sprite::create("iqro/bar_long.png"));
         page_->place({v.centre().x + 50, v.top() - 10}, anchor::top);
+        // A screen too narrow for the badge, the page and the buttons side by side (4:3) shows
+        // the page smaller between them, where the same places would cut the badge off and
+        // lay the page under the buttons.
+        const float full = page_->width();
+        if (page_->position().x - full / 2 < v.left() + kLeftRoom ||
+            page_->position().x + full / 2 > v.right() - kRightRoom) {
+            const float scale = (v.size.width - kLeftRoom - kRightRoom) / full;
+            page_->set_scale(scale);
+            page_->set_position(v.left() + kLeftRoom + full * scale / 2, page_->position().y);
+        }
+        const float page_w = full * page_->scale(), page_h = page_->height() * page_->scale();
         auto badge = add(Sprite::create("iqro/b_halaman.png"));
         // Left of the page at its middle height, so that the turn buttons above and below it
         // stay on screen.
-        badge->set_position(page_->position().x - page_->width() / 2 - 80,
-                            page_->position().y - page_->height() / 2);
+        badge->set_position(page_->position().x - page_w / 2 - 80,
+                            page_->position().y - page_h / 2);
         label_ = badge->add(Label::create("", "font/jnd.ttf", 50));
         label_->set_text_color(Color::white());
         label_->set_align(HAlign::centre);
@@ -279,6 +290,8 @@ public:
 
 private:
     static constexpr int kItemTag = 999;
+    // Room at the left for the page badge and at the right for the buttons.
+    static constexpr float kLeftRoom = 180, kRightRoom = 140;
 
     void turn(int by) {
         shell::play_click();

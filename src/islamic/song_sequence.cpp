@@ -47,6 +47,8 @@ struct SongValues {
     const char* event;
 };
 
+constexpr float kSideMargin = 10;  // from a list to the screen's edge
+
 // The mode the scene is in.
 enum class Mode { narration, song, idle, item };
 
@@ -63,6 +65,10 @@ public:
 
         bar_ = add(Sprite::create(v_.bar));
         bar_->place({v.centre().x, v.top() - 130}, anchor::top);
+        // At 4:3 the widest lists (the prophets, the letters) are wider than the screen: there
+        // the whole list is shown smaller rather than cut off at both edges.
+        const float room = v.size.width - 2 * kSideMargin;
+        if (bar_->width() > room) bar_->set_scale(room / bar_->width());
         bar_->set_opacity(0);  // only its items show
         for (size_t i = 0; i < v_.rest.size(); ++i) {
             auto b = shell::make_button(v_.pictures + std::to_string(i) + ".png",

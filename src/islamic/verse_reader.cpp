@@ -96,14 +96,17 @@ public:
         }
         title_->set_text(file.title);
 
-        const float list_height = v.top() - panel->height();
-        auto list = ScrollView::create({v.right(), list_height});
+        // The list fills the visible area below the panel: where the screen's edges lie inside
+        // the design area (4:3 at the sides, 20:9 above and below), a list as large as the
+        // design would cut its cards off at the sides or end its scroll below the screen.
+        const float list_height = v.size.height - panel->height();
+        auto list = ScrollView::create({v.size.width, list_height});
         list->set_bounce(true);
         list->set_clipping(true);
         list->set_swallow_touches(false);
         list->place({v.centre().x, panel->position().y - panel->height()}, anchor::top);
         list_ = add(list, 1);
-        start_cards(std::move(file), dir, v.right() - 80);
+        start_cards(std::move(file), dir, v.size.width - 80);
 
         shell::on_any_key_released(this, [this] { leave(); });
         shell::start_ad_ticker(this);

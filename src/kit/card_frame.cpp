@@ -1,5 +1,6 @@
 #include "kit/card_frame.hpp"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/audio.hpp"
@@ -16,6 +17,7 @@ using namespace std::chrono_literals;
 namespace {
 constexpr const char* ui = "multi_tombol/ui_mengenal/";
 constexpr int kPopTag = 4120;
+constexpr float kTurnMargin = 10;  // from a moved-in turn button to the screen's edge
 std::string ui_picture(const char* name) { return std::string(ui) + name; }
 
 // The picture's slow sway for the life of the scene.
@@ -128,6 +130,18 @@ void CardScene::build_turns(float fw) {
         next->set_position(fx + fw / 2 + next->width() / 2 + gap, y);
         previous_ = add(previous);
         next_ = add(next);
+    }
+    // A screen narrower than the frame and its turns (4:3) would cut them off: both move in,
+    // as far as that takes, and stay symmetric.
+    const Rect v = visible_area();
+    const float left =
+        previous_->parent()->to_world_space(previous_->position()).x - previous_->width() / 2;
+    const float right = next_->parent()->to_world_space(next_->position()).x + next_->width() / 2;
+    const float cut = std::max(v.left() - left, right - v.right());
+    if (cut > 0) {
+        const float over = cut + kTurnMargin;
+        previous_->set_position(previous_->position().x + over, previous_->position().y);
+        next_->set_position(next_->position().x - over, next_->position().y);
     }
 }
 

@@ -20,6 +20,7 @@ const std::array<Vec2, 4> picker_row_slots = {Vec2{155, 211}, Vec2{451, 211}, Ve
 namespace {
 constexpr std::uint8_t can_move = 255, at_end = 100;
 constexpr float arrow_margin = 50;  // from the page view's edge to the arrow's centre
+constexpr float arrow_gap = 20;     // from the view's bottom to an arrow under it
 }  // namespace
 
 bool PickerPage::build(PickerValues values) {
@@ -105,17 +106,28 @@ void PickerPage::build_items() {
 }
 
 void PickerPage::build_arrows() {
+    const Rect v = visible_area();
     const Vec2 at = view_->position();
     const float vw = view_->width();
-    // Beside the view's middle: the grid's view hangs from its top edge.
-    const float y = values_.layout == PickerLayout::grid ? at.y - view_->height() / 2 : at.y;
+    const bool grid = values_.layout == PickerLayout::grid;
     auto left = shell::make_button("iqro/b_kiri.png", [this] { turn(-1); });
-    const float left_x = at.x - vw / 2 - left->width() / 2 - arrow_margin;
-    left->set_position(shell::on_screen_x(left_x, left->width()), y);
-    left_ = add(left);
     auto right = shell::make_button("iqro/b_kanan.png", [this] { turn(+1); });
-    const float right_x = at.x + vw / 2 + right->width() / 2 + arrow_margin;
-    right->set_position(shell::on_screen_x(right_x, right->width()), y);
+    const float lw = left->width(), rw = right->width();
+    // Beside the view's middle: the grid's view hangs from its top edge.
+    float y = grid ? at.y - view_->height() / 2 : at.y;
+    float lx = at.x - vw / 2 - lw / 2 - arrow_margin;
+    float rx = at.x + vw / 2 + rw / 2 + arrow_margin;
+    // A screen too narrow for them beside the view (4:3) would cut them off: there they stand
+    // under the view's two bottom corners, within reach.
+    if (lx - lw / 2 < v.left() || rx + rw / 2 > v.right()) {
+        const float bottom = grid ? at.y - view_->height() : at.y - view_->height() / 2;
+        lx = at.x - vw / 2 + lw / 2;
+        rx = at.x + vw / 2 - rw / 2;
+        y = bottom - arrow_gap - std::max(left->height(), right->height()) / 2;
+    }
+    left->set_position(lx, y);
+    left_ = add(left);
+    right->set_position(rx, y);
     right_ = add(right);
 }
 

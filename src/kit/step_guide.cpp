@@ -17,6 +17,7 @@ using namespace engine;
 namespace {
 const std::string ui = "multi_tombol/ui_mengaji/";
 const char* const mode_names[3] = {"b_arab", "b_latin", "b_arti"};
+constexpr float kTitleSize = 40, kTitleSmallest = 26, kTitleLine = 50;
 }  // namespace
 
 StepTexts load_step_texts(std::string_view file, std::span<const std::string> names,
@@ -54,6 +55,11 @@ void StepGuide::build(Node* layer, Options options, Hooks hooks) {
     bar->place({v.centre().x - 235, v.top() - 20}, anchor::top);
     box = content->add(Sprite::create(ui + "kotak2.png"));
     box->place({v.centre().x + 370, v.top() - 100}, anchor::top);
+    // At 4:3 the back button in the corner would cover the box's top right corner: there the
+    // box hangs below the button.
+    const Rect back_box = back_button->bounding_box();
+    if (box->bounding_box().intersects(back_box))
+        box->place({box->position().x, back_box.bottom() - 10}, anchor::top);
     const float bw = box->width(), pw = bar->width(), ph = bar->height();
 
     auto_button =
@@ -77,9 +83,9 @@ void StepGuide::build(Node* layer, Options options, Hooks hooks) {
         bar->add(shell::make_button("multi_tombol/b_voice.png", [this] { func_objek(); }));
     replay_button->place({pw - 5, ph - 5}, anchor::top_right);
 
-    auto t = Label::create("Membaca Niat", "font/jnd.ttf", 40);
+    auto t = Label::create("Membaca Niat", "font/jnd.ttf", kTitleSize);
     t->set_text_color(Color::white());
-    t->set_line_height(50);
+    t->set_line_height(kTitleLine);
     t->set_box({600, 0}, HAlign::centre);
     t->set_position(332, 530);
     title = bar->add(t);
@@ -156,8 +162,18 @@ void StepGuide::func_objek() {
     music().stop_all_effects();
     log("sssss %f", static_cast<double>(view->content()->position().y));
     hooks_.show(index);
+    fit_title();
     fit_text();
     play_audiozz();
+}
+
+void StepGuide::fit_title() {
+    // One line within the panel's green band: a long caption is set smaller rather than
+    // wrapping out of the band onto the text.
+    for (float size = kTitleSize; size >= kTitleSmallest; size -= 2) {
+        title->set_font("font/jnd.ttf", size);
+        if (title->height() < 2 * kTitleLine) break;  // one line
+    }
 }
 
 void StepGuide::fit_text() {

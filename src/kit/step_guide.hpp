@@ -75,6 +75,8 @@ public:
     void leave();
     // Fits the scroll view to the visible text label and shows its top.
     void fit_text();
+    // Sets the title as large as fits on one line.
+    void fit_title();
 
     int index = 0;
     int phase = 0;
