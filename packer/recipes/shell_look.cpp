@@ -119,7 +119,11 @@ void hub(Pack& pack) {
              round_button(icon_symbol("noto:shopping-cart"), palette::bermain));
 
     // Change character: under the character frame, a wide pill with two children and a turn.
-    auto change = pill(250, 110, palette::sunny.darker(0.05));
+    // The hub centres the button 330 below the frame's centre, which on a 20:9 screen is 38
+    // above the bottom edge; so the pill fills the top 110 of a taller picture and stays whole
+    // on screen, its top 255 below the frame's centre, under the characters' feet.
+    Drawing change(250, 150);
+    change.tile({0, 0, 250, 103}, 51.5, palette::sunny.darker(0.05));
     change.icon("noto:boy-medium-skin-tone", {16, 14, 76, 76});
     change.layer([] {
         auto l = svg_layer("look/symbol_replay.svg", {95, 24, 60, 60});
