@@ -241,8 +241,7 @@ void exit_dialog(Pack& pack) {
 }
 
 // The download bars lie over a button and are turned a quarter, so each is drawn lying down:
-// as long as its button is high. Hub buttons are 193 wide (five in 1085 with 30 between);
-// menu tiles are 420 x 500.
+// as long as its button is high. Hub buttons are 175 x 390; menu tiles are 420 x 500.
 void download_parts(Pack& pack) {
     auto bar = [](int w, int h, double radius) {
         Drawing d(w, h);
@@ -254,7 +253,7 @@ void download_parts(Pack& pack) {
         });
         return d.make();
     };
-    pack.add("varezozu/download/loadingbar.png", bar(400, 176, 40));
+    pack.add("varezozu/download/loadingbar.png", bar(364, 160, 36));
     pack.add("varezozu/download/loadingbar2.png", bar(450, 404, 44));
     // The frames hold two lines of the label: size 25 on the hub, 40 on the menu page.
     auto frame = [](int w, int h) {
@@ -269,7 +268,7 @@ void download_parts(Pack& pack) {
         });
         return d.make();
     };
-    pack.add("varezozu/download/bar_mini.png", frame(186, 90));
+    pack.add("varezozu/download/bar_mini.png", frame(168, 90));
     pack.add("varezozu/download/bar_mini2.png", frame(330, 140));
 
     // The notice: 709 wide, so that its title at x = 354.5 is centred; the title (y = 335.5)
