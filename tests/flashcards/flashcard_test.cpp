@@ -442,6 +442,24 @@ TEST_F(Flashcards, ExamplesPopInOneAfterAnotherForTheLastItemShown) {
     }
 }
 
+// The examples view hides the name and the band it stands on, which would otherwise lie
+// empty under the examples; the card view brings both back.
+TEST_F(Flashcards, TheExamplesViewHidesTheNameWithItsBand) {
+    for (SceneId id : {SceneId::belajar_warna, SceneId::belajar_bentuk}) {
+        SetUp();
+        open(id);
+        const std::string band = std::string(ui) + "bar_name.png";
+        EXPECT_TRUE(shows(band));
+        tap(view_button(2));
+        wait(1);
+        EXPECT_FALSE(shows(band));
+        tap(view_button(0));
+        wait(1);
+        EXPECT_TRUE(shows(band));
+        TearDown();
+    }
+}
+
 TEST_F(Flashcards, StripViewKeepsOrRestartsAutoplayAndTheAdCountStops) {
     // Colours: the strip button leaves a running autoplay at its 8 s; shapes restart it at 3 s.
     struct Case {
