@@ -85,7 +85,7 @@ bool FlashcardScene::build(TopicValues values) {
     if (values_.parts.strip) {
         std::vector<std::string> thumbnails;
         for (int i = 0; i < item_count(); ++i) thumbnails.push_back(picture(i));
-        strip_.build(content_layer_, frame_->position(), w + ox, thumbnails, values_.strip);
+        strip_.build(content_layer_, frame_->position(), strip_width(), thumbnails, values_.strip);
     }
 
     if (values_.parts.spelling) {
@@ -232,6 +232,8 @@ void FlashcardScene::func_objek() {
     say_name();
     on_shown();
 }
+
+float FlashcardScene::strip_width() { return visible_area().size.width; }
 
 void FlashcardScene::show_name(bool shown) {
     name_picture_->set_visible(shown);

@@ -126,6 +126,10 @@ protected:
     virtual void say_name();
     // Leaves for the menu page through the ad gate.
     void leave();
+    // How wide a strip's scroll view is: the screen's visible width. Centred on the card, a
+    // view wider than that puts the first and last tiles partly off a 4:3 screen, where no
+    // scrolling brings them back.
+    [[nodiscard]] static float strip_width();
     // Shows or hides the name picture with the band it stands on.
     void show_name(bool shown);
 

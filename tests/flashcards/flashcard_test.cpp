@@ -349,6 +349,18 @@ TEST_F(Flashcards, StripTilesOpenOnlyOnAStillTouch) {
     EXPECT_TRUE(shows(std::string(ui) + "b_next.png"));
 }
 
+// On a 4:3 screen the strip is no wider than the screen, so its first thumbnail is whole.
+TEST_F(Flashcards, OnA4To3ScreenTheStripsFirstThumbnailIsWhole) {
+    engine::stage().set_screen_size(1024, 768);
+    open(SceneId::belajar_buah);
+    tap(std::string(ui) + "b_petak_1.png");
+    wait(1.5);
+    auto shown = engine::shown_nodes();
+    const engine::ShownNode* first = engine::find_shown(shown, card(topics[0], 0));
+    ASSERT_TRUE(first);
+    EXPECT_GE(first->box.left(), engine::visible_area().left());
+}
+
 TEST_F(Flashcards, LeavingPassesTheAdGate) {
     struct Case {
         int counted_before;
