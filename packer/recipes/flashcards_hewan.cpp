@@ -180,14 +180,14 @@ PACK_RECIPE(flashcards_hewan) {
         pack.add("sfx/voice/hewan/suara/" + std::to_string(i) + ".mp3", animal_sound(i));
     pack.add("hewan/belajar/b_sound_hewan.png",
              round_button(icon_symbol("noto:speaker-high-volume", 0.62), palette::mengenal, 110));
-    // The meadow behind the animal cards, which the dinosaurs share; the middle 1364 points are
-    // always seen, so the trees and the paws stand at the sides.
+    // The meadow behind the animal cards, which the dinosaurs share. The sky has its own sun
+    // and clouds. A wide screen sees x 345 to 1955 of it and a 4:3 one the middle 1364 points,
+    // so the trees stand at the sides, whole on a wide screen, under the turn buttons.
     pack.add("lagu_anak/bg/4.png",
              picture(2300, 1023,
                      {svg_layer("look/bg_mengenal.svg", {0, 0, 2300, 1023}),
-                      icon_layer("noto:sun-behind-cloud", {1840, 70, 200, 200}),
-                      icon_layer("noto:deciduous-tree", {90, 560, 300, 300}),
-                      icon_layer("noto:palm-tree", {1930, 540, 300, 300}),
+                      icon_layer("noto:deciduous-tree", {360, 590, 300, 300}),
+                      icon_layer("noto:palm-tree", {1640, 590, 300, 300}),
                       icon_layer("noto:paw-prints", {420, 860, 120, 120}, 0.7),
                       icon_layer("noto:paw-prints", {1760, 880, 110, 110}, 0.7)}));
 }

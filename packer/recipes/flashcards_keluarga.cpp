@@ -91,8 +91,6 @@ PACK_RECIPE(flashcards_keluarga) {
     pack.add("lagu_anak/bg/6.png",
              picture(2300, 1023,
                      {svg_layer("look/bg_mengenal.svg", {0, 0, 2300, 1023}),
-                      icon_layer("noto:house-with-garden", {300, 640, 300, 300}),
-                      icon_layer("noto:deciduous-tree", {1800, 600, 320, 320}),
-                      icon_layer("noto:sun", {1700, 60, 180, 180}, 0.9),
-                      icon_layer("noto:cloud", {420, 90, 200, 200}, 0.9)}));
+                      icon_layer("noto:house-with-garden", {360, 640, 300, 300}),
+                      icon_layer("noto:deciduous-tree", {1620, 600, 320, 320})}));
 }

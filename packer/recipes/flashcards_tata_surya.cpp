@@ -123,9 +123,11 @@ PACK_RECIPE(flashcards_tata_surya) {
         pack.add("sfx/voice/tata_surya/" + n + ".mp3",
                  speech(std::string(names[i]), Language::indonesian));
     }
+    // A wide screen sees x 345 to 1955 and, at 20:9, y 149 to 874; the comet and the satellite
+    // stand below the corner buttons and beside the card and its turn buttons.
     pack.add(folder + "bg.png", drawn(space(), 2300, 1023,
-                                      {icon_layer("noto:comet", {440, 90, 180, 180}, 0.9),
+                                      {icon_layer("noto:comet", {390, 230, 160, 160}, 0.9),
                                        icon_layer("noto:rocket", {1700, 760, 170, 170}),
-                                       icon_layer("noto:satellite", {1690, 110, 130, 130}, 0.85),
+                                       icon_layer("noto:satellite", {1700, 300, 120, 120}, 0.85),
                                        icon_layer("noto:star", {470, 800, 70, 70}, 0.9)}));
 }

@@ -50,15 +50,14 @@ std::vector<Make> pictures() {
     };
 }
 
-// Same size as the category backgrounds: the middle 1364 points are always seen.
+// Same size as the category backgrounds, whose sky has its own sun and clouds. A wide screen
+// sees x 345 to 1955 of it and a 4:3 one the middle 1364 points, so the road and the railway
+// stand at the sides where a wide screen shows them whole.
 Make background() {
     return picture(2300, 1023,
                    {svg_layer("look/bg_mengenal.svg", {0, 0, 2300, 1023}),
-                    icon_layer("noto:cloud", {420, 90, 220, 160}, 0.9),
-                    icon_layer("noto:cloud", {1660, 140, 180, 130}, 0.8),
-                    icon_layer("noto:sun", {1880, 60, 160, 160}),
-                    icon_layer("noto:motorway", {80, 760, 260, 260}),
-                    icon_layer("noto:railway-track", {1960, 780, 240, 240})});
+                    icon_layer("noto:motorway", {370, 740, 260, 260}),
+                    icon_layer("noto:railway-track", {1690, 760, 240, 240})});
 }
 
 }  // namespace

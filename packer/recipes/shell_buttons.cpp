@@ -13,10 +13,14 @@ namespace {
 
 using namespace pack;
 
-// Five buttons in a row 1085 wide with 30 between them.
+// The buttons are drawn 193 x 430 and shown at 175 wide. The hub lays five out from the
+// button's width, 30 apart and 206 right of the middle: 193 would put the last one's right
+// third off a 4:3 screen, 175 keeps the row inside it (x 460 to 1455 of 1487).
 constexpr int kW = 193, kH = 430;
-constexpr double kFaceH = 400;           // the lip takes the rest
-constexpr Point kWindow{kW / 2.0, 282};  // the light disc the pictures stand on (y up)
+constexpr double kScale = 175.0 / kW;
+constexpr int kShownW = 175, kShownH = 390;  // kW and kH at kScale
+constexpr double kFaceH = 400;               // the lip takes the rest
+constexpr Point kWindow{kW / 2.0, 282};      // the light disc the pictures stand on (y up)
 constexpr double kWindowR = 84;
 constexpr double kLoop = 90;  // 3 s at 30 frames a second
 
@@ -30,9 +34,14 @@ Make tile(Rgb colour) {
         set_colour(cr, palette::white.mix(colour, 0.12));
         cairo_fill(cr);
     };
-    char params[40];
-    std::snprintf(params, sizeof params, "category_tile|%d,%d,%d", colour.r, colour.g, colour.b);
-    return picture(kW, kH, {}, draw, params);
+    auto shown = [draw](cairo_t* cr) {
+        cairo_scale(cr, kScale, kScale);
+        draw(cr);
+    };
+    char params[48];
+    std::snprintf(params, sizeof params, "category_tile|%d,%d,%d|%d", colour.r, colour.g, colour.b,
+                  kShownW);
+    return picture(kShownW, kShownH, {}, shown, params);
 }
 
 // A toy block with a letter or digit on it.
@@ -194,7 +203,6 @@ void category_buttons(Pack& pack) {
         pack.add(tile_path, tile(category.colour));
         Button b;
         b.dir = "varezozu/" + std::string(category.name);
-        b.scene.nodes.push_back(sprite("tile", tile_path, std::nullopt, {0, 0}, {0, 0}));
         WordStyle style{.font = "font/ravo.otf",
                         .size = 46,
                         .fill = palette::white,
@@ -208,6 +216,12 @@ void category_buttons(Pack& pack) {
             .key(kLoop / 2, 1.04, "sine_in_out")
             .key(kLoop, 1);
         b.scene.animations.push_back(b.gerak);
+        // The tile at its shown size, and what stands on it, drawn at 193 wide, brought to it.
+        SceneNode art = holder("art", {0, 0}, {double(kW), double(kH)}, std::move(b.scene.nodes));
+        art.scale = {kScale, kScale};
+        b.scene.nodes = {sprite("tile", tile_path, std::nullopt, {0, 0}, {0, 0}), std::move(art)};
+        b.scene.width = kShownW;
+        b.scene.height = kShownH;
         animation(pack, b.dir + ".csb", b.scene);
     }
 }

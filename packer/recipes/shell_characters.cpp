@@ -145,6 +145,11 @@ Rgb card_colour(int i) {
     return palette::mengaji;
 }
 
+// The feet stand this far above the scene's bottom edge. The hub stands the scene as low as
+// 100 below its frame's centre and the change button's top lies 255 below it; the drawings
+// are about 390 high, so the head still stays inside the frame.
+constexpr double kFeetLift = 80;
+
 void character_scenes(Pack& pack) {
     pack.add(kBlinkPicture, blink_picture());
     auto looks = shell_art::characters();
@@ -152,7 +157,7 @@ void character_scenes(Pack& pack) {
         std::string dir = "char/" + std::to_string(i);
         Scene scene{kCharacterWidth, kCharacterHeight};
         scene.nodes.push_back(
-            character_tree("", dir, looks[i], {kCharacterWidth / 2, 0}, /*make=*/true));
+            character_tree("", dir, looks[i], {kCharacterWidth / 2, kFeetLift}, /*make=*/true));
         Animation gerak{"gerak", 120};
         character_idle(gerak, "", looks[i], i);
         scene.animations.push_back(gerak);

@@ -119,7 +119,11 @@ void hub(Pack& pack) {
              round_button(icon_symbol("noto:shopping-cart"), palette::bermain));
 
     // Change character: under the character frame, a wide pill with two children and a turn.
-    auto change = pill(250, 110, palette::sunny.darker(0.05));
+    // The hub centres the button 330 below the frame's centre, which on a 20:9 screen is 38
+    // above the bottom edge; so the pill fills the top 110 of a taller picture and stays whole
+    // on screen, its top 255 below the frame's centre, under the characters' feet.
+    Drawing change(250, 150);
+    change.tile({0, 0, 250, 103}, 51.5, palette::sunny.darker(0.05));
     change.icon("noto:boy-medium-skin-tone", {16, 14, 76, 76});
     change.layer([] {
         auto l = svg_layer("look/symbol_replay.svg", {95, 24, 60, 60});
@@ -237,8 +241,7 @@ void exit_dialog(Pack& pack) {
 }
 
 // The download bars lie over a button and are turned a quarter, so each is drawn lying down:
-// as long as its button is high. Hub buttons are 193 wide (five in 1085 with 30 between);
-// menu tiles are 420 x 500.
+// as long as its button is high. Hub buttons are 175 x 390; menu tiles are 420 x 500.
 void download_parts(Pack& pack) {
     auto bar = [](int w, int h, double radius) {
         Drawing d(w, h);
@@ -250,7 +253,7 @@ void download_parts(Pack& pack) {
         });
         return d.make();
     };
-    pack.add("varezozu/download/loadingbar.png", bar(400, 176, 40));
+    pack.add("varezozu/download/loadingbar.png", bar(364, 160, 36));
     pack.add("varezozu/download/loadingbar2.png", bar(450, 404, 44));
     // The frames hold two lines of the label: size 25 on the hub, 40 on the menu page.
     auto frame = [](int w, int h) {
@@ -265,7 +268,7 @@ void download_parts(Pack& pack) {
         });
         return d.make();
     };
-    pack.add("varezozu/download/bar_mini.png", frame(186, 90));
+    pack.add("varezozu/download/bar_mini.png", frame(168, 90));
     pack.add("varezozu/download/bar_mini2.png", frame(330, 140));
 
     // The notice: 709 wide, so that its title at x = 354.5 is centred; the title (y = 335.5)

@@ -74,7 +74,6 @@ private:
     }
 
     void build_strips() {
-        const engine::Rect v = engine::visible_area();
         const int saved = kategori;
         for (int g = 0; g < groups; ++g) {
             kategori = g;
@@ -87,9 +86,8 @@ private:
             if (g < 4)
                 layout.scroll_step = scroll_steps[g];
             else
-                layout.row_width = v.size.width + v.left();
-            strips_[g].build(content_layer_, frame_->position(), v.size.width + v.left(),
-                             thumbnails, layout);
+                layout.row_width = strip_width();
+            strips_[g].build(content_layer_, frame_->position(), strip_width(), thumbnails, layout);
         }
         kategori = saved;
         // The lights stand still in one centred row.

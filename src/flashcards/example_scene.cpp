@@ -106,7 +106,7 @@ void ExampleScene::choose_view(int view) {
     frame_->set_visible(view != 1);
     view_picture_->set_visible(view != 0);
     picture_->set_visible(view == 0);
-    name_picture_->set_visible(view == 0);
+    show_name(view == 0);
     mode_tampilan = view;
 
     const bool strip_acts = view != 1 || examples_values_.strip_view_shows_item;

@@ -85,7 +85,7 @@ bool FlashcardScene::build(TopicValues values) {
     if (values_.parts.strip) {
         std::vector<std::string> thumbnails;
         for (int i = 0; i < item_count(); ++i) thumbnails.push_back(picture(i));
-        strip_.build(content_layer_, frame_->position(), w + ox, thumbnails, values_.strip);
+        strip_.build(content_layer_, frame_->position(), strip_width(), thumbnails, values_.strip);
     }
 
     if (values_.parts.spelling) {
@@ -119,7 +119,7 @@ void FlashcardScene::build_card(float fw, float fh) {
     if (values_.parts.name_picture && !c.name_beside) {
         auto band = Sprite::create(ui_picture("bar_name.png"));
         band->place({fw / 2, 24}, anchor::bottom);
-        frame_->add(band);
+        name_band_ = frame_->add(band);
     }
     auto name = Sprite::create(values_.parts.name_picture ? name_picture(0) : std::string());
     if (c.name_beside)
@@ -219,7 +219,7 @@ void FlashcardScene::func_objek() {
         picture_->stop_all_actions();
         picture_->run(forever(sequence(rotate_to(2, 2s), rotate_to(-0.8f, 2s))));
         picture_->set_visible(true);
-        name_picture_->set_visible(values_.parts.name_picture);
+        show_name(values_.parts.name_picture);
     }
     if (values_.parts.name_picture) name_picture_->set_picture(name_picture(index_objek));
 
@@ -231,6 +231,13 @@ void FlashcardScene::func_objek() {
     }
     say_name();
     on_shown();
+}
+
+float FlashcardScene::strip_width() { return visible_area().size.width; }
+
+void FlashcardScene::show_name(bool shown) {
+    name_picture_->set_visible(shown);
+    if (name_band_) name_band_->set_visible(shown);
 }
 
 void FlashcardScene::say_name() { sound().play(voice(index_objek), false, 1.0f); }

@@ -126,6 +126,12 @@ protected:
     virtual void say_name();
     // Leaves for the menu page through the ad gate.
     void leave();
+    // How wide a strip's scroll view is: the screen's visible width. Centred on the card, a
+    // view wider than that puts the first and last tiles partly off a 4:3 screen, where no
+    // scrolling brings them back.
+    [[nodiscard]] static float strip_width();
+    // Shows or hides the name picture with the band it stands on.
+    void show_name(bool shown);
 
     [[nodiscard]] const TopicValues& values() const { return values_; }
     [[nodiscard]] const std::string& folder() const { return folder_; }
@@ -135,6 +141,7 @@ protected:
     engine::Sprite* frame_ = nullptr;
     engine::Button* picture_ = nullptr;
     engine::Sprite* name_picture_ = nullptr;
+    engine::Sprite* name_band_ = nullptr;  // under a name below the picture, else none
     engine::Button* previous_ = nullptr;
     engine::Button* next_ = nullptr;
     engine::Button* game_ = nullptr;

@@ -349,6 +349,18 @@ TEST_F(Flashcards, StripTilesOpenOnlyOnAStillTouch) {
     EXPECT_TRUE(shows(std::string(ui) + "b_next.png"));
 }
 
+// On a 4:3 screen the strip is no wider than the screen, so its first thumbnail is whole.
+TEST_F(Flashcards, OnA4To3ScreenTheStripsFirstThumbnailIsWhole) {
+    engine::stage().set_screen_size(1024, 768);
+    open(SceneId::belajar_buah);
+    tap(std::string(ui) + "b_petak_1.png");
+    wait(1.5);
+    auto shown = engine::shown_nodes();
+    const engine::ShownNode* first = engine::find_shown(shown, card(topics[0], 0));
+    ASSERT_TRUE(first);
+    EXPECT_GE(first->box.left(), engine::visible_area().left());
+}
+
 TEST_F(Flashcards, LeavingPassesTheAdGate) {
     struct Case {
         int counted_before;
@@ -438,6 +450,24 @@ TEST_F(Flashcards, ExamplesPopInOneAfterAnotherForTheLastItemShown) {
         tap(std::string(ui) + "b_otomatis_1.png");
         wait(c.period);
         EXPECT_EQ(last_sound(), "sfx/voice/" + std::string(c.folder) + "/3.mp3") << c.folder;
+        TearDown();
+    }
+}
+
+// The examples view hides the name and the band it stands on, which would otherwise lie
+// empty under the examples; the card view brings both back.
+TEST_F(Flashcards, TheExamplesViewHidesTheNameWithItsBand) {
+    for (SceneId id : {SceneId::belajar_warna, SceneId::belajar_bentuk}) {
+        SetUp();
+        open(id);
+        const std::string band = std::string(ui) + "bar_name.png";
+        EXPECT_TRUE(shows(band));
+        tap(view_button(2));
+        wait(1);
+        EXPECT_FALSE(shows(band));
+        tap(view_button(0));
+        wait(1);
+        EXPECT_TRUE(shows(band));
         TearDown();
     }
 }

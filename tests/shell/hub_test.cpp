@@ -341,4 +341,25 @@ TEST_F(Hub, WithMengajiOffTheLastTwoCategoriesMoveOneSlotLeft) {
     EXPECT_EQ(Globals::menu_dipilih, 4);
 }
 
+// On a 4:3 screen the row of categories and the buttons round it are all whole on screen: the
+// row is laid out from the buttons' width, so too wide a picture pushes the last one off.
+TEST_F(Hub, OnA4To3ScreenEveryButtonIsWholeOnScreen) {
+    engine::stage().set_screen_size(1024, 768);
+    open_with_pack(SceneId::varezozu, true);
+    wait(2.5);
+    const engine::Rect v = engine::visible_area();
+    auto shown = engine::shown_nodes();
+    for (std::string_view picture :
+         {"varezozu/m_0.png", "varezozu/m_1.png", "varezozu/m_2.png", "varezozu/m_3.png",
+          "varezozu/m_4.png", "varezozu/b_setting.png", "varezozu/b_shop.png",
+          "varezozu/b_ganti.png", "varezozu/bar_coin.png", "varezozu/bar_name.png"}) {
+        const engine::ShownNode* hit = engine::find_shown(shown, picture);
+        ASSERT_TRUE(hit) << picture;
+        const engine::Rect& b = hit->box;
+        EXPECT_TRUE(v.contains(b.origin) && v.contains({b.right(), b.top()}))
+            << picture << " from " << b.left() << "," << b.bottom() << " to " << b.right() << ","
+            << b.top();
+    }
+}
+
 }  // namespace

@@ -122,6 +122,33 @@ TEST_F(Menu, ArrowsTurnPagesThatAreRememberedPerCategory) {
         EXPECT_FLOAT_EQ(all<engine::Button>()[static_cast<size_t>(i)]->scale(), 0.9f) << i;
 }
 
+// The arrows are the only sign that there are more pages: on every screen shape they are
+// whole on screen and clear of the tiles.
+TEST_F(Menu, TheArrowsAreWholeOnScreenAndClearOfTheTilesAtEveryShape) {
+    for (auto [width, height] : {std::pair{1280, 720}, {1600, 720}, {1024, 768}}) {
+        SetUp();
+        engine::stage().set_screen_size(width, height);
+        open_menu(0);
+        wait(1.5);
+        const engine::Rect v = engine::visible_area();
+        auto shown = engine::shown_nodes();
+        for (std::string_view picture : {"hp/b_prev.png", "hp/b_next.png"}) {
+            const engine::ShownNode* hit = engine::find_shown(shown, picture);
+            ASSERT_TRUE(hit) << picture << " at " << width << "x" << height;
+            const engine::Rect& b = hit->box;
+            EXPECT_TRUE(v.contains(b.origin) && v.contains({b.right(), b.top()}))
+                << picture << " at " << width << "x" << height;
+            for (int i = 0; i < 3; ++i) {
+                auto tile = "hp/b_mengenal/" + std::to_string(i) + ".png";
+                const engine::ShownNode* t = engine::find_shown(shown, tile);
+                ASSERT_TRUE(t) << tile;
+                EXPECT_FALSE(b.intersects(t->box)) << picture << " over " << tile;
+            }
+        }
+        TearDown();
+    }
+}
+
 TEST_F(Menu, HomeButtonAndKeysGoBackToTheHub) {
     open_menu(0);
     wait(1);

@@ -147,13 +147,22 @@ private:
 
     void dispatch(int i) { shell::open_menu_item(category_, i, one_tap_, *pack_); }
 
+    // Beside the page, half-way down. A screen narrower than the page and both arrows (4:3)
+    // would cut them off at its edges; there they stand below the tiles, either side of the
+    // page dots, where the screen has room to spare.
     void build_arrows() {
         back_ = content_->add(shell::make_button("hp/b_prev.png", [this] { back_arrow(); }));
-        const float back_x = pv_.x - 650 - back_->width() / 2 - 15;
-        back_->set_position(shell::on_screen_x(back_x, back_->width()), pv_.y - 268);
         next_ = content_->add(shell::make_button("hp/b_next.png", [this] { next_arrow(); }));
-        const float next_x = pv_.x + 650 + next_->width() / 2 + 20;
-        next_->set_position(shell::on_screen_x(next_x, next_->width()), pv_.y - 268);
+        const float bw = back_->width(), nw = next_->width();
+        const Rect v = visible_area();
+        if (pv_.x - 650 - bw - 15 >= v.left() && pv_.x + 650 + nw + 20 <= v.right()) {
+            back_->set_position(pv_.x - 650 - bw / 2 - 15, pv_.y - 268);
+            next_->set_position(pv_.x + 650 + nw / 2 + 20, pv_.y - 268);
+            return;
+        }
+        const float y = pv_.y - page_size.height - 40;
+        back_->set_position(pv_.x - 420, y);
+        next_->set_position(pv_.x + 420, y);
     }
 
     void build_dots(float cx) {
