@@ -1,5 +1,6 @@
 #include "kit/card_frame.hpp"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/audio.hpp"
@@ -16,6 +17,7 @@ using namespace std::chrono_literals;
 namespace {
 constexpr const char* ui = "multi_tombol/ui_mengenal/";
 constexpr int kPopTag = 4120;
+constexpr float edge_gap = 8;  // the least room between a turning arrow and the screen's edge
 std::string ui_picture(const char* name) { return std::string(ui) + name; }
 
 // The picture's slow sway for the life of the scene.
@@ -31,9 +33,16 @@ Turns add_turns(Node* frame, float gap, std::function<void(int)> turn) {
         shell::play_click();
         turn(+1);
     });
-    const float pw = previous->width(), fw = frame->width(), fh = frame->height();
-    previous->set_position(-pw / 2 - gap, fh / 2);
-    next->set_position(fw + pw / 2 + gap, fh / 2);
+    const float pw = previous->width(), nw = next->width(), fw = frame->width(),
+                fh = frame->height();
+    // A wide gap would put the arrows half off a 4:3 screen: they stop just inside it.
+    const Rect v = visible_area();
+    const float off_left =
+        v.left() + pw / 2 + edge_gap - frame->to_world_space({-pw / 2 - gap, 0}).x;
+    const float off_right =
+        frame->to_world_space({fw + nw / 2 + gap, 0}).x - (v.right() - nw / 2 - edge_gap);
+    previous->set_position(-pw / 2 - gap + std::max(0.0f, off_left), fh / 2);
+    next->set_position(fw + nw / 2 + gap - std::max(0.0f, off_right), fh / 2);
     return {frame->add(previous), frame->add(next)};
 }
 
@@ -124,8 +133,11 @@ void CardScene::build_turns(float fw) {
         const float pw = previous->width(), gap = values_.turn_gap;
         const Rect v = visible_area();
         const float fx = frame_->position().x, y = v.bottom() + v.size.height / 2;
-        previous->set_position(fx - fw / 2 - pw / 2 - gap, y);
-        next->set_position(fx + fw / 2 + next->width() / 2 + gap, y);
+        // A wide gap would put the arrows half off a 4:3 screen: they stop just inside it.
+        const float nw = next->width();
+        previous->set_position(std::max(fx - fw / 2 - pw / 2 - gap, v.left() + pw / 2 + edge_gap),
+                               y);
+        next->set_position(std::min(fx + fw / 2 + nw / 2 + gap, v.right() - nw / 2 - edge_gap), y);
         previous_ = add(previous);
         next_ = add(next);
     }

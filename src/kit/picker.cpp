@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 
 #include "engine/audio.hpp"
 #include "engine/log.hpp"
@@ -19,7 +20,9 @@ const std::array<Vec2, 4> picker_row_slots = {Vec2{155, 211}, Vec2{451, 211}, Ve
 
 namespace {
 constexpr std::uint8_t can_move = 255, at_end = 100;
-constexpr float arrow_margin = 50;  // from the page view's edge to the arrow's centre
+constexpr float arrow_margin = 50;    // from the page view's edge to the arrow's centre
+constexpr float edge_gap = 8;         // the least room between an arrow and the screen's edge
+constexpr float narrow_scale = 0.8f;  // an arrow's size where it has to stand at that edge
 }  // namespace
 
 bool PickerPage::build(PickerValues values) {
@@ -109,12 +112,24 @@ void PickerPage::build_arrows() {
     const float vw = view_->width();
     // Beside the view's middle: the grid's view hangs from its top edge.
     const float y = values_.layout == PickerLayout::grid ? at.y - view_->height() / 2 : at.y;
-    auto left = shell::make_button("iqro/b_kiri.png", [this] { turn(-1); });
-    left->set_position(at.x - vw / 2 - left->width() / 2 - arrow_margin, y);
-    left_ = add(left);
-    auto right = shell::make_button("iqro/b_kanan.png", [this] { turn(+1); });
-    right->set_position(at.x + vw / 2 + right->width() / 2 + arrow_margin, y);
-    right_ = add(right);
+    // On a narrow screen the view reaches the screen's edges: the arrows then stand smaller
+    // just inside them, over the panel's margin, rather than half off the screen.
+    const Rect v = visible_area();
+    auto arrow = [&](const char* picture, int side, std::function<void()> tapped) {
+        auto b = shell::make_button(picture, std::move(tapped));
+        const float half = b->width() / 2;
+        const float beside = at.x + side * (vw / 2 + half + arrow_margin);
+        const float edge = side < 0 ? v.left() : v.right();
+        if (side * (edge - beside) < half + edge_gap) {
+            b->set_scale(narrow_scale);
+            b->set_position(edge - side * (half * narrow_scale + edge_gap), y);
+        } else {
+            b->set_position(beside, y);
+        }
+        return add(b);
+    };
+    left_ = arrow("iqro/b_kiri.png", -1, [this] { turn(-1); });
+    right_ = arrow("iqro/b_kanan.png", +1, [this] { turn(+1); });
 }
 
 // The arrows move from the page actually shown; the tracker only counts taps within range.
