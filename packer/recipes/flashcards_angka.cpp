@@ -35,11 +35,13 @@ PACK_RECIPE(flashcards_angka) {
     card_names_and_voices(pack, topic);
     // Behind the number cards and the counting lessons: counting things in the two bottom
     // corners, whole on every screen from 4:3 to 20:9 and clear of the buttons and the card.
+    // At 20:9 the comparison scale's buttons come down to 783 from the top, so the things
+    // stay below them.
     pack.add("penjumlahan/main/bg.png",
              picture(2300, 1023,
                      {svg_layer("look/bg_belajar.svg", {0, 0, 2300, 1023}),
-                      icon_layer("noto:abacus", {480, 690, 170, 170}),
-                      icon_layer("noto:keycap-1", {1650, 730, 90, 90}, 0.85),
-                      icon_layer("noto:keycap-2", {1745, 690, 90, 90}, 0.85),
-                      icon_layer("noto:keycap-3", {1700, 775, 90, 90}, 0.85)}));
+                      icon_layer("noto:abacus", {472, 786, 86, 86}),
+                      icon_layer("noto:keycap-1", {1664, 806, 56, 56}, 0.85),
+                      icon_layer("noto:keycap-2", {1718, 790, 56, 56}, 0.85),
+                      icon_layer("noto:keycap-3", {1772, 806, 56, 56}, 0.85)}));
 }

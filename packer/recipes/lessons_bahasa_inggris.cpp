@@ -78,12 +78,14 @@ void clothes(Pack& pack) {
 PACK_RECIPE(lessons_bahasa_inggris) {
     picker(pack);
     clothes(pack);
+    // The book, the globe and the speech balloon stand beside the picker's panel and the
+    // card's arrows, inside the 20:9 band; at 4:3 the panel takes the whole width.
     pack.add("lagu_anak/bg/1.png",
              picture(2300, 1023,
                      {svg_layer("look/bg_lagu.svg", {0, 0, 2300, 1023}),
-                      icon_layer("noto:open-book", {330, 720, 220, 220}),
-                      icon_layer("noto:globe-showing-europe-africa", {1800, 720, 200, 200}),
-                      icon_layer("noto:speech-balloon", {520, 110, 150, 150}, 0.9)}));
+                      icon_layer("noto:open-book", {350, 660, 190, 190}),
+                      icon_layer("noto:globe-showing-europe-africa", {1770, 670, 180, 180}),
+                      icon_layer("noto:speech-balloon", {360, 170, 130, 130}, 0.9)}));
     std::vector<std::pair<std::string, std::string>> voices;
     for (int c = 0; c < catalog::english_categories; ++c) {
         const auto& cat = catalog::english_category(c);

@@ -126,11 +126,13 @@ Make bottle(Rgb c, bool towards_right) {
 }  // namespace
 
 PACK_RECIPE(lessons_campur_warna) {
+    // The palette and the brush lie below the glass and between the bottles, above the
+    // bottom of the 20:9 band.
     pack.add("campur_warna/bg.png",
              picture(2300, 1023,
                      {svg_layer("look/bg_belajar.svg", {0, 0, 2300, 1023}),
-                      icon_layer("noto:artist-palette", {760, 790, 200, 200}),
-                      icon_layer("noto:paintbrush", {1340, 790, 200, 200})}));
+                      icon_layer("noto:artist-palette", {700, 690, 170, 170}),
+                      icon_layer("noto:paintbrush", {1430, 690, 170, 170})}));
     pack.add("campur_warna/tabung.png", glass());
     pack.add("campur_warna/isi_tabung.png", liquid());
     for (int i = 0; i < 3; ++i) {

@@ -241,10 +241,12 @@ PACK_RECIPE(music_colouring) {
     }
 
     // The picker.
+    // The crayon and the palette stand beside the list's panel, whole from 4:3 (where the
+    // scene shows this picture raised and a tenth larger) to 20:9.
     pack.add("mewarnai/bg.png", picture(2300, 1023,
                                         {svg_layer("look/bg_bermain.svg", {0, 0, 2300, 1023}),
-                                         icon_layer("noto:crayon", {1750, 700, 220, 220}),
-                                         icon_layer("noto:artist-palette", {330, 720, 220, 220})}));
+                                         icon_layer("noto:crayon", {1630, 690, 140, 140}),
+                                         icon_layer("noto:artist-palette", {530, 690, 140, 140})}));
     pack.add("mewarnai/lain_lain/b_back.png",
              round_button(own_symbol("look/symbol_back.svg"), palette::bermain, 110));
     pack.add("mewarnai/b_galery.png",

@@ -401,8 +401,9 @@ Make notice(const std::string& icon, const std::string& text, int width, int hei
 
 PACK_RECIPE(music_piano) {
     // Rooms, bodies and their thumbnails in the skin picker.
+    // Their pictures stand where the top row of buttons and the piano leave the wall bare.
     const std::array<Make, 3> rooms{room({236, 226, 250}, {196, 150, 110},
-                                         {icon_layer("noto:framed-picture", {520, 160, 220, 220}),
+                                         {icon_layer("noto:framed-picture", {1790, 420, 160, 160}),
                                           icon_layer("noto:potted-plant", {1700, 680, 200, 200})}),
                                     room({206, 234, 252}, {170, 200, 120},
                                          {icon_layer("noto:window", {1560, 140, 260, 260}),

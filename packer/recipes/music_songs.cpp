@@ -29,6 +29,9 @@ using namespace pack;
 
 constexpr int kFps = 30;
 constexpr double kBackW = 2300, kBackH = 1023;
+// The stages the scene scales to the screen's width shrink to 0.85 on a 5:4 screen; their
+// backdrop, at this scale, still covers its whole height.
+constexpr double kScaledBackdrop = 1.2;
 
 // ---- The shared pieces.
 
@@ -204,9 +207,13 @@ Make word_picture(const std::string& text, Rgb colour, double size) {
 
 Stage bangun_pagi() {
     Stage st{"lagu_anak/file_anim/bangun_pagi/", {1610, 1023, kFps}};
-    st.backdrop("bg", back("look/bg_mengenal.svg",
-                           {icon_layer("noto:house-with-garden", {200, 420, 330, 330}),
-                            icon_layer("noto:deciduous-tree", {1850, 380, 330, 330})}));
+    // The morning sky without its own sun (it takes the sky's colour there): the one with a
+    // face shines in it instead, below the lyric line.
+    Layer sky = svg_layer("look/bg_mengenal.svg", {0, 0, kBackW, kBackH});
+    sky.recolour = {{"#ffc93c", {255, 223, 181}}};
+    st.backdrop("bg", picture(int(kBackW), int(kBackH),
+                              {sky, icon_layer("noto:house-with-garden", {200, 420, 330, 330}),
+                               icon_layer("noto:deciduous-tree", {1850, 380, 330, 330})}));
     st.icon("sun", "noto:sun-with-face", {1300, 640}, 200);
     st.icon("clock", "noto:alarm-clock", {480, 300}, 190);
     st.icon("child", "noto:child", {805, 330}, 300);
@@ -313,10 +320,10 @@ Make room(Rgb wall, std::vector<Layer> things) {
             set_colour(cr, wall);
             cairo_paint(cr);
             set_colour(cr, {214, 170, 120});
-            cairo_rectangle(cr, 0, 880, kBackW, 143);
+            cairo_rectangle(cr, 0, 800, kBackW, 223);
             cairo_fill(cr);
         },
-        "room wall " + describe(wall) + " floor tan");
+        "room wall " + describe(wall) + " floor tan from 800");
 }
 
 Stage cicak() {
@@ -481,8 +488,14 @@ Stage tekotek() {
 
 Stage balonku() {
     Stage st{"lagu_anak/file_anim/balonku/", {1780, 1130, kFps}, 85, 53};
+    // The sky's own sun would stand beside the stage's one: it takes the sky's colour there.
+    // The backdrop is drawn large enough to cover a 4:3 screen at the scene's smallest scale.
+    Layer sky = svg_layer("games/quiz/bg_sky.svg", {0, 0, kBackW, kBackH});
+    sky.recolour = {{"#ffe680", {130, 206, 255}}, {"#ffd23f", {130, 206, 255}}};
     st.backdrop(
-        "bg", back("games/quiz/bg_sky.svg", {icon_layer("noto:sun", {1640, 230, 180, 180})}), 1.12);
+        "bg",
+        picture(int(kBackW), int(kBackH), {sky, icon_layer("noto:sun", {1640, 230, 180, 180})}),
+        kScaledBackdrop);
     const Rgb faces[] = {palette::costume::red, palette::costume::yellow, palette::costume::green,
                          palette::costume::blue, palette::costume::purple};
     for (int i = 0; i < 5; ++i)
@@ -610,11 +623,18 @@ Stage naik_delman() {
     return st;
 }
 
+const char* const kPelangiSkies[] = {"games/quiz/bg_sky.svg", "look/bg_belajar.svg",
+                                     "look/bg_mengenal.svg", "look/bg_lagu.svg"};
+
+std::string pelangi_sky(int i) {
+    return "lagu_anak/file_anim/pelangi/" +
+           (i == 0 ? std::string("sky") : "sky_" + std::to_string(i)) + ".png";
+}
+
 Stage pelangi() {
     Stage st{"lagu_anak/file_anim/pelangi/", {1610, 1023, kFps}};
-    // The skies are the ones the cards and the comparison board already use.
-    st.actor("sky", std::nullopt, {805, 511.5}, "lagu_anak/bg/3.png");
-    st.scene.nodes.back().pos = {805, 511.5};
+    // Four plain skies, one sun each and no rainbow but the song's own.
+    st.actor("sky", back(kPelangiSkies[0]), {805, 511.5});
     st.actor("rainbow",
              picture(
                  760, 400, {},
@@ -640,18 +660,16 @@ Stage pelangi() {
     bob(a0, st, "cloud0", 10, 2);
     bob(a0, st, "cloud1", 10, 2, true);
     auto& a1 = st.animation("anim_1", 6);
-    a1.track("sky", "picture")
-        .key_picture(0, "lagu_anak/bg/3.png")
-        .key_picture(90, "lagu_anak/bg/8.png");
+    a1.track("sky", "picture").key_picture(0, pelangi_sky(0)).key_picture(90, pelangi_sky(1));
     pulse(a1, "rainbow", 1, 1.08, 3);
     travel(a1, "cloud0", {450, 330}, {250, 330});
     travel(a1, "cloud1", {1160, 330}, {1360, 330});
     auto& a2 = st.animation("anim_2", 6);
     a2.track("sky", "picture")
-        .key_picture(0, "lagu_anak/bg/4.png")
-        .key_picture(45, "lagu_anak/bg/6.png")
-        .key_picture(90, "lagu_anak/bg/8.png")
-        .key_picture(135, "lagu_anak/bg/3.png");
+        .key_picture(0, pelangi_sky(2))
+        .key_picture(45, pelangi_sky(3))
+        .key_picture(90, pelangi_sky(1))
+        .key_picture(135, pelangi_sky(0));
     a2.track("sparkle", "opacity").key(0, 0).key(20, 255).key(60, 60).key(100, 255).key(180, 0);
     spin(a2, "sparkle", 1);
     pulse(a2, "rainbow", 1, 1.1, 3);
@@ -665,7 +683,7 @@ Stage topi_bundar() {
         "bg",
         back("look/bg_mengenal.svg", {icon_layer("noto:deciduous-tree", {300, 400, 340, 340}),
                                       icon_layer("noto:tulip", {1700, 700, 140, 140})}),
-        1.12);
+        kScaledBackdrop);
     st.icon("child", "noto:child", {805, 330}, 320);
     st.icon("hat", "noto:womans-hat", {805, 520}, 200);
     auto& wind = st.icon("wind", "noto:wind-face", {350, 620}, 200);
@@ -782,5 +800,8 @@ PACK_RECIPE(music_songs) {
         pack.add(folder + "full.mp3", std::move(music));
         Stage st = art.stage();
         animation(pack, "lagu_anak/file_anim/" + std::string(song->animation_file), st.scene);
+        if (art.stage == pelangi)
+            for (int i = 1; i < int(std::size(kPelangiSkies)); ++i)
+                pack.add(pelangi_sky(i), back(kPelangiSkies[i]));
     }
 }

@@ -1,6 +1,7 @@
 #include "music_art/colouring.hpp"
 
 #include <chrono>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/sprite.hpp"
 #include "engine/stage.hpp"
 #include "engine/store.hpp"
+#include "kit/backdrop.hpp"
 #include "shell/ads.hpp"
 #include "shell/buttons.hpp"
 #include "shell/globals.hpp"
@@ -63,7 +65,7 @@ class Picker : public engine::Layer {
 public:
     bool init() {
         Rect v = visible_area();
-        add(Sprite::create("mewarnai/bg.png"))->set_position(v.centre().x, v.centre().y + 50);
+        kit::add_backdrop(this, "mewarnai/bg.png", {v.centre().x, v.centre().y + 50});
         auto ui = add(engine::Layer::create());
         ui->add(top_left_back(v, [] { leave(); }));
         auto gallery = ui->add(button("mewarnai/b_galery.png", [] {
@@ -74,8 +76,11 @@ public:
         auto panel = ui->add(Sprite::create("mewarnai/stage/bar.png"));
         panel->place({v.centre().x, v.top() - 30}, anchor::top);
         Size ps = panel->content_size();
-        auto view = ScrollView::create(ps);
-        view->place(panel->position() - Vec2{0, ps.height / 2}, anchor::centre);
+        // The list scrolls over the panel's face only: below its top edge and above its lip
+        // (the bottom 7 % of the picture), so that no picture shows past the panel.
+        const float lip = std::round(ps.height * 0.07f), edge = 10;
+        auto view = ScrollView::create({ps.width, ps.height - lip - edge});
+        view->place(panel->position() - Vec2{0, edge}, anchor::top);
         view->set_bounce(true);
         view->set_clipping(true);
         view->set_swallow_touches(false);

@@ -233,10 +233,13 @@ private:
         // Any "bahasa" but 1 shows the Indonesian buttons.
         std::string eng = store().get_int("bahasa") == 1 ? "_eng" : "";
         no_ = quit_->add(button("drawing/quit/b_tidak" + eng + ".png", [this] { dont_save(); }));
-        no_->set_position(225, 200);
+        // Both answers stand whole on the screen: at 4:3 the visible area starts right of the
+        // design area's edge, at 20:9 above its foot.
+        const float y = std::max(200.0f, v.bottom() + no_->height() / 2 + 20);
+        no_->set_position(v.left() + 225, y);
         yes_ =
             quit_->add(button("drawing/quit/b_simpan" + eng + ".png", [this] { save_and_quit(); }));
-        yes_->set_position(v.right() - 225, 200);
+        yes_->set_position(v.right() - 225, y);
     }
 
     // ---- The menu.

@@ -24,7 +24,8 @@ public:
     bool init() {
         varezozu::Globals::local_data = &store();
         Rect v = visible_area();
-        add(Sprite::create("hp/bg2.png"))->set_position(v.centre());
+        // The music room of the piano, with its score and guitar: a drum kit belongs there.
+        add(Sprite::create("asset_piano/bg/2.png"))->set_position(v.centre());
         auto pads = add(engine::Layer::create());
         auto back = Button::create("multi_tombol/b_back.png");
         back->on_click([] { leave(); });

@@ -1,5 +1,6 @@
 #include "music_art/galeri.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/sprite.hpp"
 #include "engine/stage.hpp"
 #include "engine/store.hpp"
+#include "kit/backdrop.hpp"
 #include "shell/buttons.hpp"
 #include "shell/globals.hpp"
 #include "shell/navigation.hpp"
@@ -52,10 +54,12 @@ Ptr<Button> button(std::string_view picture, std::function<void()> fn, float zoo
     return b;
 }
 
-// The scale that fits a picture `width` wide into `room`, less a margin; a picture that
-// cannot be read (no width) keeps its size, so it can still be chosen and deleted.
-float fit(float room, float width, float margin) {
-    return width > 0 ? room / width - margin : 1.0f;
+// The scale that fits a picture into `room`, less a margin; a picture saved on a screen of
+// another shape than the room's is fitted by its longer side. A picture that cannot be read
+// (no size) keeps its size, so it can still be chosen and deleted.
+float fit(Size room, Size picture, float margin) {
+    if (picture.width <= 0 || picture.height <= 0) return 1.0f;
+    return std::min(room.width / picture.width, room.height / picture.height) - margin;
 }
 
 class Layer : public engine::Layer {
@@ -68,7 +72,7 @@ public:
         float top = v.top();
         bool english = store().get_int("bahasa") == 1;  // any other value reads as 0
         std::string eng = english ? "_eng" : "";
-        add(Sprite::create("hp/bg.png"))->set_position(v.centre().x, v.centre().y + 50);
+        kit::add_backdrop(this, "hp/bg.png", {v.centre().x, v.centre().y + 50});
         main_ = add(ColorLayer::create({0, 0, 0, 255}));
         main_->set_opacity(200);
         full_ = add(ColorLayer::create({255, 255, 255, 255}));
@@ -99,6 +103,9 @@ public:
         frame_->add(prev);
         auto strip = main_->add(Sprite::create("galeri/bar_panjang.png"));
         strip->place({v.centre().x, v.bottom() + 110}, anchor::bottom);
+        // On a 4:3 screen the strip is narrowed to the screen, its rounded ends kept in view.
+        if (const float room = v.size.width - 40; strip->width() > room)
+            strip->set_scale(room / strip->width(), 1);
 
         if (pictures_.empty()) {
             auto label = main_->add(
@@ -125,7 +132,7 @@ private:
         Size fs = frame_->content_size();
         picture_ = frame_->add(Sprite::create(pictures_[0]));
         picture_->set_position(fs.centre());
-        picture_->set_scale(fit(fs.width, picture_->width(), 0.1f));
+        picture_->set_scale(fit(fs, picture_->content_size(), 0.1f));
         log("%f", picture_->scale());
         full_picture_ = full_->add(Sprite::create(pictures_[0]));
         full_picture_->set_position(v.centre());
@@ -135,7 +142,10 @@ private:
         title->set_scale(0.6f);
 
         Size ss = strip->content_size();
-        auto view = ScrollView::create({v.right(), ss.height}, ScrollView::Direction::horizontal);
+        // As wide as the strip, so that the thumbnails scroll inside it and never beyond the
+        // screen's edges.
+        auto view = ScrollView::create({strip->bounding_box().size.width - 20, ss.height},
+                                       ScrollView::Direction::horizontal);
         view->place(strip->position() + Vec2{0, ss.height / 2}, anchor::centre);
         view->set_bounce(true);
         view->set_clipping(true);
@@ -150,7 +160,7 @@ private:
             b->set_position(10 + bw / 2 + (bw + 10) * i, inner_h / 2);
             auto thumb = Sprite::create(pictures_[i]);
             thumb->set_position(b->content_size().centre());
-            thumb->set_scale(fit(bw, thumb->width(), 0.03f));
+            thumb->set_scale(fit(b->content_size(), thumb->content_size(), 0.03f));
             b->add(thumb);
             view->content()->add(b);
         }
@@ -179,7 +189,7 @@ private:
     void show(int i) {
         current_ = i;
         picture_->set_picture(pictures_[i]);
-        picture_->set_scale(fit(frame_->width(), picture_->width(), 0.1f));
+        picture_->set_scale(fit(frame_->content_size(), picture_->content_size(), 0.1f));
     }
 
     void show_full() {

@@ -1,5 +1,6 @@
 #include "music_art/main_bebas.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -79,7 +80,10 @@ public:
         stop_ = main->add(button("asset_piano/id/main_bebas/b_stop_rec.png", [this] { stop(); }));
         stop_->place({x, top - 10}, anchor::top_left);
         stop_->set_visible(false);
-        build_song_menu(main, {cx + 607, top - 10});
+        // On a narrow screen the song menu ends short of the back button rather than under it.
+        const float menu_right =
+            std::min(cx + 607, piano_.back_button()->bounding_box().left() - 10);
+        build_song_menu(main, {menu_right, top - 10});
         build_saving(v);
         build_results(v);
         build_full_notice(v);

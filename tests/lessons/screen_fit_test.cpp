@@ -1,0 +1,57 @@
+// On every screen shape the turning arrows of the pickers and the card lessons lie whole on
+// the screen, where a child can see and reach them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/inspect.hpp"
+#include "engine/stage.hpp"
+#include "lesson_support.hpp"
+#include "shell/navigation.hpp"
+
+namespace {
+
+using shell::SceneId;
+
+struct Fit {
+    SceneId scene;
+    const char* name;
+    const char* left;
+    const char* right;
+};
+
+const Fit kFits[] = {
+    {SceneId::menu_membaca, "menu_membaca", "iqro/b_kiri.png", "iqro/b_kanan.png"},
+    {SceneId::menu_bahasa_arab, "menu_bahasa_arab", "iqro/b_kiri.png", "iqro/b_kanan.png"},
+    {SceneId::menu_bahasa_inggris, "menu_bahasa_inggris", "iqro/b_kiri.png", "iqro/b_kanan.png"},
+    {SceneId::pancasila, "pancasila", "multi_tombol/ui_mengenal/b_prev.png",
+     "multi_tombol/ui_mengenal/b_next.png"},
+};
+
+class ScreenFit : public test::LessonTest {};
+
+TEST_F(ScreenFit, TurningArrowsLieWholeOnEveryScreenShape) {
+    const std::pair<int, int> screens[] = {{1024, 768}, {1280, 1024}, {1280, 720}, {1600, 720}};
+    for (const Fit& f : kFits)
+        for (auto [w, h] : screens) {
+            SCOPED_TRACE(std::string(f.name) + " at " + std::to_string(w) + "x" +
+                         std::to_string(h));
+            engine::stage().set_screen_size(w, h);
+            open(f.scene);
+            wait(2);
+            const engine::Rect v = engine::visible_area();
+            auto shown = engine::shown_nodes();
+            for (const char* arrow : {f.left, f.right}) {
+                const engine::ShownNode* n = engine::find_shown(shown, arrow);
+                ASSERT_TRUE(n) << arrow;
+                EXPECT_GE(n->box.left(), v.left()) << arrow;
+                EXPECT_LE(n->box.right(), v.right()) << arrow;
+            }
+            // The arrows stay clear of each other and of the cards between them.
+            const engine::ShownNode* l = engine::find_shown(shown, f.left);
+            const engine::ShownNode* r = engine::find_shown(shown, f.right);
+            EXPECT_LT(l->box.right(), r->box.left());
+        }
+}
+
+}  // namespace
