@@ -96,7 +96,7 @@ struct SceneFigures {
 };
 
 // Frames the desktop loop would draw, out of this many once the scene has run a while.
-constexpr int still_frames = 60;
+int still_frames = 60;
 
 SceneFigures measure(const app::SceneClass& c, Window& window) {
     SceneFigures f{.name = c.name};
@@ -233,7 +233,7 @@ int main(int argc, char** argv) {
             "  --smoke measures a few frames of each, to show that it runs");
         return std::string(argv[1]) == "--help" ? 0 : 2;
     }
-    if (smoke) frames_measured = 3;
+    if (smoke) frames_measured = still_frames = 3;
 
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     fs::path data = fs::temp_directory_path() / ("lirasena-bench-" + std::to_string(getpid()));
