@@ -328,7 +328,7 @@ void backgrounds(Pack& pack) {
          {{"noto:mosque", 1800, 680, 330}, {"noto:crescent-moon", 520, 230, 150}}},
         {"hp/bg3.png",
          "bermain",
-         {{"noto:kite", 1810, 300, 170}, {"noto:teddy-bear", 500, 830, 200}}},
+         {{"noto:kite", 440, 210, 140}, {"noto:teddy-bear", 500, 830, 200}}},
         {"hp/bg4.png", "lagu", {{"noto:guitar", 1810, 780, 230}, {"noto:drum", 500, 840, 190}}},
     };
     for (auto& b : all) {
