@@ -2,6 +2,7 @@
 // legs) that page on their own. In place of a strip, a body diagram: a child with a label for
 // each part that says its name, and four tabs beside it that choose the category. Autoplay
 // with the diagram open walks the category's labels, each pulsing as its name is said.
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <string>
@@ -91,6 +92,7 @@ protected:
             tabs_[t] = diagram_->add(tab, -1);
         }
         tabs_[0]->set_picture(tab_picture(0, true));
+        fit_tabs_on_screen(v);
 
         auto body = Sprite::create("anggota_tubuh/char.png");
         body->set_position(diagram_->width() / 2, diagram_->height() / 2);
@@ -136,6 +138,18 @@ protected:
 
 private:
     static constexpr int parts = 17;
+
+    // The tabs stand out from the panel's left side. A screen too narrow for both (4:3) would
+    // cut the tabs off: there the two shrink together to fit between the screen's sides.
+    void fit_tabs_on_screen(Rect v) {
+        constexpr float edge = 10;
+        const float w = diagram_->width();
+        const float tabs_left = tabs_[0]->position().x - tabs_[0]->width() / 2;
+        if (diagram_->position().x - w / 2 + tabs_left >= v.left() + edge) return;
+        const float k = std::min(1.0f, (v.size.width - 2 * edge) / (w - tabs_left));
+        diagram_->set_scale(k);
+        diagram_->set_position(v.left() + edge + (w / 2 - tabs_left) * k, v.centre().y);
+    }
 
     static std::string tab_picture(int t, bool selected) {
         return std::string("anggota_tubuh/bar/") + (selected ? "" : "b_") + std::to_string(t) +
