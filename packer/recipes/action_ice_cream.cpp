@@ -9,6 +9,7 @@
 // door, at (846, 623). A customer's box is 520 by 180 with its cone hanging at (80, -30), so
 // that a scoop flown to (-180, 450) in the freezer lands on the cone, and its bubble (190 by
 // 160) stands 70 above the box, clear of the progress bar (260 wide) on a 20:9 screen.
+#include <cmath>
 #include <string>
 
 #include "packer/kit/animation.hpp"
@@ -440,7 +441,30 @@ void customers(Pack& pack) {
 // A rocket that rises from its corner and bursts into a firework, over and over.
 void fireworks(Pack& pack) {
     pack.add("partikel/petasan/roket.png", icon_picture("noto:firecracker", 90, 90));
-    pack.add("partikel/petasan/ledak.png", icon_picture("noto:fireworks", 360, 360));
+    // The burst is drawn, not an emoji: the fireworks emoji is a square of night sky, which
+    // shows as a dark tile on the shop's pink wall.
+    pack.add("partikel/petasan/ledak.png", [] {
+        Drawing d(360, 360);
+        d.shape("firework burst: 16 rays of 4 colours to 150 and 125, a dot at each end",
+                [](cairo_t* cr) {
+                    const Rgb colours[] = {palette::sunny, palette::bermain, palette::belajar,
+                                           palette::lagu};
+                    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                    for (int i = 0; i < 16; ++i) {
+                        const double a = 2 * M_PI * i / 16, r0 = i % 2 ? 60 : 40,
+                                     r1 = i % 2 ? 125 : 150;
+                        const double c = std::cos(a), s = std::sin(a);
+                        set_colour(cr, colours[i % 4]);
+                        cairo_set_line_width(cr, 9);
+                        cairo_move_to(cr, 180 + r0 * c, 180 + r0 * s);
+                        cairo_line_to(cr, 180 + r1 * c, 180 + r1 * s);
+                        cairo_stroke(cr);
+                        cairo_arc(cr, 180 + (r1 + 10) * c, 180 + (r1 + 10) * s, 8, 0, 2 * M_PI);
+                        cairo_fill(cr);
+                    }
+                });
+        return d.make();
+    }());
     Scene s;
     s.width = 360;
     s.height = 700;

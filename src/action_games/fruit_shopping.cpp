@@ -222,10 +222,11 @@ void Layer::tap(int i) {
         b->run(sequence(scale_to(0.5f, 0.6s, Ease::bounce_out), scale_to(0.4f, 0.3s)));
         return;
     }
-    // Into the cart, behind its wire front: the shopper and the cart draw above the basket.
+    // Into the cart, behind its wire front (the shopper and the cart draw above the basket),
+    // where it shrinks away: the cart leaves with the shopper and must not leave it behind.
     const Vec2 to = basket_->to_node_space(
         cart_->to_world_space(cart_->content_size().centre() + Vec2{-10, 20}));
-    b->run(move_to(to, 0.5s));
+    b->run(sequence(move_to(to, 0.5s), scale_to(0, 0.2s)));
     b->set_enabled(false);
     ++picked_;
     sound().play("sfx/cring.mp3");
@@ -263,8 +264,10 @@ void Layer::push_step() {
     const Rect v = visible_area();
     const float half = basket_->width() / 2;
     const float y = basket_->position().y;
-    for (int i = 0; i < shopping_buttons; ++i)
+    for (int i = 0; i < shopping_buttons; ++i) {
         buttons_[static_cast<size_t>(i)]->set_position(slots_[static_cast<size_t>(i)]);
+        buttons_[static_cast<size_t>(i)]->set_scale(0.4f);
+    }
     basket_->run(sequence(
         move_to({v.left() - half - 100, y}, 1s), call([this] { actiom_objeksz(); }),
         engine::place({v.right() + half + 100, y}), move_to(v.centre() + Vec2{0, 20}, 1s)));

@@ -234,8 +234,12 @@ void Layer::drop(int which) {
         log(which == 0 ? "jawaban_1_benar" : "jawaban_2__benar");
         plate.placed = true;
         const Vec2 dropped = plate.plate->position();
+        // Above its picture, but never past a screen edge: the plate is wider than the box.
+        const Rect v = visible_area();
+        const float half = plate.plate->width() / 2;
+        const float x = std::clamp(box->position().x, v.left() + half, v.right() - half);
         plate.plate->run(
-            move_to(box->position() + Vec2{0, box->height() / 2 + 25}, 1s, Ease::back_out));
+            move_to({x, box->position().y + box->height() / 2 + 25}, 1s, Ease::back_out));
         sound().play("sfx/cring.mp3", false, 1.0f);
         shell::sun_burst(game_, dropped);
         return;

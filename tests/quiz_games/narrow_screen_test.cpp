@@ -75,4 +75,41 @@ TEST_F(NarrowScreen, BarsBoardsAndSlotsFitAndStayApart) {
     }
 }
 
+// A word plate dropped on its picture settles above it, and stays whole although it is wider
+// than the picture's box next to the edge.
+TEST_F(NarrowScreen, MatchedWordPlatesStayOnScreen) {
+    engine::stage().set_screen_size(1024, 768);
+    open(SceneId::game_pasang);
+    wait(1.5);
+    auto boxes_of = [](const std::string& picture) {
+        std::vector<engine::Rect> out;
+        for (const auto& n : engine::shown_nodes())
+            if (n.node->describe().what == picture) out.push_back(n.box);
+        return out;
+    };
+    const auto boxes = boxes_of("game/game_pasang/kotak_soal.png");
+    ASSERT_EQ(boxes.size(), 2u);
+    for (int plate = 0; plate < 2; ++plate)
+        for (const engine::Rect& box : boxes) {
+            const auto plates = boxes_of("game/game_pasang/kotak_jawaban.png");
+            ASSERT_EQ(plates.size(), 2u);
+            const engine::Vec2 from = plates[static_cast<size_t>(plate)].centre(),
+                               to = box.centre();
+            engine::stage().touch_began(0, from);
+            wait(1.0 / 60);
+            engine::stage().touch_moved(0, (from + to) / 2);
+            wait(1.0 / 60);
+            engine::stage().touch_moved(0, to);
+            wait(1.0 / 60);
+            engine::stage().touch_ended(0, to);
+            wait(1.2);
+        }
+    EXPECT_TRUE(traced("log", "jawaban_1_benar") && traced("log", "jawaban_2__benar"));
+    const engine::Rect seen = engine::visible_area();
+    for (const engine::Rect& p : boxes_of("game/game_pasang/kotak_jawaban.png")) {
+        EXPECT_GE(p.left(), seen.left() - 0.5f);
+        EXPECT_LE(p.right(), seen.right() + 0.5f);
+    }
+}
+
 }  // namespace
