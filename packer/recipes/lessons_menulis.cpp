@@ -154,7 +154,8 @@ PACK_RECIPE(lessons_menulis) {
     pack.add("menulis/cir.png", dot.make());
 
     pack.add("menulis/menu/bar.png", panel(640, 600, palette::cream, 44));
-    pack.add("menulis/menu/bar_scrol.png", panel(230, 680, palette::belajar.lighter(0.5), 34));
+    // Tall enough that the letter list, 630 high from 35 below its top, ends above its lip.
+    pack.add("menulis/menu/bar_scrol.png", panel(230, 712, palette::belajar.lighter(0.5), 34));
     pack.add("menulis/menu/bar_mini.png", panel(180, 120, palette::white, 24));
     const char* tabs[] = {"ABC", "abc", "123"};
     const Rgb colours[] = {palette::gentle_red, palette::belajar.darker(0.15), palette::good};

@@ -139,6 +139,12 @@ private:
             tab->place({10, tab_y[t]}, anchor::bottom_right);
             tabs_[t] = diagram_->add(tab, -1);
         }
+        // The tabs hang off the diagram's left edge; on a 4:3 screen the diagram shrinks so
+        // that they stay whole on the screen.
+        const Rect v = visible_area();
+        const float reach = diagram_->width() / 2 + tabs_[0]->width() - 10;
+        if (const float room = v.size.width / 2 - 8; reach > room)
+            diagram_->set_scale(room / reach);
         show_tabs();
         auto child = Sprite::create("anggota_tubuh/char.png");
         child->set_position(diagram_->content_size().centre());

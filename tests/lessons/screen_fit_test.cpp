@@ -55,3 +55,26 @@ TEST_F(ScreenFit, TurningArrowsLieWholeOnEveryScreenShape) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScreenFit, TheBodyDiagramsTabsLieWholeOnA43Screen) {
+    engine::stage().set_screen_size(1024, 768);
+    open(SceneId::belajar_tubuh_inggris);
+    wait(1);
+    tap("multi_tombol/ui_mengenal/b_petak_1.png");
+    wait(1);
+    const engine::Rect v = engine::visible_area();
+    // The four tabs, the chosen one in its own picture; the diagram itself is bar.png.
+    int tabs = 0;
+    for (const auto& n : engine::shown_nodes()) {
+        const std::string what(n.node->describe().what);
+        if (what.rfind("anggota_tubuh/bar/", 0) != 0 || what == "anggota_tubuh/bar/bar.png")
+            continue;
+        ++tabs;
+        EXPECT_GE(n.box.left(), v.left()) << what;
+    }
+    EXPECT_EQ(tabs, 4);
+}
+
+}  // namespace
