@@ -66,7 +66,7 @@ std::string element(const std::string& name, const catalog::Recitation& r) {
            xml_escaped(r.source) + "\"/>\n";
 }
 
-Make data_file(const std::string& root, const std::string& body, std::vector<int> surahs) {
+Make data_file(const std::string& root, const std::string& body, const std::vector<int>& surahs) {
     Make m = text_file("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + root + ">\n" + body +
                        "</" + root + ">\n");
     for (int s : surahs) m.sources.push_back(surah_source(s));
@@ -169,7 +169,7 @@ void frame(Pack& pack) {
 
 // ---- The call to prayer's chooser and pictures -------------------------------------------
 
-Frame chooser_tile(int i, std::vector<std::pair<std::string, Box>> icons) {
+Frame chooser_tile(int i, const std::vector<std::pair<std::string, Box>>& icons) {
     Frame f{"menu/" + std::to_string(i) + ".png",
             320,
             340,
