@@ -32,7 +32,7 @@ void write_node(const SceneNode& n, int depth, std::set<std::string>& names, std
     if (n.picture.find(' ') != std::string::npos)
         throw Error("picture path with a space: " + n.picture);
     if (n.picture.empty() && n.make) throw Error("node " + n.name + " makes a picture it lacks");
-    out += std::string(2 * depth, ' ');
+    out += std::string(2 * static_cast<size_t>(depth), ' ');
     out += n.picture.empty() ? "node " + n.name : "sprite " + n.name + " " + n.picture;
     if (n.pos.x != 0 || n.pos.y != 0) out += " pos=" + pair(n.pos);
     if (n.anchor) out += " anchor=" + pair(*n.anchor);

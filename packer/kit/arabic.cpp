@@ -25,9 +25,9 @@ const std::map<char32_t, std::string> kConsonants{
 // Sun letters take over the article's l.
 const std::u32string kSun = U"تثدذرزسشصضطظلن";
 
-constexpr char32_t fatha = U'\u064E', damma = U'\u064F', kasra = U'\u0650', sukun = U'\u0652',
-                   shadda = U'\u0651', fathatan = U'\u064B', dammatan = U'\u064C',
-                   kasratan = U'\u064D', dagger = U'\u0670';
+constexpr char32_t fatha = U'\u064E', damma = U'\u064F', kasra = U'\u0650', shadda = U'\u0651',
+                   fathatan = U'\u064B', dammatan = U'\u064C', kasratan = U'\u064D',
+                   dagger = U'\u0670';
 
 bool is_mark(char32_t c) { return (c >= 0x064B && c <= 0x0652) || c == dagger; }
 

@@ -2,6 +2,7 @@
 
 #include <librsvg/rsvg.h>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "packer/kit/pack.hpp"
@@ -26,7 +27,8 @@ double Canvas::ink() const {
     int stride = cairo_image_surface_get_stride(surface_);
     long inked = 0;
     for (int y = 0; y < height_; ++y) {
-        auto row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+        auto row =
+            reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = 0; x < width_; ++x) inked += (row[x] >> 24) != 0;
     }
     return static_cast<double>(inked) / (static_cast<double>(width_) * height_);

@@ -101,7 +101,8 @@ Make tinted_icon(const std::string& icon, Rgb tint, double amount, double rotate
         int stride = cairo_image_surface_get_stride(surface);
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x) {
-                unsigned char* p = data + y * stride + 4 * x;  // premultiplied B, G, R, A
+                unsigned char* p = data + static_cast<std::ptrdiff_t>(y) * stride +
+                                   4 * x;  // premultiplied B, G, R, A
                 double a = p[3] / 255.0;
                 if (a <= 0) continue;
                 double r = p[2] / 255.0 / a, g = p[1] / 255.0 / a, b = p[0] / 255.0 / a;
@@ -110,9 +111,9 @@ Make tinted_icon(const std::string& icon, Rgb tint, double amount, double rotate
                 auto mix = [&](double c, double t) {
                     return std::clamp(c + (std::min(1.0, t * k) - c) * amount, 0.0, 1.0);
                 };
-                p[2] = static_cast<unsigned char>(mix(r, tint.red()) * a * 255 + 0.5);
-                p[1] = static_cast<unsigned char>(mix(g, tint.green()) * a * 255 + 0.5);
-                p[0] = static_cast<unsigned char>(mix(b, tint.blue()) * a * 255 + 0.5);
+                p[2] = static_cast<unsigned char>(std::lround(mix(r, tint.red()) * a * 255));
+                p[1] = static_cast<unsigned char>(std::lround(mix(g, tint.green()) * a * 255));
+                p[0] = static_cast<unsigned char>(std::lround(mix(b, tint.blue()) * a * 255));
             }
         cairo_surface_mark_dirty(surface);
         for (auto& path : w.todo()) canvas.save_png(w.output(path));

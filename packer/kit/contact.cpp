@@ -42,8 +42,8 @@ int contact_sheet(const std::filesystem::path& pack_dir, const std::filesystem::
     cairo_set_source_rgb(cr, 0.97, 0.97, 0.97);
     cairo_paint(cr);
     for (size_t i = 0; i < pictures.size(); ++i) {
-        double x = static_cast<double>(i % kColumns) * kCell,
-               y = static_cast<double>(i / kColumns) * kCell;
+        const size_t column = i % kColumns, row = i / kColumns;
+        double x = static_cast<double>(column) * kCell, y = static_cast<double>(row) * kCell;
         for (int cy = 0; cy < kThumb; cy += 20)  // a checkerboard shows transparency
             for (int cx = (cy / 20 % 2) * 20; cx < kThumb; cx += 40) {
                 cairo_rectangle(cr, x + 20 + cx, y + 10 + cy, 20, 20);

@@ -34,7 +34,7 @@ Drawing& Drawing::tile(Box face, double radius, Rgb colour) {
 Drawing& Drawing::layer(Layer l) {
     params_ += "|layer " + l.describe();
     sources_.push_back(l.source());  // an unknown icon set stops here, at declaring
-    steps_.push_back([l](cairo_t* cr) { l.draw(cr); });
+    steps_.push_back([l = std::move(l)](cairo_t* cr) { l.draw(cr); });
     return *this;
 }
 

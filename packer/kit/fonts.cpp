@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "packer/kit/hash.hpp"
@@ -68,7 +69,8 @@ Make copy(Source source) {
 
 namespace pack {
 Make text_file(std::string text) {
-    return {{}, "text|" + text, [text](Work& w) {
+    std::string params = "text|" + text;
+    return {{}, std::move(params), [text = std::move(text)](Work& w) {
                 for (auto& path : w.todo()) write_file(w.output(path), text);
             }};
 }

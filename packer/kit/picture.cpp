@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "packer/kit/hash.hpp"
 #include "packer/kit/icons.hpp"
@@ -72,7 +73,7 @@ Layer icon_layer(std::string name, Box box, double opacity) {
 }
 
 Make picture(int width, int height, std::vector<Layer> layers, std::function<void(cairo_t*)> under,
-             std::string under_params) {
+             const std::string& under_params) {
     Make make;
     make.params =
         "picture|" + std::to_string(width) + "x" + std::to_string(height) + "|" + under_params;
@@ -80,7 +81,7 @@ Make picture(int width, int height, std::vector<Layer> layers, std::function<voi
         make.params += l.describe();
         make.sources.push_back(l.source());  // an unknown icon set stops here, at declaring
     }
-    make.run = [width, height, layers, under](Work& w) {
+    make.run = [width, height, layers = std::move(layers), under = std::move(under)](Work& w) {
         Canvas canvas(width, height);
         if (under) under(canvas.cr());
         for (auto& l : layers) l.draw(canvas.cr());

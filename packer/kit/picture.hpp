@@ -35,7 +35,7 @@ Layer icon_layer(std::string name, Box box, double opacity = 1);
 // A picture of width x height made of layers, drawn in order, with an optional drawing
 // before them (`under`) identified by `under_params` in the manifest.
 Make picture(int width, int height, std::vector<Layer> layers,
-             std::function<void(cairo_t*)> under = {}, std::string under_params = {});
+             std::function<void(cairo_t*)> under = {}, const std::string& under_params = {});
 
 // One SVG file of ours or one icon fitted into width x height.
 Make svg_picture(const std::string& file, int width, int height);

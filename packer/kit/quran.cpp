@@ -99,7 +99,9 @@ std::string indonesian_reading(std::string_view text) {
         std::string lead = m[1].str();
         if (lead.size() == 3) lead.pop_back();  // "waa" -> "wa": the article's a is merged
         std::string sun = m[2].str();
-        out += lead + (sun.empty() ? std::string("l") : sun) + "-" + sun;
+        out += lead;
+        out += sun.empty() ? std::string("l") : sun;
+        out += "-" + sun;
         last = static_cast<size_t>(m.position() + m.length());
     }
     out.append(s, last);

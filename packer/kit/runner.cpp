@@ -199,6 +199,7 @@ private:
         auto old_term = std::signal(SIGTERM, on_signal);
         std::atomic<size_t> next{0};
         std::vector<std::thread> pool;
+        pool.reserve(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i)
             pool.emplace_back([&] {
                 for (size_t k; !g_stop && (k = next++) < tasks_.size();) make(k);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <sstream>
 
@@ -210,7 +211,7 @@ Score parse_score(const std::string& text, const std::string& what, int repeats)
     put_be(header, static_cast<unsigned>(tracks.size() + 1), 2);
     put_be(header, kTicks, 2);
     std::string tempo_track;
-    unsigned us = static_cast<unsigned>(60e6 / score.tempo + 0.5);
+    auto us = static_cast<unsigned>(std::lround(60e6 / score.tempo));
     tempo_track += '\0';
     tempo_track += "\xFF\x51\x03";
     put_be(tempo_track, us, 3);

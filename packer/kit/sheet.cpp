@@ -67,7 +67,7 @@ void sprite_sheet(Pack& pack, const std::string& base, std::vector<Frame> frames
         }
     }
     auto png = base + ".png", plist_path = base + ".plist";
-    make.run = [frames, png, plist_path](Work& w) {
+    make.run = [frames = std::move(frames), png, plist_path](Work& w) {
         int width = 0, height = 0;
         auto at = shelve(frames, width, height);
         Canvas canvas(width, height);

@@ -43,7 +43,7 @@ void draw_tile(cairo_t* cr, Box face, double radius, Rgb colour) {
     cairo_stroke(cr);
 }
 
-Make round_button(Symbol symbol, Rgb colour, int diameter) {
+Make round_button(const Symbol& symbol, Rgb colour, int diameter) {
     if (diameter < kMinTouch) throw Error("a button under the touch size");
     double d = diameter, lip = lip_of(d);
     int height = static_cast<int>(d + lip);
@@ -68,7 +68,8 @@ Make panel(int width, int height, Rgb colour, double radius) {
     return make;
 }
 
-Make badge(const std::string& text, Rgb colour, int width, int height, std::string font_path) {
+Make badge(const std::string& text, Rgb colour, int width, int height,
+           const std::string& font_path) {
     auto base = panel(width, height, colour, height / 2.0);
     WordStyle style;
     style.font = font_path;

@@ -29,11 +29,11 @@ inline Symbol icon_symbol(std::string icon, double scale = 0.66) {
 void draw_tile(cairo_t* cr, Box face, double radius, Rgb colour);
 
 // A round button `diameter` wide; the picture is taller by its lip.
-Make round_button(Symbol symbol, Rgb colour, int diameter = 120);
+Make round_button(const Symbol& symbol, Rgb colour, int diameter = 120);
 // A rounded panel, width x height including the lip.
 Make panel(int width, int height, Rgb colour, double radius = 36);
 // A pill-shaped plate with a word on it (scores, counters, prices).
 Make badge(const std::string& text, Rgb colour, int width, int height,
-           std::string font = "font/fredoka.ttf");
+           const std::string& font = "font/fredoka.ttf");
 
 }  // namespace pack

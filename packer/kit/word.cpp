@@ -158,7 +158,7 @@ void draw_word(cairo_t* cr, const std::string& text, const WordStyle& style, Box
     g_object_unref(layout);
 }
 
-Make word(const std::string& text, WordStyle style, int width, int height) {
+Make word(const std::string& text, const WordStyle& style, int width, int height) {
     auto params =
         "word|" + text + "|" + style.font + "|" + std::to_string(style.size) + "|" +
         std::to_string(style.fill.r * 65536 + style.fill.g * 256 + style.fill.b) + "|" +

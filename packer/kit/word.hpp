@@ -34,6 +34,6 @@ TextSize measure_word(const std::string& text, const WordStyle& style);
 void draw_word(cairo_t* cr, const std::string& text, const WordStyle& style, Box box);
 
 // A picture just large enough for the word (outline included), or fitted into width x height.
-Make word(const std::string& text, WordStyle style, int width = 0, int height = 0);
+Make word(const std::string& text, const WordStyle& style, int width = 0, int height = 0);
 
 }  // namespace pack

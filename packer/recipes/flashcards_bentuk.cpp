@@ -14,7 +14,7 @@ using namespace pack;
 
 constexpr Rgb red{232, 72, 80}, blue{52, 132, 232}, green{70, 184, 96}, yellow{255, 200, 40},
     orange{255, 142, 40}, purple{150, 90, 214}, pink{255, 128, 170}, teal{36, 180, 180},
-    brown{170, 106, 58}, grey{150, 156, 164}, cream{255, 236, 200}, wood{196, 132, 72};
+    brown{170, 106, 58}, grey{150, 156, 164}, wood{196, 132, 72};
 
 std::string quad(double ax, double ay, double bx, double by, double cx, double cy, double dx,
                  double dy) {

@@ -54,12 +54,13 @@ void topic(Pack& pack, const catalog::FlashcardTopic& t,
         return;
     }
     std::string folder(t.folder);
+    const std::string objects = folder + "/belajar/objek/", labels = folder + "/belajar/name/",
+                      voices = "sfx/voice/" + folder + "/";
     for (size_t i = 0; i < t.names.size(); ++i) {
-        auto n = std::to_string(i);
-        pack.add(folder + "/belajar/objek/" + n + ".png", thing(sources[i]));
-        pack.add(folder + "/belajar/name/" + n + ".png", card_name(std::string(t.names[i])));
-        pack.add("sfx/voice/" + folder + "/" + n + ".mp3",
-                 speech(std::string(t.names[i]), Language::indonesian));
+        const std::string n = std::to_string(i), png = n + ".png", mp3 = n + ".mp3";
+        pack.add(objects + png, thing(sources[i]));
+        pack.add(labels + png, card_name(std::string(t.names[i])));
+        pack.add(voices + mp3, speech(std::string(t.names[i]), Language::indonesian));
     }
 }
 

@@ -94,7 +94,7 @@ std::string xylophone() {
 Make word_picture(int i) {
     // 260: standing at (713, 291) on the card it keeps inside the card's top rim.
     auto icon = [](const char* name) { return icon_picture(name, 260, 260); };
-    auto own = [](std::string svg) { return drawn(svg, 260, 260); };
+    auto own = [](const std::string& svg) { return drawn(svg, 260, 260); };
     switch (i) {
         case 0:
             return icon("noto:red-apple");

@@ -104,7 +104,7 @@ PACK_RECIPE(flashcards_tata_surya) {
     const auto& names = catalog::solar_system.names;
     const std::string folder = "tata_surya/belajar/";
     auto icon = [](const char* name) { return icon_picture(name, 360, 360); };
-    auto own = [](std::string svg) { return drawn(svg, 360, 360); };
+    auto own = [](const std::string& svg) { return drawn(svg, 360, 360); };
     const Make bodies[10] = {icon("noto:sun"),
                              icon("noto:full-moon"),
                              own(mercury()),
@@ -115,11 +115,11 @@ PACK_RECIPE(flashcards_tata_surya) {
                              icon("noto:ringed-planet"),
                              own(uranus()),
                              own(neptune())};
+    const std::string objects = folder + "objek/", labels = folder + "name/";
     for (size_t i = 0; i < names.size(); ++i) {
-        const std::string n = std::to_string(i);
-        pack.add(folder + "objek/" + n + ".png", bodies[i]);
-        pack.add(folder + "name/" + n + ".png",
-                 word(std::string(names[i]), {.size = 84, .fill = palette::sunny}));
+        const std::string n = std::to_string(i), png = n + ".png";
+        pack.add(objects + png, bodies[i]);
+        pack.add(labels + png, word(std::string(names[i]), {.size = 84, .fill = palette::sunny}));
         pack.add("sfx/voice/tata_surya/" + n + ".mp3",
                  speech(std::string(names[i]), Language::indonesian));
     }

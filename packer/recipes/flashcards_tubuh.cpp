@@ -281,8 +281,8 @@ Make pointer(int e, Rgb colour) {
             cairo_surface_t* s = cairo_get_target(mask.cr());
             cairo_surface_flush(s);
             const int x = static_cast<int>(t.x), y = kHeight - 1 - static_cast<int>(t.y);
-            const auto* row =
-                cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
+            const auto* row = cairo_image_surface_get_data(s) +
+                              static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(s);
             if (x < 0 || x >= kWidth || y < 0 || y >= kHeight || row[x * 4 + 3] < 128)
                 throw Error("the pointer of " + std::string(catalog::body_parts.names[e]) +
                             " ends beside its part");

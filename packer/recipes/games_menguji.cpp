@@ -30,7 +30,7 @@ struct Ornament {
 
 // The middle 1364 points are always seen; ornaments keep to the sides and the sky so that
 // the carriers, the star bar and the buttons stay clear.
-void background(Pack& pack, int n, const std::string& svg, std::vector<Ornament> ornaments) {
+void background(Pack& pack, int n, const std::string& svg, const std::vector<Ornament>& ornaments) {
     std::vector<Layer> layers{svg_layer(kArt + svg, {0, 0, double(kBgWidth), double(kBgHeight)})};
     for (auto& o : ornaments) {
         auto l =

@@ -66,7 +66,7 @@ std::string element(const std::string& name, const catalog::Recitation& r) {
            xml_escaped(r.source) + "\"/>\n";
 }
 
-Make data_file(const std::string& root, const std::string& body, std::vector<int> surahs) {
+Make data_file(const std::string& root, const std::string& body, const std::vector<int>& surahs) {
     Make m = text_file("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + root + ">\n" + body +
                        "</" + root + ">\n");
     for (int s : surahs) m.sources.push_back(surah_source(s));
@@ -171,7 +171,7 @@ void frame(Pack& pack) {
 
 // A chooser tile: its pictures on cream and its name on the green band below them. The top 40
 // points are clear, so that at 4:3 the back button in the corner stands above the last tile.
-Frame chooser_tile(int i, std::vector<std::pair<std::string, Box>> icons) {
+Frame chooser_tile(int i, const std::vector<std::pair<std::string, Box>>& icons) {
     Frame f{"menu/" + std::to_string(i) + ".png",
             300,
             420,

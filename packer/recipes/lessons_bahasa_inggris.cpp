@@ -94,7 +94,7 @@ PACK_RECIPE(lessons_bahasa_inggris) {
             if (card.key.empty()) continue;
             // Letters are said by name.
             std::string said(card.english);
-            if (c == 10) said = "the letter " + said;
+            if (c == 10) said.insert(0, "the letter ");
             voices.push_back({"sfx/voice/b_inggris/" + std::string(cat.voice_folder) + "/" +
                                   std::string(card.key) + ".mp3",
                               said});

@@ -67,6 +67,7 @@ std::string part_phonemes(const std::string& part) {
 // A word: its parts run together, the stress on the last syllable but one.
 std::string word_phonemes(const std::vector<std::string>& parts) {
     std::vector<Syllable> ss;
+    ss.reserve(parts.size());
     for (auto& p : parts) ss.push_back(syllable(p));
     std::vector<size_t> voiced;
     for (size_t i = 0; i < ss.size(); ++i)

@@ -28,7 +28,7 @@ Layer ornament(const Ornament& o) {
     return l;
 }
 
-void background(Pack& pack, const std::string& category, std::vector<Ornament> ornaments) {
+void background(Pack& pack, const std::string& category, const std::vector<Ornament>& ornaments) {
     std::vector<Layer> layers{
         svg_layer("look/bg_" + category + ".svg", {0, 0, double(kBgWidth), double(kBgHeight)})};
     for (auto& o : ornaments) layers.push_back(ornament(o));

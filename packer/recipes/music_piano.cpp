@@ -10,11 +10,13 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalog/piano.hpp"
 #include "packer/kit/audio.hpp"
 #include "packer/kit/drawing.hpp"
+#include "packer/kit/fonts.hpp"
 #include "packer/kit/hash.hpp"
 #include "packer/kit/palette.hpp"
 #include "packer/kit/picture.hpp"
@@ -61,7 +63,7 @@ Make coin_button(const std::string& icon, Rgb colour) {
 
 Make room(Rgb wall, Rgb floor, std::vector<Layer> things) {
     return picture(
-        2300, 1023, things,
+        2300, 1023, std::move(things),
         [wall, floor](cairo_t* cr) {
             set_colour(cr, wall);
             cairo_paint(cr);
@@ -363,15 +365,6 @@ std::string note_file() {
         xml += "/>\n";
     }
     return xml + "</lagu>\n";
-}
-
-Make text_file(std::string text) {
-    Make make;
-    make.params = "text|" + text;
-    make.run = [text](Work& w) {
-        for (auto& path : w.todo()) write_file(w.output(path), text);
-    };
-    return make;
 }
 
 Make song_tile(const LessonTune& t) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalog/songs.hpp"
@@ -183,7 +184,7 @@ void travel(Animation& a, const std::string& n, Point from, Point to) {
 
 void shown(Animation& a, const std::string& n, bool on) { a.track(n, "visible").key(0, on); }
 
-Make back(const std::string& svg, std::vector<Layer> more = {}) {
+Make back(const std::string& svg, const std::vector<Layer>& more = {}) {
     std::vector<Layer> layers{svg_layer(svg, {0, 0, kBackW, kBackH})};
     for (auto& l : more) layers.push_back(l);
     return picture(int(kBackW), int(kBackH), layers);
@@ -315,7 +316,7 @@ Stage naik_becak() {
 // A room: a wall with a floor below, drawn as a backdrop for the indoor songs.
 Make room(Rgb wall, std::vector<Layer> things) {
     return picture(
-        int(kBackW), int(kBackH), things,
+        int(kBackW), int(kBackH), std::move(things),
         [wall](cairo_t* cr) {
             set_colour(cr, wall);
             cairo_paint(cr);

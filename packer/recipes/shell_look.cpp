@@ -72,7 +72,7 @@ void header(Drawing& d, Box face, double radius, double band, Rgb colour) {
 }
 
 void background(Pack& pack, const std::string& path, const std::string& svg,
-                std::vector<Layer> ornaments = {}) {
+                const std::vector<Layer>& ornaments = {}) {
     std::vector<Layer> layers{svg_layer(svg, {0, 0, double(kBgWidth), double(kBgHeight)})};
     for (auto& o : ornaments) layers.push_back(o);
     pack.add(path, picture(kBgWidth, kBgHeight, layers));
@@ -315,7 +315,7 @@ void shop(Pack& pack) {
     });
     pack.add("varezozu/shop/bar_anak.png", panel.make());
 
-    auto tab = [](Rgb colour, std::vector<const char*> icons, const char* word) {
+    auto tab = [](Rgb colour, const std::vector<const char*>& icons, const char* word) {
         Drawing d(400, 130);
         d.tile({0, 0, 400, 122}, 40, colour);
         double x = 30;

@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
         if (a == "--help" || a == "-h") {
             std::fputs(usage, stdout);
             return 0;
-        } else if (a == "--size" && i + 1 < argc) {
+        }
+        if (a == "--size" && i + 1 < argc) {
             if (std::sscanf(argv[++i], "%dx%d", &options.width, &options.height) != 2 ||
                 options.width < 64 || options.height < 64) {
                 std::fputs("lirasena: --size takes WIDTHxHEIGHT, for example 1280x720\n", stderr);

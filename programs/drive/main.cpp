@@ -1,6 +1,7 @@
 // lirasena-drive: the real app on a virtual 60 Hz clock, with no display, sound device or
 // network, played from a script on standard input. Every line it prints is tab-separated and
 // starts with the virtual time and a kind. See docs/drive.md.
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -106,7 +107,7 @@ public:
         Rect v = stage().visible_area();
         std::uniform_real_distribution<float> x(v.left(), v.right()), y(v.bottom(), v.top());
         std::uniform_int_distribution<int> pick(0, 99);
-        int frames = static_cast<int>(seconds * 60 + 0.5);
+        int frames = static_cast<int>(std::lround(seconds * 60));
         for (int f = 0; f < frames;) {
             int what = pick(random);
             Vec2 p{x(random), y(random)};
@@ -185,7 +186,7 @@ public:
             } else if (command == "wait") {
                 double seconds = 0;
                 if (!(words >> seconds) || seconds < 0) fail(line, "wait takes seconds");
-                step(static_cast<int>(seconds * 60 + 0.5));
+                step(static_cast<int>(std::lround(seconds * 60)));
             } else if (command == "tap" || command == "down" || command == "move" ||
                        command == "up") {
                 std::string first;

@@ -264,7 +264,7 @@ void Layer::slice(Thrown& fruit) {
     shell::add_coins(k.score);
     log("%i belah", fruit.kind);
     for (int side = 0; side < 2; ++side) {
-        auto half = Sprite::create(k.images[static_cast<size_t>(1 + side)]);
+        auto half = Sprite::create(k.images[static_cast<size_t>(side) + 1]);
         half->set_position(at);
         half->set_rotation(fruit.sprite->rotation());
         half->set_scale(k.scale);

@@ -70,7 +70,10 @@ public:
 private:
     enum class Phase { idle, swapping, swapping_back, crushing, refreshing, reshuffle };
 
-    Node*& piece(Cell c) { return pieces_[static_cast<size_t>(c.x * board_.rows() + c.y)]; }
+    Node*& piece(Cell c) {
+        return pieces_[static_cast<size_t>(c.x) * static_cast<size_t>(board_.rows()) +
+                       static_cast<size_t>(c.y)];
+    }
     void updateMap();
     void began(Vec2 at);
     void moved(Vec2 at);
@@ -95,7 +98,8 @@ private:
 };
 
 void JewelsGrid::init() {
-    pieces_.assign(static_cast<size_t>(board_.columns() * board_.rows()), nullptr);
+    pieces_.assign(static_cast<size_t>(board_.columns()) * static_cast<size_t>(board_.rows()),
+                   nullptr);
     board_.fill();
     updateMap();
     touches_ = TouchListener::create();

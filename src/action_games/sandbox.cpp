@@ -168,8 +168,9 @@ void Layer::build_picker() {
         auto view = ScrollView::create({panel->width(), panel->height() - 32});
         // The rows of four, each an icon and 35 below it, from 20 under the top.
         const float icon_height = Sprite::create(icon_of(kind, 0))->height();
-        const float rows = static_cast<float>((counts[t] + 3) / 4);
-        const float inner_height = std::max(inner_heights[t], 20 + rows * (icon_height + 35));
+        const int rows = (counts[t] + 3) / 4;  // four icons a row
+        const float inner_height =
+            std::max(inner_heights[t], 20 + static_cast<float>(rows) * (icon_height + 35));
         view->content()->set_content_size({panel->width(), inner_height});
         view->place(panel->position() + Vec2{0, 3}, anchor::centre);
         view->set_bounce(true);

@@ -78,6 +78,7 @@ std::vector<int> widths(int count) {
     static constexpr int roomy[] = {1, 1, 2, 1, 2, 4};
     static constexpr int crowded[] = {1, 1, 1, 2, 1, 1, 1, 4};
     std::vector<int> out;
+    out.reserve(static_cast<size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i)
         out.push_back(count > 20 ? crowded[i % std::size(crowded)] : roomy[i % std::size(roomy)]);
     return out;
@@ -100,6 +101,7 @@ std::vector<std::vector<int>> rows_of(const std::vector<int>& units) {
 
 void place(std::vector<IqroItem>& items) {
     std::vector<int> units;
+    units.reserve(items.size());
     for (auto& it : items) units.push_back(it.units);
     auto rows = rows_of(units);
     const int r = static_cast<int>(rows.size());

@@ -86,12 +86,14 @@ bool write_file_atomic(const fs::path& file, std::string_view data) {
     fs::path temporary = file;
     temporary += ".part-" + std::to_string(::getpid()) + "-" + std::to_string(calls++);
     {
-        std::FILE* out = std::fopen(temporary.c_str(), "wb");
+        // A handle closed below on every path; the check asks for gsl::owner, which we do not use.
+        std::FILE* out =
+            std::fopen(temporary.c_str(), "wb");  // NOLINT(cppcoreguidelines-owning-memory)
         if (!out) return false;
         bool ok = std::fwrite(data.data(), 1, data.size(), out) == data.size();
         ok = std::fflush(out) == 0 && ok;
         ok = ::fsync(fileno(out)) == 0 && ok;
-        ok = std::fclose(out) == 0 && ok;
+        ok = std::fclose(out) == 0 && ok;  // NOLINT(cppcoreguidelines-owning-memory)
         if (!ok) {
             fs::remove(temporary, error);
             return false;

@@ -48,7 +48,8 @@ struct Http::Transfer {
     std::function<void(bool, const std::string&)> on_download;
 
     ~Transfer() {
-        if (file) std::fclose(file);
+        // The transfer owns its file; the check asks for gsl::owner, which we do not use.
+        if (file) std::fclose(file);  // NOLINT(cppcoreguidelines-owning-memory)
         std::error_code ignored;
         if (!temporary.empty()) fs::remove(temporary, ignored);
     }
@@ -173,8 +174,8 @@ Http& http() {
 
 void Http::set_loopback_only(bool on) { loopback_only = on; }
 
-int Http::get(std::string url, Weak<Ref> owner, std::function<void(const HttpResponse&)> done,
-              HttpLimits limits) {
+int Http::get(const std::string& url, Weak<Ref> owner,
+              std::function<void(const HttpResponse&)> done, HttpLimits limits) {
     auto t = std::make_unique<Transfer>();
     t->kind = Transfer::Kind::page;
     t->owner = std::move(owner);
@@ -189,7 +190,7 @@ int Http::get(std::string url, Weak<Ref> owner, std::function<void(const HttpRes
     return start(std::move(t));
 }
 
-int Http::download(std::string url, fs::path destination, Weak<Ref> owner,
+int Http::download(const std::string& url, fs::path destination, Weak<Ref> owner,
                    std::function<void(double)> progress,
                    std::function<void(bool, const std::string&)> done, HttpLimits limits) {
     auto t = std::make_unique<Transfer>();
@@ -209,7 +210,7 @@ int Http::download(std::string url, fs::path destination, Weak<Ref> owner,
         fs::create_directories(t->destination.parent_path(), error);
     fs::path temporary = t->destination;
     temporary += ".download";
-    t->file = std::fopen(temporary.c_str(), "wb");
+    t->file = std::fopen(temporary.c_str(), "wb");  // NOLINT(cppcoreguidelines-owning-memory)
     if (!t->file) {
         t->error = "cannot write " + temporary.string();
         return start(std::move(t));
@@ -275,7 +276,7 @@ void Http::finish(Transfer& t, int result) {
     }
     if (error.empty() && status != 200) error = "status " + std::to_string(status);
     bool written = std::fflush(t.file) == 0 && ::fsync(fileno(t.file)) == 0;
-    written = std::fclose(t.file) == 0 && written;
+    written = std::fclose(t.file) == 0 && written;  // NOLINT(cppcoreguidelines-owning-memory)
     t.file = nullptr;
     if (error.empty() && !written) error = "cannot write " + t.temporary.string();
     if (error.empty()) {

@@ -42,11 +42,11 @@ public:
     // certificates are verified. Callbacks run inside `poll()` only, never inside these calls
     // (not even for an address refused at once), and only while `owner` lives; the first poll
     // after the owner has gone drops the transfer.
-    int get(std::string url, Weak<Ref> owner, std::function<void(const HttpResponse&)> done,
+    int get(const std::string& url, Weak<Ref> owner, std::function<void(const HttpResponse&)> done,
             HttpLimits limits = {});
     // Writes beside `destination` and renames into place once the whole body has come with
     // status 200: the destination is then complete, and otherwise left as it was.
-    int download(std::string url, std::filesystem::path destination, Weak<Ref> owner,
+    int download(const std::string& url, std::filesystem::path destination, Weak<Ref> owner,
                  std::function<void(double percent)> progress,
                  std::function<void(bool ok, const std::string& error)> done,
                  HttpLimits limits = {});

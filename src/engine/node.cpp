@@ -116,8 +116,9 @@ bool Node::shown() const {
 Action* Node::run(ActionPtr action) {
     if (!action) return nullptr;
     action->start(this);
-    actions_.push_back(action);
-    return action.get();
+    Action* started = action.get();
+    actions_.push_back(std::move(action));
+    return started;
 }
 
 void Node::stop_all_actions() {

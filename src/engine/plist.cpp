@@ -79,7 +79,7 @@ bool read_value(const tinyxml2::XMLElement* e, PlistValue& out, int depth, std::
             }
             PlistValue item;
             if (!read_value(value, item, depth + 1, error)) return false;
-            out.entries.emplace_back(c->GetText() ? c->GetText() : "", std::move(item));
+            out.entries.push_back({c->GetText() ? c->GetText() : "", std::move(item)});
             c = value;
         }
         return true;

@@ -10,14 +10,16 @@
 
 namespace engine {
 
+struct PlistEntry;
+
 struct PlistValue {
     enum class Kind { text, number, boolean, array, dict };
     Kind kind = Kind::text;
     std::string text;
     double number = 0;
     bool flag = false;
-    std::vector<PlistValue> items;                            // array
-    std::vector<std::pair<std::string, PlistValue>> entries;  // dict, in file order
+    std::vector<PlistValue> items;    // array
+    std::vector<PlistEntry> entries;  // dict, in file order
 
     [[nodiscard]] bool is_dict() const { return kind == Kind::dict; }
     // The entry of a dictionary, or null.
@@ -26,6 +28,13 @@ struct PlistValue {
     [[nodiscard]] std::optional<double> as_number() const;
     [[nodiscard]] double number_at(std::string_view key, double fallback) const;
     [[nodiscard]] std::string text_at(std::string_view key) const;
+};
+
+// A dictionary's key and its value. Apart from the value, so that the value's own type is
+// whole where it is held: a pair of a type still being declared is not.
+struct PlistEntry {
+    std::string key;
+    PlistValue value;
 };
 
 // The root value of a property list; nothing (with the reason in `error`) when the text is

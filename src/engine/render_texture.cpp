@@ -15,7 +15,7 @@ void deliver_later(Node* owner, const std::shared_ptr<int>& outcome,
                    std::function<void(bool)> done) {
     Weak<Node> watch(owner);
     owner->schedule("png-save-" + std::to_string(reinterpret_cast<std::uintptr_t>(outcome.get())),
-                    0, [watch, outcome, done](float) {
+                    0, [watch, outcome, done = std::move(done)](float) {
                         Node* n = watch.get();
                         if (!n || *outcome < 0) return;
                         n->unschedule("png-save-" + std::to_string(reinterpret_cast<std::uintptr_t>(
@@ -70,7 +70,7 @@ void RenderTexture::save_png(std::filesystem::path file, std::function<void(bool
     if (!can_read_back()) {
         *outcome = 0;
     } else {
-        request_readback(target_, [outcome, file](Image image) {
+        request_readback(target_, [outcome, file = std::move(file)](const Image& image) {
             *outcome = !image.empty() && image.save_png(file) ? 1 : 0;
         });
     }
@@ -83,7 +83,7 @@ void capture_screen(std::filesystem::path file, Node* owner, std::function<void(
     if (!can_read_back()) {
         *outcome = 0;
     } else {
-        request_readback(nullptr, [outcome, file](Image image) {
+        request_readback(nullptr, [outcome, file = std::move(file)](const Image& image) {
             *outcome = !image.empty() && image.save_png(file) ? 1 : 0;
         });
     }

@@ -46,7 +46,6 @@ private:
     Rect area_;
     mutable bool clear_pending_ = true;
     mutable Color clear_color_{0, 0, 0, 0};
-    bool saving_ = false;
 };
 
 // Saves the whole screen after the next frame; `done(true)` only if the file was written.

@@ -317,8 +317,8 @@ private:
             // 16-bit indices: quads are drawn in chunks that fit them.
             index_quads_ = 16383;
             idx.reserve(index_quads_ * 6);
-            for (GLushort q = 0; q < index_quads_; ++q) {
-                GLushort b = static_cast<GLushort>(q * 4);
+            for (size_t q = 0; q < index_quads_; ++q) {
+                auto b = static_cast<GLushort>(q * 4);
                 for (GLushort k :
                      {b, GLushort(b + 1), GLushort(b + 2), b, GLushort(b + 2), GLushort(b + 3)})
                     idx.push_back(k);

@@ -226,7 +226,7 @@ int bold_strength64(int size64) { return std::max(16, size64 / 20); }
 InkBox glyph_ink(const GlyphKey& key) {
     const Outline& o = outline_of(key);
     if (!o.glyph || o.box.xMax <= o.box.xMin || o.box.yMax <= o.box.yMin) return {};
-    FT_Pos shift = key.subpixel * 16;
+    FT_Pos shift = static_cast<FT_Pos>(key.subpixel) * 16;
     InkBox ink{floor_px(o.box.xMin + shift), -ceil_px(o.box.yMax), ceil_px(o.box.xMax + shift),
                -floor_px(o.box.yMin)};
     if (key.outline64 > 0) {

@@ -78,6 +78,7 @@ private:
         for (int g = 0; g < groups; ++g) {
             kategori = g;
             std::vector<std::string> thumbnails;
+            thumbnails.reserve(static_cast<size_t>(item_count()));
             for (int i = 0; i < item_count(); ++i) thumbnails.push_back(picture(i));
             kit::StripLayout layout{.tile = "warna/bar_mini.png",
                                     .row_x = kit::even_row(40, pitch),

@@ -84,6 +84,7 @@ bool FlashcardScene::build(TopicValues values) {
 
     if (values_.parts.strip) {
         std::vector<std::string> thumbnails;
+        thumbnails.reserve(static_cast<size_t>(item_count()));
         for (int i = 0; i < item_count(); ++i) thumbnails.push_back(picture(i));
         strip_.build(content_layer_, frame_->position(), strip_width(), thumbnails, values_.strip);
     }

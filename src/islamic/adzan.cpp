@@ -44,6 +44,7 @@ public:
 
         sheets().add(sheet);
         std::vector<Ptr<Button>> buttons;
+        buttons.reserve(4);
         for (int i = 0; i < 4; ++i)
             buttons.push_back(shell::make_button("menu/" + std::to_string(i) + ".png", [i] {
                 varezozu::Globals::menu_adzan_ke = i;

@@ -96,10 +96,8 @@ private:
 
     void finished() {
         log("audio stop");
-        if (stage_ == intro) {
-            play_audios();  // the prayer itself
-        } else if (stage_ == arabic) {
-            play_audios();  // its meaning
+        if (stage_ == intro || stage_ == arabic) {
+            play_audios();  // after the title the prayer itself, after the prayer its meaning
         } else if (stage_ == meaning && autoplay_) {
             ++index_;
             update_doa();

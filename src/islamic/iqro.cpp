@@ -166,7 +166,7 @@ public:
         next->set_position(frame_->width() + prev->width() / 2 + 20, frame_->height() / 2);
         frame_->add(prev);
         frame_->add(next);
-        auto whole = add(shell::make_button("multi_tombol/ui_mengenal/b_petak_1.png", [this] {
+        auto whole = add(shell::make_button("multi_tombol/ui_mengenal/b_petak_1.png", [] {
             shell::play_click();
             sheets().clear();
             shell::go_to(SceneId::iqro, Transition::fade(0.5s));

@@ -77,6 +77,7 @@ private:
     void choose(int prayer) {
         prayer_ = prayer;
         std::vector<std::string> names;
+        names.reserve(static_cast<size_t>(islamic::step_count(prayer)));
         for (int j = 0; j < islamic::step_count(prayer); ++j)
             names.emplace_back(kind(prayer, j).id);
         texts_ = kit::load_step_texts("xml_data/shalat.xml", names, true);

@@ -237,6 +237,7 @@ std::vector<Vec2> letters_rest() {
     constexpr float xs[] = {1380, 1233, 1087, 941, 795, 648, 502, 356, 210, 64};
     constexpr float ys[] = {352, 208, 63};
     std::vector<Vec2> out;
+    out.reserve(30);
     for (int j = 0; j < 30; ++j) out.push_back({xs[j % 10], ys[j / 10] - 40});
     return out;
 }
@@ -245,6 +246,7 @@ std::vector<Vec2> prophets_rest() {
     constexpr float xs[] = {144, 438, 731, 1025, 1319};
     constexpr float ys[] = {490, 380, 270, 160, 50};
     std::vector<Vec2> out;
+    out.reserve(25);
     for (int i = 0; i < 25; ++i) out.push_back({xs[i / 5], ys[i % 5]});
     return out;
 }
@@ -252,6 +254,7 @@ std::vector<Vec2> prophets_rest() {
 std::vector<Vec2> angels_rest() {
     constexpr float ys[] = {518, 405, 293, 181, 69};
     std::vector<Vec2> out;
+    out.reserve(10);
     for (int i = 0; i < 10; ++i) out.push_back({i < 5 ? 334.0f : 1005.0f, ys[i % 5]});
     return out;
 }

@@ -29,7 +29,7 @@ Turns add_turns(Node* frame, float gap, std::function<void(int)> turn) {
         shell::play_click();
         turn(-1);
     });
-    auto next = shell::make_button(ui_picture("b_next.png"), [turn] {
+    auto next = shell::make_button(ui_picture("b_next.png"), [turn = std::move(turn)] {
         shell::play_click();
         turn(+1);
     });
@@ -73,6 +73,7 @@ bool CardScene::build(CardValues values) {
         toggle->place({v.left() + v.size.width / 2 - 10, ay}, anchor::right);
         strip_toggle_ = add(toggle);
         std::vector<std::string> tiles;
+        tiles.reserve(static_cast<size_t>(card_count()));
         for (int i = 0; i < card_count(); ++i) tiles.push_back(tile_picture(i));
         strip_.build(this, frame_->position(), v.right(), tiles, values_.strip_layout);
     }

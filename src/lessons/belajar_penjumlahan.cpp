@@ -273,11 +273,11 @@ void belajar_penjumlahan::row(int count, int kind, float y) {
     const Rect v = visible_area();
     const int w = kWidths[kind];
     const int width = (w + 20) * count - 20;
-    const float left = v.centre().x - width / 2;
+    const float left = v.centre().x - static_cast<float>(width) / 2;
     const std::string picture = "penjumlahan/main/objek_1/" + std::to_string(kind) + ".png";
     for (int i = 0; i < count; ++i) {
         auto o = shell::make_button(picture, [] {});
-        o->set_position(left + (w + 20) * i + w / 2, y);
+        o->set_position(left + static_cast<float>((w + 20) * i) + static_cast<float>(w) / 2, y);
         o->set_scale(0);
         o->run(scale_to(1, 0.5s, Ease::back_out));
         objects_.push_back(content_->add(o));

@@ -48,7 +48,8 @@ public:
 
         for (int i = 0; i < kMaxCount; ++i) {
             auto object = Sprite::create();
-            object->set_position(pw / 2 + 10 + 170 * (i % 3), ph / 2 + 170 - 110 * (i / 3));
+            const int column = i % 3, row = i / 3;
+            object->set_position(pw / 2 + 10 + 170 * column, ph / 2 + 170 - 110 * row);
             object->set_scale(0);
             objects_.push_back(panel_->add(object));
             objects_.back()->run(swing());

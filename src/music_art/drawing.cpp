@@ -189,7 +189,8 @@ private:
         for (size_t n = 0; n < stamps.size(); ++n) {
             auto b =
                 button("drawing/shapes/bar_kecil.png", [this, n] { pick(static_cast<int>(n)); });
-            b->set_position(117.0f + 195 * (n % 5), inner - 100 - 190.0f * (n / 5));
+            const size_t column = n % 5, row = n / 5;
+            b->set_position(117.0f + 195 * column, inner - 100 - 190.0f * row);
             b->tag = static_cast<int>(n) + 100;
             auto picture = Sprite::create(stamps[n].picture);
             picture->set_position(b->content_size().centre());

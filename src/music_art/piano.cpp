@@ -51,7 +51,7 @@ void on_touch(Node* node, std::function<void()> began, std::function<void()> lif
     };
     if (lifted) {
         l->moved = [lifted](const Touch&) { lifted(); };
-        l->ended = [lifted](const Touch&) { lifted(); };
+        l->ended = [lifted = std::move(lifted)](const Touch&) { lifted(); };
     }
     node->add_listener(l);
 }
@@ -295,7 +295,7 @@ void Piano::fly() {
         Sprite* n = notes_[r + 3 * side];
         n->stop_all_actions();
         n->set_scale(0);
-        n->set_position(fly_[4 * side]);
+        n->set_position(fly_[4 * static_cast<size_t>(side)]);
         n->set_picture(numbered("asset_piano/all/piano/anim_nada/%i.png", random_int(0, 8)));
         n->run(move_to(fly_[4 * side + 1 + r], 1s, Ease::circle_out));
         n->run(sequence(scale_to(1, 0.8s), scale_to(0, 0.2s)));

@@ -1,5 +1,6 @@
 #include "music_art/recorder.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -69,6 +70,7 @@ std::vector<int> Recorder::slots() const {
 std::vector<Recorder::Note> Recorder::notes(int slot) const {
     std::vector<Note> out;
     int n = store_.get_int(key("total_note_rec%d", slot));
+    out.reserve(static_cast<size_t>(std::max(n, 0)));
     for (int i = 0; i < n; ++i)
         out.push_back({store_.get_int(key("note_record%d_%d", slot, i)),
                        store_.get_int(key("nada_use%d_%d", slot, i)),

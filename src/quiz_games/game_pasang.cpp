@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -162,8 +163,8 @@ bool Layer::pick_material() {
         return items_.size() >= 2;
     }
     // At random; a material whose data file gives fewer than two items is passed over.
-    std::vector<int> left;
-    for (int i = 0; i < count; ++i) left.push_back(i);
+    std::vector<int> left(static_cast<size_t>(std::max(count, 0)));
+    std::iota(left.begin(), left.end(), 0);
     while (!left.empty()) {
         const int pick = random_int(0, static_cast<int>(left.size()) - 1);
         material_ = left[static_cast<size_t>(pick)];

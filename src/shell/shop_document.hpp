@@ -12,7 +12,7 @@
 namespace shell {
 
 struct ShopDocument {
-    static constexpr size_t max_bytes = 64 * 1024;
+    static constexpr size_t max_bytes = size_t{64} * 1024;
     static constexpr int max_depth = 8;
     static constexpr int max_entries = 20;  // of files and of buttons; the rest are ignored
 

@@ -35,10 +35,10 @@ TEST(FlashcardPack, EveryCardHasItsPictureNameVoiceAndLetters) {
         std::string folder(topic->folder);
         std::set<std::string> pictures;
         for (size_t i = 0; i < topic->names.size(); ++i) {
-            auto n = std::to_string(i);
-            auto picture = folder + "/belajar/objek/" + n + ".png";
-            for (auto& path : {picture, folder + "/belajar/name/" + n + ".png",
-                               "sfx/voice/" + folder + "/" + n + ".mp3"})
+            const std::string n = std::to_string(i), png = n + ".png";
+            const std::string picture = folder + "/belajar/objek/" + png;
+            for (auto& path : {picture, folder + "/belajar/name/" + png,
+                               "sfx/voice/" + folder + "/" + (n + ".mp3")})
                 EXPECT_TRUE(d.has(path)) << path;
             if (d.has(picture)) {
                 EXPECT_TRUE(pictures.insert(d.jobs.at(picture).make.params).second)
