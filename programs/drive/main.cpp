@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 #include <random>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,13 +44,17 @@ std::string escape(std::string_view text) {
 }
 
 // One line: the time, the kind, then each field with its tabs and line breaks escaped.
-void print(std::string_view kind, std::initializer_list<std::string_view> fields) {
+void print(std::string_view kind, std::span<const std::string_view> fields) {
     std::string line;
     char time[32];
     std::snprintf(time, sizeof time, "%.2f", stage().time());
     line.append(time).append("\t").append(kind);
     for (std::string_view f : fields) line.append("\t").append(escape(f));
     std::puts(line.c_str());
+}
+
+void print(std::string_view kind, std::initializer_list<std::string_view> fields) {
+    print(kind, std::span<const std::string_view>(fields.begin(), fields.size()));
 }
 
 std::string number(float v) {
@@ -318,12 +323,7 @@ int main(int argc, char** argv) {
             if (tab == std::string_view::npos) break;
             at = tab + 1;
         }
-        std::string line;
-        char time[32];
-        std::snprintf(time, sizeof time, "%.2f", stage().time());
-        line.append(time).append("\t").append(kind);
-        for (std::string_view f : fields) line.append("\t").append(escape(f));
-        std::puts(line.c_str());
+        print(kind, fields);
     });
     app::StandInHost host(exe.parent_path() / "res", true);
     shell::set_host(&host);

@@ -51,7 +51,6 @@ private:
     void win_step();
     void push_step();
     void time_over();
-    void stop_celebration();
 
     Sprite* basket_ = nullptr;
     std::array<Button*, shopping_buttons> buttons_{};

@@ -70,7 +70,6 @@ private:
     std::array<ScrollView*, 3> views_{};
     std::array<bool, item_total> placed_{};
     int dragged_ = none;
-    int selected_tab_ = object;
     int creating_ = 0;
 };
 
@@ -156,7 +155,6 @@ void Layer::build_picker() {
         tab->set_pressed_zoom(-0.1f);
         tab->on_click([this, t] {
             shell::play_click();
-            selected_tab_ = t;
             tab_look(t);
         });
         tab->set_position(tab_places[t]);

@@ -40,23 +40,19 @@ public:
     [[nodiscard]] bool looping() const { return loop_; }
     // Called when a played-once animation ends, and at the end of every lap of a looped one.
     void on_end(EndFn fn) { end_ = std::move(fn); }
-    // Frames a second; the file's own rate unless changed.
-    [[nodiscard]] double frame_rate() const { return fps_; }
-    void set_frame_rate(double fps) { fps_ = fps > 0 ? fps : fps_; }
 
     // One step of the frame loop (the timeline's action calls it).
     void advance(double dt);
 
 private:
     void show(double frame);
-    void finish_lap();
 
     std::shared_ptr<const animation_file::Document> doc_;
     std::vector<Weak<Node>> nodes_;  // as the file lists them; the root first
     const animation_file::Animation* playing_ = nullptr;
     std::string current_;
     double frame_ = 0;
-    double fps_ = 60;
+    double fps_ = 60;  // the file's own frames a second
     bool loop_ = false;
     unsigned plays_ = 0;  // counts play and stop calls, so a callback's change is seen
     Weak<Action> driver_;

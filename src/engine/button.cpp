@@ -22,7 +22,6 @@ Ptr<Button> Button::create(std::string_view picture, std::string_view pressed,
         if (!self->hears(t.location)) return false;
         self->pressed_ = true;
         self->show_state();
-        if (self->press_) self->press_();
         return true;
     };
     l->moved = [self](const Touch& t) {

@@ -27,8 +27,6 @@ public:
     [[nodiscard]] Sprite* image() const { return image_; }
 
     void on_click(std::function<void()> fn) { click_ = std::move(fn); }
-    // Also told when a press begins (sound or look changes before the lift).
-    void on_press(std::function<void()> fn) { press_ = std::move(fn); }
     void set_enabled(bool on);
     [[nodiscard]] bool enabled() const { return enabled_; }
     // Added to the picture's scale while pressed: -0.1 shrinks by a tenth, 0 keeps it still.
@@ -52,7 +50,7 @@ private:
 
     Sprite* image_ = nullptr;
     std::string normal_, pressed_picture_, disabled_picture_;
-    std::function<void()> click_, press_;
+    std::function<void()> click_;
     bool enabled_ = true, pressed_ = false;
     float zoom_ = -0.1f;
     Ptr<TouchListener> listener_;

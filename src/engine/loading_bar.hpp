@@ -19,8 +19,6 @@ public:
     // 0..100; values outside are held at the ends.
     void set_percent(float percent);
     [[nodiscard]] float percent() const { return percent_; }
-    void set_from(From from) { from_ = from; }
-    [[nodiscard]] From from() const { return from_; }
 
     void draw(Canvas& canvas) const override;
 

@@ -86,7 +86,7 @@ Affine Node::to_parent() const {
     float ax = anchor_.x * size_.width, ay = anchor_.y * size_.height;
     double radians = -rotation_ * std::numbers::pi / 180.0;  // clockwise
     float cs = static_cast<float>(std::cos(radians)), sn = static_cast<float>(std::sin(radians));
-    float sx = scale_x_ * (flip_x_ ? -1.f : 1.f), sy = scale_y_ * (flip_y_ ? -1.f : 1.f);
+    float sx = scale_x_, sy = scale_y_ * (flip_y_ ? -1.f : 1.f);
     Affine t{cs * sx, sn * sx, -sn * sy, cs * sy, 0, 0};
     Vec2 pivot = t.apply({ax, ay});
     t.tx = position_.x - pivot.x;

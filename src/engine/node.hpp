@@ -82,10 +82,7 @@ public:
     }
     [[nodiscard]] float rotation() const { return rotation_; }  // degrees, clockwise
     void set_rotation(float degrees) { rotation_ = degrees; }
-    void set_flip_x(bool f) { flip_x_ = f; }
     void set_flip_y(bool f) { flip_y_ = f; }
-    [[nodiscard]] bool flip_x() const { return flip_x_; }
-    [[nodiscard]] bool flip_y() const { return flip_y_; }
 
     // The node's box in its parent's coordinates.
     [[nodiscard]] Rect bounding_box() const;
@@ -101,11 +98,9 @@ public:
     [[nodiscard]] std::uint8_t opacity() const { return opacity_; }
     void set_opacity(std::uint8_t o) { opacity_ = o; }
     void set_cascade_opacity(bool on) { cascade_opacity_ = on; }
-    [[nodiscard]] bool cascade_opacity() const { return cascade_opacity_; }
     [[nodiscard]] Color color() const { return color_; }
     void set_color(Color c) { color_ = {c.r, c.g, c.b, 255}; }
     void set_cascade_color(bool on) { cascade_color_ = on; }
-    [[nodiscard]] bool cascade_color() const { return cascade_color_; }
     // Shown: visible with all ancestors and not at scale 0 anywhere up the tree.
     [[nodiscard]] bool shown() const;
 
@@ -181,7 +176,7 @@ private:
     Vec2 anchor_;
     Size size_;
     float scale_x_ = 1, scale_y_ = 1, rotation_ = 0;
-    bool flip_x_ = false, flip_y_ = false;
+    bool flip_y_ = false;
     bool visible_ = true;
     std::uint8_t opacity_ = 255;
     bool cascade_opacity_ = false, cascade_color_ = false;

@@ -53,7 +53,7 @@ void PageView::jump_to_page(size_t page) {
 void PageView::released(Vec2) {
     if (pages_.empty() || width() <= 0) return;
     float moved = offset().x - page_offset(current_).x;  // negative: pulled to the left
-    float threshold = threshold_ > 0 ? threshold_ : width() / 4;
+    float threshold = width() / 4;  // a swipe must go a quarter of the page to turn it
     // The page nearest to where the finger left it, and at least one on past the threshold.
     float nearest = std::round(-offset().x / width());
     auto target =

@@ -26,8 +26,6 @@ public:
     void scroll_to_page(size_t page, float seconds = turn_seconds);
     // At once and without the callback: for setting up a scene.
     void jump_to_page(size_t page);
-    // How far a swipe must go to turn the page, in points; a quarter of the page by default.
-    void set_turn_threshold(float points) { threshold_ = points; }
     // Once a swipe or scroll_to_page has brought another page into place.
     void on_page_turned(std::function<void(size_t page)> fn) { turned_ = std::move(fn); }
 
@@ -45,7 +43,6 @@ private:
 
     std::vector<Ptr<Node>> pages_;
     size_t current_ = 0, reported_ = 0;
-    float threshold_ = 0;  // 0: a quarter of the page
     std::function<void(size_t)> turned_;
 };
 

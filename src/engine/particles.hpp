@@ -46,7 +46,6 @@ public:
         angle = degrees;
         angle_variance = variance;
     }
-    void set_angle_variance(float degrees) { angle_variance = degrees; }
     void set_speed(float points_per_second, float variance = 0) {
         speed = points_per_second;
         speed_variance = variance;
@@ -64,7 +63,6 @@ public:
     void set_max_particles(int n);
 
     // ---- Life.
-    void stop_emitting() { emitting_ = false; }
     void reset();  // starts emitting again from nothing
     [[nodiscard]] bool emitting() const { return emitting_; }
     [[nodiscard]] bool finished() const { return !emitting_ && particles_.empty(); }

@@ -77,12 +77,6 @@ Ptr<T> make(Args&&... args) {
     return Ptr<T>(new T(std::forward<Args>(args)...));
 }
 
-// A dynamic cast that keeps ownership.
-template <class T, class U>
-Ptr<T> cast(const Ptr<U>& p) {
-    return Ptr<T>(dynamic_cast<T*>(p.get()));
-}
-
 template <class T>
 class Weak {
 public:

@@ -106,10 +106,7 @@ bool FlashcardScene::build(TopicValues values) {
         touch_began_ = t.location;
         return true;
     };
-    touches->ended = [this](const Touch& t) {
-        touch_ended_ = t.location;
-        tile_test(t.location);
-    };
+    touches->ended = [this](const Touch& t) { tile_test(t.location); };
     add_listener(touches);
     return true;
 }

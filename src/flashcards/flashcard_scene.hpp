@@ -160,7 +160,7 @@ private:
 
     TopicValues values_;
     std::string folder_;
-    engine::Vec2 touch_began_, touch_ended_;
+    engine::Vec2 touch_began_;
     int shown_ = 0;
 };
 

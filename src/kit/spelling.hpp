@@ -34,7 +34,6 @@ public:
     // Starts unless a show is already on; `on_close` runs when the card should come back.
     bool start(const SpellingWord& word, std::function<void()> on_close);
     [[nodiscard]] bool showing() const { return overlay_ && overlay_->visible(); }
-    [[nodiscard]] engine::Label* big_word() const { return big_word_; }
     [[nodiscard]] engine::Sprite* reveal() const { return reveal_; }
     [[nodiscard]] engine::Node* overlay() const { return overlay_; }
     // Keeps the big word in step with the card while no show runs.

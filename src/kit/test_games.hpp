@@ -13,13 +13,6 @@ struct TestGame {
     int material = -1;  // `jenis_materi_uji` in that game's numbering; negative: left as it is
 };
 
-// The six test games in the order a flashcard's game button draws from.
-constexpr shell::SceneId test_game_order[] = {
-    shell::SceneId::game_memory,       shell::SceneId::game_pasang,
-    shell::SceneId::game_eja,          shell::SceneId::menguji,
-    shell::SceneId::game_puzzle_suara, shell::SceneId::game_puzzle_gambar,
-};
-
 // Draws one of `games`, sets `dari_mana` to `origin` and the material (and, for the picture
 // quiz, a theme 0..7), then turns the page to the game (1 s). Returns what was drawn.
 shell::SceneId open_random_test(int origin, std::span<const TestGame> games);

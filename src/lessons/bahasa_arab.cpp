@@ -77,10 +77,6 @@ public:
                       .back = shell::SceneId::menu_bahasa_arab});
     }
 
-    [[nodiscard]] const std::string& arabic_text() const { return arabic_->text(); }
-    [[nodiscard]] const std::string& latin_text() const { return latin_->text(); }
-    [[nodiscard]] const std::string& meaning_text() const { return meaning_->text(); }
-
 protected:
     int card_count() const override {
         return static_cast<int>(catalog::arabic_categories[kategori].words.size());

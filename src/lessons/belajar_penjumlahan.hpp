@@ -25,9 +25,7 @@ public:
     void call_pengurangan();
 
     [[nodiscard]] Sum problem() const { return sum_; }
-    [[nodiscard]] Operation operation() const { return op_; }
     [[nodiscard]] const std::string& equation() const;
-    [[nodiscard]] int settings_first() const { return set_a_; }
     [[nodiscard]] int settings_second() const { return set_b_; }
 
 private:

@@ -124,7 +124,6 @@ public:
     }
 
     [[nodiscard]] int tab() const { return tab_; }
-    [[nodiscard]] bool diagram_shown() const { return diagram_->visible(); }
 
 private:
     static std::string voice(int part) {

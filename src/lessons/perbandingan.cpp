@@ -129,9 +129,6 @@ public:
                      call([this] { tip(); }), delay(4s), call([this] { reset(); })));
     }
 
-    [[nodiscard]] int left_count() const { return left_.count; }
-    [[nodiscard]] int right_count() const { return right_.count; }
-
 private:
     struct Pan {
         int count = 0;

@@ -20,7 +20,6 @@ namespace music_art {
 // The key a note code names: white keys 1-8 from the left, black keys 9-13.
 inline constexpr int white_keys = 8, black_keys = 5;
 inline bool is_white_note(int note) { return note >= 1 && note <= white_keys; }
-inline bool is_black_note(int note) { return note > white_keys && note <= white_keys + black_keys; }
 
 // "sfx/nada/%i/%i.mp3": the sound of a note on an instrument folder (1-10).
 std::string note_sound(int instrument_folder, int note);
@@ -68,8 +67,6 @@ public:
     [[nodiscard]] engine::Sprite* white_key(int i) const { return white_[i]; }
     [[nodiscard]] engine::Node* skin_button() const { return skin_button_; }
     [[nodiscard]] engine::Node* back_button() const { return back_; }
-    [[nodiscard]] engine::Node* reload_button() const { return reload_; }
-    [[nodiscard]] engine::Node* close_button() const { return close_; }
     void on_back(std::function<void()> fn) { on_back_ = std::move(fn); }
     void on_reload(std::function<void()> fn) { on_reload_ = std::move(fn); }
     void on_close(std::function<void()> fn) { on_close_ = std::move(fn); }

@@ -38,8 +38,6 @@ public:
     [[nodiscard]] bool over() const { return won_ || lost_; }
     [[nodiscard]] bool won() const { return won_; }
     [[nodiscard]] bool lost() const { return lost_; }
-    // Whether the star on tile k is still there to be collected.
-    [[nodiscard]] bool star_left(int k) const { return star_left_[k]; }
 
     // One step forward; true when it reached the tent (the win, and no further steps).
     bool step();

@@ -129,12 +129,6 @@ TEST_F(Animations, LoopsGoRoundAndCallAtEveryLap) {
     EXPECT_NEAR(fish->timeline()->frame(), 15, 1e-6);
     EXPECT_EQ(tail->rotation(), 20);
 
-    // Twice the rate: the keys stay on their frames, the laps come twice as fast.
-    fish->timeline()->set_frame_rate(60);
-    run_for(1);
-    EXPECT_EQ(laps, 5);
-    EXPECT_EQ(tail->rotation(), 20);
-
     // Uneven frames: the time past a lap's end carries into the next lap.
     fish->timeline()->play("swim", true);
     double elapsed = 0;
@@ -142,8 +136,8 @@ TEST_F(Animations, LoopsGoRoundAndCallAtEveryLap) {
         stage().step(0.013);
         elapsed += 0.013;
     }
-    EXPECT_EQ(laps, 5 + 25);
-    EXPECT_NEAR(fish->timeline()->frame(), std::fmod(elapsed * 60, 30), 1e-6);
+    EXPECT_EQ(laps, 3 + 12);
+    EXPECT_NEAR(fish->timeline()->frame(), std::fmod(elapsed * 30, 30), 1e-6);
 }
 
 TEST_F(Animations, EndCallbacksMayChainAndStop) {

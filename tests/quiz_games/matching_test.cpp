@@ -110,10 +110,7 @@ TEST_F(Matching, BackAlwaysGoesToTheMenuPage) {
             Globals::jenis_materi_uji = 4;
             open(SceneId::game_pasang);
             wait(0.5);
-            if (key)
-                back_key();
-            else
-                tap("multi_tombol/b_back.png");
+            press_back(key);
             wait(1);
             EXPECT_EQ(scene_name(), "hp") << origin;
             EXPECT_EQ(Globals::dari_mana, 999);

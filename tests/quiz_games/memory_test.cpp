@@ -116,10 +116,7 @@ TEST_F(Memory, BackFollowsTheOriginWithoutStoppingTheSound) {
             Globals::jenis_materi_uji = 4;
             open(SceneId::game_memory);
             wait(0.5);
-            if (key)
-                back_key();
-            else
-                tap("multi_tombol/b_back.png");
+            press_back(key);
             wait(1);
             EXPECT_EQ(scene_name(), target) << origin;
             TearDown();

@@ -34,6 +34,13 @@ protected:
             if (auto* l = dynamic_cast<const engine::Label*>(c.get())) return l->text();
         return {};
     }
+    // The back key, or a tap on the round back button.
+    void press_back(bool key) {
+        if (key)
+            back_key();
+        else
+            tap("multi_tombol/b_back.png");
+    }
     int count(std::string_view kind, std::string_view text) const {
         int n = 0;
         for (const auto& l : lines) n += l.kind == kind && l.text == text;

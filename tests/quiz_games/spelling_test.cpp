@@ -138,10 +138,7 @@ TEST_F(Spelling, BackFollowsTheOrigin) {
             Globals::dari_mana = origin;
             open(SceneId::game_eja);
             wait(0.5);
-            if (key)
-                back_key();
-            else
-                tap("multi_tombol/b_back.png");
+            press_back(key);
             wait(1);
             EXPECT_EQ(scene_name(), target) << origin;
             TearDown();
