@@ -42,14 +42,16 @@ void Canvas::save_png(const std::filesystem::path& file) const {
     int stride = cairo_image_surface_get_stride(surface_);
     bool opaque = true;
     for (int y = 0; y < height_ && opaque; ++y) {
-        auto row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+        auto row =
+            reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = 0; x < width_ && opaque; ++x) opaque = (row[x] >> 24) == 0xff;
     }
     const int channels = opaque ? 3 : 4;
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(width_) * height_ * channels);
     std::uint8_t* out = bytes.data();
     for (int y = 0; y < height_; ++y) {
-        auto row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+        auto row =
+            reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = 0; x < width_; ++x) {
             std::uint32_t p = row[x];
             std::uint32_t a = p >> 24;

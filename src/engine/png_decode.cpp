@@ -91,15 +91,15 @@ std::optional<Plan> plan(const std::string& bytes) {
             header = true;
         } else if (is("IDAT")) {
             p.stream.append(reinterpret_cast<const char*>(body), length);
-        } else if (is("tRNS") || is("PLTE")) {
-            return std::nullopt;  // a colour key or palette: the general decoder's job
         } else if (is("lrST")) {
             if (length < 4 || length % 4) return std::nullopt;
             for (std::uint32_t k = 0; k < length; k += 4) listed.push_back(big_endian(body + k));
         } else if (is("IEND")) {
             ended = true;
-        } else if (!(type[0] & 0x20)) {
-            return std::nullopt;  // a critical chunk this reader does not know
+        } else if (is("tRNS") || is("PLTE") || !(type[0] & 0x20)) {
+            // A colour key, a palette or a critical chunk this reader does not know: the
+            // general decoder's job.
+            return std::nullopt;
         }
         at += 12 + static_cast<std::size_t>(length);
     }
