@@ -101,8 +101,9 @@ Make tinted_icon(const std::string& icon, Rgb tint, double amount, double rotate
         int stride = cairo_image_surface_get_stride(surface);
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x) {
+                // Premultiplied B, G, R, A.
                 unsigned char* p = data + static_cast<std::ptrdiff_t>(y) * stride +
-                                   4 * x;  // premultiplied B, G, R, A
+                                   4 * static_cast<std::ptrdiff_t>(x);
                 double a = p[3] / 255.0;
                 if (a <= 0) continue;
                 double r = p[2] / 255.0 / a, g = p[1] / 255.0 / a, b = p[0] / 255.0 / a;
@@ -149,15 +150,15 @@ Make card_name(const std::string& text) {
 
 void card_names_and_voices(Pack& pack, const catalog::FlashcardTopic& topic,
                            const std::vector<std::string>& spoken) {
-    const std::string folder(topic.folder);
+    const std::string folder(topic.folder), names = folder + "/belajar/name/",
+                                            voices = "sfx/voice/" + folder + "/";
     for (size_t i = 0; i < topic.names.size(); ++i) {
         const std::string name(topic.names[i]);
-        const std::string n = std::to_string(i);
-        pack.add(folder + "/belajar/name/" + n + ".png", card_name(name));
+        const std::string n = std::to_string(i), png = n + ".png", mp3 = n + ".mp3";
+        pack.add(names + png, card_name(name));
         const std::string say = i < spoken.size() && !spoken[i].empty() ? spoken[i] : name;
-        pack.add("sfx/voice/" + folder + "/" + n + ".mp3",
-                 say.rfind("[[", 0) == 0 ? speech_phonemes(say, Language::indonesian)
-                                         : speech(say, Language::indonesian));
+        pack.add(voices + mp3, say.rfind("[[", 0) == 0 ? speech_phonemes(say, Language::indonesian)
+                                                       : speech(say, Language::indonesian));
     }
 }
 

@@ -69,9 +69,10 @@ std::string branches() {
 
 PACK_RECIPE(flashcards_keluarga) {
     const auto& names = catalog::family.names;
-    const std::string folder = "keluarga/belajar/";
+    const std::string folder = "keluarga/belajar/", objects = folder + "objek/",
+                      labels = folder + "name/", tree = folder + "tree/";
     for (size_t i = 0; i < names.size(); ++i) {
-        const std::string n = std::to_string(i);
+        const std::string n = std::to_string(i), png = n + ".png";
         const bool you = i == 9;
         pack.add("sfx/voice/keluarga/" + n + ".mp3",
                  speech(std::string(names[i]), Language::indonesian));
@@ -81,10 +82,10 @@ PACK_RECIPE(flashcards_keluarga) {
                            {icon_layer("noto:grinning-face-with-smiling-eyes", {36, 24, 68, 68})}));
             continue;
         }
-        pack.add(folder + "objek/" + n + ".png", icon_picture(people[i], 280, 280));
-        pack.add(folder + "name/" + n + ".png",
+        pack.add(objects + png, icon_picture(people[i], 280, 280));
+        pack.add(labels + png,
                  word(std::string(names[i]), {.size = 72, .fill = palette::mengenal}));
-        pack.add(folder + "tree/" + n + ".png",
+        pack.add(tree + png,
                  drawn(portrait(), 140, 140, {icon_layer(people[i], {24, 22, 92, 92})}));
     }
     pack.add(folder + "tree/bar.png", drawn(branches(), tree_width, tree_height));

@@ -309,21 +309,26 @@ Make tab(int t, bool selected) {
 
 PACK_RECIPE(flashcards_tubuh) {
     const auto& topic = catalog::body_parts;
-    const std::string folder = "anggota_tubuh/";
+    const std::string folder = "anggota_tubuh/", objects = folder + "belajar/objek/",
+                      voices = "sfx/voice/" + folder;
+    // A part's files within its group's folder: "anggota_tubuh/kepala/p_2.png".
+    auto in_group = [&](const auto& group, const std::string& file) {
+        return folder + std::string(group.folder) + "/" + file;
+    };
     for (int e = 0; e < static_cast<int>(topic.names.size()); ++e) {
         const int g = catalog::body_group_of(e);
         const auto& group = catalog::body_groups[g];
-        const std::string n = std::to_string(e), j = std::to_string(e - group.first);
-        const std::string name(topic.names[e]), in_group = folder + std::string(group.folder) + "/";
+        const std::string n = std::to_string(e), j = std::to_string(e - group.first),
+                          card_png = n + ".png", voice = n + ".mp3";
+        const std::string name(topic.names[e]), png = j + ".png";
         auto picture = drawn(svg_document(card(e), kCardPicture), kCardPicture, kCardPicture);
-        pack.add(in_group + j + ".png", picture);
-        pack.add(folder + "belajar/objek/" + n + ".png", picture);
-        pack.add(in_group + "name/" + j + ".png", card_name(name));
-        pack.add("sfx/voice/" + folder + n + ".mp3", speech(name, Language::indonesian));
-        pack.add("sfx/voice/" + folder + std::string(group.folder) + "/" + j + ".mp3",
-                 speech(name, Language::indonesian));
-        pack.add(in_group + "p_" + j + ".png", pointer(e, group_colours[g]));
-        pack.add(in_group + "b_" + j + ".png",
+        pack.add(in_group(group, png), picture);
+        pack.add(objects + card_png, picture);
+        pack.add(in_group(group, "name/" + png), card_name(name));
+        pack.add(voices + voice, speech(name, Language::indonesian));
+        pack.add("sfx/voice/" + in_group(group, j + ".mp3"), speech(name, Language::indonesian));
+        pack.add(in_group(group, "p_" + png), pointer(e, group_colours[g]));
+        pack.add(in_group(group, "b_" + png),
                  badge(name, group_colours[g], label_width(name), kLabelHeight));
     }
     pack.add(folder + "char.png", drawn(svg_document(figure(), kWidth, kHeight), kWidth, kHeight));

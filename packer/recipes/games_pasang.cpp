@@ -51,15 +51,21 @@ std::string escaped(std::string_view text) {
 // reads. At 56 pixels a plate takes some 14 letters.
 std::string data_file(const catalog::FlashcardTopic& topic, int wanted) {
     const std::string folder(topic.folder);
+    const std::string pictures = "\" lok_gambar=\"" + folder + "/belajar/objek/",
+                      voices = ".png\" lok_suara=\"sfx/voice/" + folder + "/";
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<data_gp>\n";
     int written = 0;
     for (size_t n = 0; n < topic.names.size() && written < wanted; ++n) {
         std::string_view name = topic.names[n];
         if (name.size() > kPlateLetters) continue;
         const std::string i = std::to_string(n);
-        xml += "  <objek_" + std::to_string(written++) + " nama=\"" + escaped(name) +
-               "\" lok_gambar=\"" + folder + "/belajar/objek/" + i +
-               ".png\" lok_suara=\"sfx/voice/" + folder + "/" + i + ".mp3\"/>\n";
+        xml += "  <objek_" + std::to_string(written++);
+        xml += " nama=\"" + escaped(name);
+        xml += pictures;
+        xml += i;
+        xml += voices;
+        xml += i;
+        xml += ".mp3\"/>\n";
     }
     return xml + "</data_gp>\n";
 }

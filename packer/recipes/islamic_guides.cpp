@@ -149,11 +149,14 @@ void frame(Pack& pack) {
     pack.add(ui + "b_prev.png",
              round_button(own_symbol("look/symbol_prev.svg"), palette::sunny, 110));
 
+    // A choice button's picture, and that of its chosen look: "b_arab.png", "b_arab_2.png".
+    auto choice = [](const char* name, bool chosen) {
+        return ui + name + (chosen ? "_2.png" : ".png");
+    };
     for (bool chosen : {false, true}) {
-        const std::string tail = chosen ? "_2.png" : ".png";
-        pack.add(ui + "b_arab" + tail, choice_button("", "أ ب ت", "font/arab.ttf", chosen));
-        pack.add(ui + "b_latin" + tail, choice_button("", "A B C", "font/jnd.ttf", chosen));
-        pack.add(ui + "b_arti" + tail,
+        pack.add(choice("b_arab", chosen), choice_button("", "أ ب ت", "font/arab.ttf", chosen));
+        pack.add(choice("b_latin", chosen), choice_button("", "A B C", "font/jnd.ttf", chosen));
+        pack.add(choice("b_arti", chosen),
                  choice_button("noto:speech-balloon", "Arti", "font/jnd.ttf", chosen));
     }
 

@@ -80,10 +80,10 @@ Make room(Rgb wall, Rgb floor, std::vector<Layer> things) {
 // The piano body: a rounded case, a lighter panel above the keys for the buttons, and the
 // dark slot the keys stand in.
 Make body(Rgb colour) {
-    constexpr int width = 1260, height = 470;
+    static constexpr int width = 1260, height = 470;
     return picture(
         width, height, {},
-        [colour, width, height](cairo_t* cr) {
+        [colour](cairo_t* cr) {
             double k = width / 1260.0;
             draw_tile(cr, {0, 0, double(width), height - 10.0}, 60 * k, colour);
             set_colour(cr, colour.lighter(0.35));

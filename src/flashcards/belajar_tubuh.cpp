@@ -97,15 +97,20 @@ protected:
         auto body = Sprite::create("anggota_tubuh/char.png");
         body->set_position(diagram_->width() / 2, diagram_->height() / 2);
         body_ = diagram_->add(body);
+        // A part's pointer ("p") or label ("b") picture in its group's folder.
+        auto part_picture = [](const catalog::BodyGroup& group, const char* kind, int j) {
+            return "anggota_tubuh/" + std::string(group.folder) + "/" + kind + std::to_string(j) +
+                   ".png";
+        };
         for (int e = 0; e < parts; ++e) {
             const auto& group = catalog::body_groups[catalog::body_group_of(e)];
             const auto& h = catalog::body_hotspots[e];
-            const std::string stem = "anggota_tubuh/" + std::string(group.folder) + "/";
-            const std::string j = std::to_string(e - group.first);
-            auto pointer = Sprite::create(stem + "p_" + j + ".png");
+            const int j = e - group.first;
+            auto pointer = Sprite::create(part_picture(group, "p_", j));
             pointer->set_position(h.pointer.x, h.pointer.y);
             pointers_[e] = body_->add(pointer);
-            auto label = shell::make_button(stem + "b_" + j + ".png", [this, e] { say_part(e); });
+            auto label =
+                shell::make_button(part_picture(group, "b_", j), [this, e] { say_part(e); });
             label->set_position(h.label.x, h.label.y);
             labels_[e] = body_->add(label);
         }

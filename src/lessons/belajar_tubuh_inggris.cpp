@@ -148,15 +148,19 @@ private:
         auto child = Sprite::create("anggota_tubuh/char.png");
         child->set_position(diagram_->content_size().centre());
         Sprite* c = diagram_->add(child);
+        // A part's pointer ("p") or label ("b") picture in its group's folder.
+        auto part_picture = [](const std::string& group, const char* kind, const std::string& j) {
+            return "anggota_tubuh/" + group + "/" + kind + j + ".png";
+        };
         for (int part = 0; part < kParts; ++part) {
             const auto& spot = catalog::body_hotspots[part];
             const std::string group =
                 std::string(catalog::body_groups[catalog::body_group_of(part)].folder);
             const std::string j = part_in_group(part).substr(group.size() + 1);
-            auto picture = Sprite::create("anggota_tubuh/" + group + "/p_" + j + ".png");
+            auto picture = Sprite::create(part_picture(group, "p_", j));
             picture->set_position(spot.pointer.x, spot.pointer.y);
             hotspot_pictures_[part] = c->add(picture);
-            auto button = shell::make_button("anggota_tubuh/" + group + "/b_" + j + ".png", [part] {
+            auto button = shell::make_button(part_picture(group, "b_", j), [part] {
                 sound().stop_all();
                 sound().play(voice(part), false, 1.0f);
             });

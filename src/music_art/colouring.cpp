@@ -94,8 +94,9 @@ public:
                 varezozu::Globals::mewarnai_di_pilih = i;
                 shell::go_to(shell::SceneId::mewarnai, Transition::jump_zoom(0.5s));
             });
-            b->set_position(ps.width / 2 + (i % 3 - 1) * (bw + 30),
-                            inner - 20 - bh / 2 - static_cast<float>(i / 3) * (bh + 15));
+            const int column = i % 3 - 1, row = i / 3;
+            b->set_position(ps.width / 2 + column * (bw + 30),
+                            inner - 20 - bh / 2 - row * (bh + 15));
             b->set_scale(0);
             b->run(sequence(delay(Seconds(0.5 + 0.1 * i)), scale_to(1, 1s, Ease::back_out)));
             auto thumb = Sprite::create("mewarnai/kerangka/in_menu/" + std::to_string(i) + ".png");

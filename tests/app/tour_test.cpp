@@ -171,8 +171,9 @@ protected:
     }
     // The buttons of the scene that are out of reach, noted once for each scene.
     void note_out_of_reach(const std::string& scene) {
+        const std::string where = scene + ": ";
         for (const std::string& picture : test::out_of_reach())
-            out_of_reach_.insert(scene + ": " + picture);
+            out_of_reach_.insert(where + picture);
     }
 
     int page_count() { return test::find_layer<kit::PickerPage>()->page_count(); }

@@ -287,7 +287,7 @@ TEST(Mixer, SumsTracksAtTheirVolumesAndWrapsLoops) {
     Mixer mixer;
     mixer.add({.id = 1, .clip = mono, .volume = 0.5f});
     mixer.add({.id = 2, .clip = stereo, .loop = true});
-    std::vector<float> out(2 * 5);
+    std::vector<float> out(size_t{2} * 5);
     mixer.mix(out.data(), 5);
     std::vector<float> expected = {0.35f,    0.15f, 0.225f, 0.025f, 0.1625f,
                                    -0.0375f, 0.1f,  -0.1f,  0.1f,   -0.1f};
@@ -310,7 +310,7 @@ TEST(Mixer, StreamsDecodeTheWholeTrackAndLoopWithoutAGap) {
     Mixer mixer;
     mixer.add({.id = 1, .stream = stream, .loop = true});
     // Three times the track's length in device-sized pieces: no stretch of silence at a wrap.
-    std::vector<float> out(2 * 1024);
+    std::vector<float> out(size_t{2} * 1024);
     int quiet_run = 0, longest_quiet = 0;
     for (int piece = 0; piece < 3 * mix_rate / 2 / 1024; ++piece) {
         mixer.mix(out.data(), 1024);

@@ -257,6 +257,7 @@ TEST_F(StoreTest, WritesFromSeveralThreads) {
     auto s = Store::open(file_);
     constexpr int per_thread = 300;
     std::vector<std::thread> threads;
+    threads.reserve(4);
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&, t] {
             for (int i = 0; i < per_thread; ++i) {

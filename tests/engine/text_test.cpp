@@ -75,8 +75,8 @@ Rect ink_bounds(const Image& image) {
             {float(right - left + 1), float(bottom - top + 1)}};
 }
 
-std::vector<text_detail::Line> shaped(const std::string& utf8, std::vector<std::string> fonts,
-                                      float max_width = 0) {
+std::vector<text_detail::Line> shaped(const std::string& utf8,
+                                      const std::vector<std::string>& fonts, float max_width = 0) {
     std::lock_guard lock(text_detail::text_lock());
     text_detail::LayoutRequest request;
     for (const std::string& f : fonts) request.fonts.push_back(text_detail::open_font(f));
@@ -366,7 +366,7 @@ TEST_F(Text, MissingOrGarbageFontFallsBackWithoutCrashing) {
     std::filesystem::path garbage = std::filesystem::path(testing::TempDir()) / "garbage.ttf";
     std::ofstream(garbage) << "OTTO not really a font at all";
     std::filesystem::path empty = std::filesystem::path(testing::TempDir()) / "empty.ttf";
-    std::ofstream{empty};
+    { std::ofstream create(empty); }
 
     for (const std::string& font :
          {std::string("fonts/nowhere.ttf"), garbage.string(), empty.string()}) {

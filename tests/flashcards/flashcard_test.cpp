@@ -129,16 +129,17 @@ protected:
         for (int i = 0; i < 10; ++i)
             art.push_back({number_path("keluarga/belajar/tree/", i), 140, 140});
         for (int i = 0; i < 14; ++i) art.push_back({number_path("profesi/info/", i), 380, 300});
-        for (auto p : std::vector<test::PictureSize>{{"warna/bar_mini.png", 277, 300},
-                                                     {"lagu_anak/bg/8.png", 2300, 1023},
-                                                     {"lagu_anak/bg/6.png", 2300, 1023},
-                                                     {"tata_surya/belajar/bg.png", 2300, 1023},
-                                                     {std::string(ui) + "b_besar.png", 130, 130},
-                                                     {std::string(ui) + "b_kecil.png", 130, 130},
-                                                     {"huruf/belajar/bar.png", 1200, 490},
-                                                     {"huruf/belajar/bar_mini.png", 125, 150},
-                                                     {"huruf/belajar/bar_name.png", 420, 100},
-                                                     {"keluarga/belajar/tree/bar.png", 1210, 500}})
+        for (const auto& p :
+             std::vector<test::PictureSize>{{"warna/bar_mini.png", 277, 300},
+                                            {"lagu_anak/bg/8.png", 2300, 1023},
+                                            {"lagu_anak/bg/6.png", 2300, 1023},
+                                            {"tata_surya/belajar/bg.png", 2300, 1023},
+                                            {std::string(ui) + "b_besar.png", 130, 130},
+                                            {std::string(ui) + "b_kecil.png", 130, 130},
+                                            {"huruf/belajar/bar.png", 1200, 490},
+                                            {"huruf/belajar/bar_mini.png", 125, 150},
+                                            {"huruf/belajar/bar_name.png", 420, 100},
+                                            {"keluarga/belajar/tree/bar.png", 1210, 500}})
             art.push_back(p);
         add_sign_art(art);
         test::make_pictures(folder, art);

@@ -14,9 +14,10 @@ using shell::SceneId;
 using test::IslamicTest;
 
 std::vector<std::string> steps(const std::string& folder, int count) {
+    const std::string stem = "sfx/voice/" + folder + "/lagu/";
     std::vector<std::string> out;
-    for (int k = 0; k < count; ++k)
-        out.push_back("sfx/voice/" + folder + "/lagu/" + std::to_string(k) + ".mp3");
+    out.reserve(static_cast<size_t>(count));
+    for (int k = 0; k < count; ++k) out.push_back(stem + std::to_string(k) + ".mp3");
     return out;
 }
 

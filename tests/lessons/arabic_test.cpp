@@ -28,7 +28,7 @@ TEST(ArabicWords, TwelveCategoriesOfDistinctVowelledWords) {
             meanings.insert(w.meaning);
             if (!w.icon.empty()) icons.insert(w.icon);
             // Vowelled: every word carries harakat (U+064B..U+0652 are two bytes, 0xD9 0x8B..0x92).
-            EXPECT_NE(w.arabic.find("\xD9"), std::string_view::npos) << w.latin;
+            EXPECT_NE(w.arabic.find('\xD9'), std::string_view::npos) << w.latin;
             EXPECT_FALSE(w.latin.empty() || w.meaning.empty()) << w.arabic;
             EXPECT_EQ(w.icon.empty(), c == 11) << w.latin;
         }

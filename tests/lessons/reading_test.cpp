@@ -19,6 +19,7 @@ using varezozu::Globals;
 
 std::vector<std::string> voices(const std::vector<SpellStep>& steps) {
     std::vector<std::string> out;
+    out.reserve(steps.size());
     for (auto& s : steps) out.push_back(s.voice.substr(18, s.voice.size() - 22));
     return out;
 }

@@ -17,9 +17,9 @@ fail() { echo "FAIL run $run ($activity): $1"; failures=$((failures + 1)); }
 # What the killed runs do, in turn: the activity, the driver's options and the latest moment of
 # the kill, in milliseconds after the scene opened.
 activities=(
-    "earning   | --no-gl         | 500"
-    "recording | --no-gl         | 500"
-    "drawing   | --size 480x270  | 800"
+    "earning   | --no-gl         | 300"
+    "recording | --no-gl         | 400"
+    "drawing   | --size 480x270  | 700"
 )
 
 # The lines of a run's output that were printed whole: a kill may cut the last one.
