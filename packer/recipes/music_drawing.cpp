@@ -12,6 +12,7 @@
 
 #include "catalog/drawing.hpp"
 #include "packer/kit/drawing.hpp"
+#include "packer/kit/fonts.hpp"
 #include "packer/kit/hash.hpp"
 #include "packer/kit/palette.hpp"
 #include "packer/kit/picture.hpp"
@@ -80,15 +81,6 @@ std::string palette_file() {
                std::to_string(c.g) + "\" b=\"" + std::to_string(c.b) + "\"/>\n";
     }
     return xml + "</warna>\n";
-}
-
-Make text_file(std::string text) {
-    Make make;
-    make.params = "text|" + text;
-    make.run = [text](Work& w) {
-        for (auto& path : w.todo()) write_file(w.output(path), text);
-    };
-    return make;
 }
 
 // The ten plain shapes, 640 across, each in its own colour with a darker rim.

@@ -15,6 +15,7 @@
 #include "catalog/piano.hpp"
 #include "packer/kit/audio.hpp"
 #include "packer/kit/drawing.hpp"
+#include "packer/kit/fonts.hpp"
 #include "packer/kit/hash.hpp"
 #include "packer/kit/palette.hpp"
 #include "packer/kit/picture.hpp"
@@ -363,15 +364,6 @@ std::string note_file() {
         xml += "/>\n";
     }
     return xml + "</lagu>\n";
-}
-
-Make text_file(std::string text) {
-    Make make;
-    make.params = "text|" + text;
-    make.run = [text](Work& w) {
-        for (auto& path : w.todo()) write_file(w.output(path), text);
-    };
-    return make;
 }
 
 Make song_tile(const LessonTune& t) {
