@@ -5,6 +5,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "packer/kit/pack.hpp"
 
@@ -27,4 +28,6 @@ Make copy(Source source);
 namespace pack {
 // A data file written from text (XML made by a recipe).
 Make text_file(std::string text);
+// Text for a double-quoted XML attribute or an element's content.
+std::string xml_escaped(std::string_view text);
 }  // namespace pack

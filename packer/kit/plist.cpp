@@ -2,29 +2,16 @@
 
 #include <cstdio>
 
+#include "packer/kit/fonts.hpp"
+
 namespace pack {
 
 namespace {
 
-std::string escape(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        if (c == '&')
-            out += "&amp;";
-        else if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else
-            out += c;
-    }
-    return out;
-}
-
 void write(const Plist& p, std::string& out, int depth) {
     std::string pad(depth, '\t');
     if (auto* s = std::get_if<std::string>(&p.value)) {
-        out += pad + "<string>" + escape(*s) + "</string>\n";
+        out += pad + "<string>" + xml_escaped(*s) + "</string>\n";
     } else if (auto* d = std::get_if<double>(&p.value)) {
         char buf[64];
         std::snprintf(buf, sizeof buf, "%.6g", *d);
@@ -37,7 +24,7 @@ void write(const Plist& p, std::string& out, int depth) {
         auto& dict = *std::get<std::shared_ptr<PlistDict>>(p.value);
         out += pad + "<dict>\n";
         for (auto& [key, value] : dict) {
-            out += pad + "\t<key>" + escape(key) + "</key>\n";
+            out += pad + "\t<key>" + xml_escaped(key) + "</key>\n";
             write(value, out, depth + 1);
         }
         out += pad + "</dict>\n";

@@ -40,7 +40,4 @@ std::string without_footnotes(std::string_view text);
 // exist; this is for the rest.
 std::string indonesian_reading(std::string_view text);
 
-// Text for a double-quoted XML attribute.
-std::string xml_escaped(std::string_view text);
-
 }  // namespace pack

@@ -32,21 +32,6 @@ const catalog::FlashcardTopic* topic_of(std::string_view folder) {
     return nullptr;
 }
 
-std::string escaped(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '&')
-            out += "&amp;";
-        else if (c == '"')
-            out += "&quot;";
-        else if (c == '<')
-            out += "&lt;";
-        else
-            out += c;
-    }
-    return out;
-}
-
 // One name on a plate: a topic's names that fit it, in the topic's order, as many as the game
 // reads. At 56 pixels a plate takes some 14 letters.
 std::string data_file(const catalog::FlashcardTopic& topic, int wanted) {
@@ -60,7 +45,7 @@ std::string data_file(const catalog::FlashcardTopic& topic, int wanted) {
         if (name.size() > kPlateLetters) continue;
         const std::string i = std::to_string(n);
         xml += "  <objek_" + std::to_string(written++);
-        xml += " nama=\"" + escaped(name);
+        xml += " nama=\"" + xml_escaped(name);
         xml += pictures;
         xml += i;
         xml += voices;

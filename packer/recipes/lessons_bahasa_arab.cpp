@@ -23,9 +23,8 @@ std::string data_file(const catalog::ArabicCategory& c) {
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<bahasa_arab>\n";
     for (size_t i = 0; i < c.words.size(); ++i) {
         const auto& w = c.words[i];
-        xml += "  <ke_" + std::to_string(i) + " arab=\"" + lessons::xml_escaped(w.arabic) +
-               "\" latin=\"" + lessons::xml_escaped(w.latin) + "\" arti_ind=\"" +
-               lessons::xml_escaped(w.meaning) + "\"/>\n";
+        xml += "  <ke_" + std::to_string(i) + " arab=\"" + xml_escaped(w.arabic) + "\" latin=\"" +
+               xml_escaped(w.latin) + "\" arti_ind=\"" + xml_escaped(w.meaning) + "\"/>\n";
     }
     return xml + "</bahasa_arab>\n";
 }

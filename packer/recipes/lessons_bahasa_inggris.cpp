@@ -24,9 +24,8 @@ using namespace pack;
 std::string data_file(const catalog::EnglishCategory& c) {
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<b_inggris>\n";
     for (size_t i = 0; i < c.cards.size(); ++i)
-        xml += "  <ke_" + std::to_string(i) + " inggris=\"" +
-               lessons::xml_escaped(c.cards[i].english) + "\" arti_ind=\"" +
-               lessons::xml_escaped(c.cards[i].meaning) + "\"/>\n";
+        xml += "  <ke_" + std::to_string(i) + " inggris=\"" + xml_escaped(c.cards[i].english) +
+               "\" arti_ind=\"" + xml_escaped(c.cards[i].meaning) + "\"/>\n";
     return xml + "</b_inggris>\n";
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "packer/kit/drawing.hpp"
+#include "packer/kit/fonts.hpp"
 #include "packer/kit/palette.hpp"
 
 namespace pack::lessons {
@@ -55,30 +56,6 @@ inline Make title_plate(const std::string& text, Rgb colour = palette::belajar) 
     WordStyle style{.size = 64, .outline = colour.darker(palette::outline), .outline_width = 6};
     d.text(text, style, {30, 10, 540, 86});
     return d.make();
-}
-
-// Text for an attribute of our data files.
-inline std::string xml_escaped(std::string_view s) {
-    std::string out;
-    for (char c : s) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
 }
 
 // Glyphs in the lettering colours by turn, as on a child's alphabet blocks.

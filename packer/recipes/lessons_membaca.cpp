@@ -37,7 +37,7 @@ const std::map<char, std::string> kLetterNames{
     {'y', "j'e"}, {'z', "z'Et"}};
 
 struct Syllable {
-    std::string onset, vowel, coda;  // phonemes
+    std::string onset, vowel;  // phonemes
 };
 
 Syllable syllable(const std::string& part) {

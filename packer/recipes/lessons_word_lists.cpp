@@ -19,11 +19,10 @@ using namespace pack;
 std::string data_file(const catalog::WordTopic& topic) {
     std::string xml =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kosa_kata>\n  <setting Judul=\"" +
-        lessons::xml_escaped(topic.title) + "\"/>\n";
+        xml_escaped(topic.title) + "\"/>\n";
     for (size_t i = 0; i < topic.words.size(); ++i)
-        xml += "  <ke_" + std::to_string(i) + " inggris=\"" +
-               lessons::xml_escaped(topic.words[i].english) + "\" arti_ind=\"" +
-               lessons::xml_escaped(topic.words[i].meaning) + "\"/>\n";
+        xml += "  <ke_" + std::to_string(i) + " inggris=\"" + xml_escaped(topic.words[i].english) +
+               "\" arti_ind=\"" + xml_escaped(topic.words[i].meaning) + "\"/>\n";
     return xml + "</kosa_kata>\n";
 }
 

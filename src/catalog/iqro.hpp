@@ -21,8 +21,6 @@ inline constexpr std::array<int, 3> iqro_page_counts = {29, 30, 30};
 // Items on each page, volume by volume.
 extern const std::array<std::span<const int>, 3> iqro_item_counts;
 
-// The page picture's size and where its items may stand.
-inline constexpr float kIqroPageWidth = 1210, kIqroPageHeight = 605;
 inline constexpr float kIqroUnit = 120;  // a reading unit's width on the page
 
 // Volume 1..3, page from 0: its items; empty outside the books.

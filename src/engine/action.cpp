@@ -353,9 +353,6 @@ void set_rgb(Node& n, Rgb v) {
 ActionPtr tint_to(Color to, Seconds time, Ease ease) {
     return tween_to(Rgb{float(to.r), float(to.g), float(to.b)}, time, ease, rgb_of, set_rgb);
 }
-ActionPtr tint_by(int dr, int dg, int db, Seconds time, Ease ease) {
-    return tween_by(Rgb{float(dr), float(dg), float(db)}, time, ease, rgb_of, set_rgb);
-}
 
 ActionPtr jump_by(Vec2 by, float height, int jumps, Seconds time, Ease ease) {
     auto from = std::make_shared<Vec2>();
@@ -417,9 +414,6 @@ ActionPtr delay(Seconds time) {
 
 ActionPtr call(std::function<void()> fn) {
     return make<Instant>([fn = std::move(fn)](Node&) { fn(); });
-}
-ActionPtr show() {
-    return make<Instant>([](Node& n) { n.set_visible(true); });
 }
 ActionPtr hide() {
     return make<Instant>([](Node& n) { n.set_visible(false); });

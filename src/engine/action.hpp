@@ -103,7 +103,6 @@ ActionPtr fade_to(std::uint8_t opacity, Seconds time, Ease ease = {});
 ActionPtr fade_in(Seconds time, Ease ease = {});
 ActionPtr fade_out(Seconds time, Ease ease = {});
 ActionPtr tint_to(Color to, Seconds time, Ease ease = {});
-ActionPtr tint_by(int dr, int dg, int db, Seconds time, Ease ease = {});
 ActionPtr jump_to(Vec2 to, float height, int jumps, Seconds time, Ease ease = {});
 ActionPtr jump_by(Vec2 by, float height, int jumps, Seconds time, Ease ease = {});
 // A cubic curve through two control points to the end point.
@@ -113,7 +112,6 @@ ActionPtr delay(Seconds time);
 
 // Instant steps; they run in the same frame as what comes before them.
 ActionPtr call(std::function<void()> fn);
-ActionPtr show();
 ActionPtr hide();
 ActionPtr place(Vec2 at);
 ActionPtr remove_self();

@@ -261,10 +261,6 @@ bool SoundEngine::playing(int id) const {
     return is_effect(voice) && !voice->finished;
 }
 
-void SoundEngine::set_volume(int id, float volume) {
-    if (is_effect(audio().find(id))) audio().mixer.set_volume(id, clamp_volume(volume));
-}
-
 void SoundEngine::on_finish(int id, Weak<Ref> owner, std::function<void()> callback) {
     Voice* voice = audio().find(id);
     if (!is_effect(voice)) return;

@@ -25,7 +25,6 @@ public:
     // These take any effect id, the music player's effects included.
     void stop(int id);
     [[nodiscard]] bool playing(int id) const;
-    void set_volume(int id, float volume);
     // Runs `callback` from the frame loop when the sound reaches its end, while `owner` lives.
     // Never for a sound that was stopped, and never for a looping one. Replaces an earlier one.
     void on_finish(int id, Weak<Ref> owner, std::function<void()> callback);

@@ -59,11 +59,6 @@ void Button::set_picture(std::string_view picture) {
     show_state();
 }
 
-void Button::set_pressed_picture(std::string_view picture) {
-    pressed_picture_ = std::string(picture);
-    show_state();
-}
-
 void Button::set_disabled_picture(std::string_view picture) {
     disabled_picture_ = std::string(picture);
     show_state();
@@ -73,10 +68,6 @@ void Button::set_enabled(bool on) {
     enabled_ = on;
     if (!on) pressed_ = false;
     show_state();
-}
-
-void Button::set_swallow(bool swallow) {
-    if (listener_) listener_->swallow = swallow;
 }
 
 void Button::cancel_press() {

@@ -21,7 +21,6 @@ public:
 
     // The picture; the button takes its size.
     void set_picture(std::string_view picture);
-    void set_pressed_picture(std::string_view picture);
     void set_disabled_picture(std::string_view picture);
     [[nodiscard]] const std::string& picture() const { return normal_; }
     [[nodiscard]] Sprite* image() const { return image_; }
@@ -33,8 +32,6 @@ public:
     void set_pressed_zoom(float zoom) { zoom_ = zoom; }
     [[nodiscard]] float pressed_zoom() const { return zoom_; }
     [[nodiscard]] bool pressed() const { return pressed_; }
-    // Whether a touch that the button claims goes on to listeners below it.
-    void set_swallow(bool swallow);
 
     // Can a finger at this scene point press the button now?
     [[nodiscard]] bool hears(Vec2 world) const;

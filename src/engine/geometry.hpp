@@ -75,7 +75,6 @@ struct Affine {
         float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
         return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
     }
-    static constexpr Affine translate(float x, float y) { return {1, 0, 0, 1, x, y}; }
     constexpr bool operator==(const Affine&) const = default;
 };
 

@@ -161,11 +161,6 @@ void Node::schedule(std::string key, float interval, std::function<void(float)> 
     timers_.push_back(std::move(t));
 }
 
-void Node::schedule_once(std::string key, float delay_seconds, std::function<void()> fn) {
-    schedule(
-        std::move(key), 0, [fn = std::move(fn)](float) { fn(); }, 1, delay_seconds);
-}
-
 void Node::unschedule(std::string_view key) {
     std::erase_if(timers_, [key](const std::shared_ptr<Timer>& t) {
         if (t->key != key) return false;
@@ -178,11 +173,6 @@ void Node::unschedule_all() {
     for (auto& t : timers_) t->cancelled = true;
     timers_.clear();
     update_ = nullptr;
-}
-
-bool Node::scheduled(std::string_view key) const {
-    return std::any_of(timers_.begin(), timers_.end(),
-                       [key](const std::shared_ptr<Timer>& t) { return t->key == key; });
 }
 
 bool Node::has_work() const { return !actions_.empty() || !timers_.empty() || update_; }

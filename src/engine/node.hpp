@@ -118,10 +118,8 @@ public:
     // the first time after `first_delay` (negative: after one interval).
     void schedule(std::string key, float interval, std::function<void(float)> fn, int times = -1,
                   float first_delay = -1);
-    void schedule_once(std::string key, float delay, std::function<void()> fn);
     void unschedule(std::string_view key);
     void unschedule_all();
-    [[nodiscard]] bool scheduled(std::string_view key) const;
 
     // ---- Input listeners belong to a node and end with it.
     void add_listener(Ptr<Listener> listener);

@@ -90,11 +90,6 @@ Ptr<ParticleSystem> ParticleSystem::smoke() {
 
 void ParticleSystem::set_texture(std::string_view picture) { texture_ = Texture::load(picture); }
 
-void ParticleSystem::set_max_particles(int n) {
-    max_particles = std::clamp(n, 0, particle_limit);
-    if (particles_.size() > static_cast<size_t>(max_particles)) particles_.resize(max_particles);
-}
-
 void ParticleSystem::reset() {
     particles_.clear();
     elapsed_ = 0;

@@ -60,7 +60,6 @@ public:
     void set_start_color(ColorF c) { start_color = c; }
     void set_end_color(ColorF c) { end_color = c; }
     void set_auto_remove(bool on) { auto_remove = on; }
-    void set_max_particles(int n);
 
     // ---- Life.
     void reset();  // starts emitting again from nothing

@@ -41,7 +41,6 @@ void Slider::set_percent(float percent) {
 }
 
 void Slider::set_enabled(bool on) { listener_->enabled = on; }
-bool Slider::enabled() const { return listener_->enabled; }
 
 void Slider::follow(Vec2 world) {
     if (width() <= 0) return;

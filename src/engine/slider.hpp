@@ -26,7 +26,6 @@ public:
     // While the child drags, with the new percent.
     void on_change(std::function<void(float percent)> fn) { changed_ = std::move(fn); }
     void set_enabled(bool on);
-    [[nodiscard]] bool enabled() const;
 
     [[nodiscard]] Sprite* track() const { return track_; }
     [[nodiscard]] LoadingBar* progress() const { return progress_; }

@@ -82,11 +82,6 @@ void TextEntry::set_text(std::string_view text) {
     open_ = was_open;
 }
 
-void TextEntry::set_placeholder(std::string_view words) {
-    placeholder_ = std::string(words);
-    show_words();
-}
-
 void TextEntry::set_max_length(size_t max) {
     max_letters_ = max;
     if (max == 0) return;

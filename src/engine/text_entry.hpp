@@ -41,7 +41,6 @@ public:
 
     void set_text(std::string_view text);
     [[nodiscard]] const std::string& text() const { return text_; }
-    void set_placeholder(std::string_view words);
     // In letters, not bytes; 0 is no limit.
     void set_max_length(size_t letters);
     // When return closes the entry, with what was typed.

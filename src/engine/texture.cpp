@@ -11,7 +11,6 @@ namespace engine {
 namespace {
 
 void (*release_hook)(unsigned) = nullptr;
-size_t live = 0;
 
 // Path to texture, without owning: a texture lives as long as a node uses it.
 std::unordered_map<std::string, Weak<Texture>>& cache() {
@@ -21,16 +20,11 @@ std::unordered_map<std::string, Weak<Texture>>& cache() {
 
 }  // namespace
 
-Ptr<Texture> make_texture() {
-    ++live;
-    return Ptr<Texture>(new Texture());
-}
+Ptr<Texture> make_texture() { return Ptr<Texture>(new Texture()); }
 
 void set_texture_release_hook(void (*hook)(unsigned)) { release_hook = hook; }
-size_t live_texture_count() { return live; }
 
 Texture::~Texture() {
-    --live;
     if (gpu_handle && release_hook) release_hook(gpu_handle);
     if (!path_.empty()) {
         auto it = cache().find(path_);

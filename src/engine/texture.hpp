@@ -63,7 +63,4 @@ private:
 // The renderer installs this so that a texture's GPU memory goes when the texture does.
 void set_texture_release_hook(void (*hook)(unsigned handle));
 
-// How many textures are alive (for tests and the bench).
-size_t live_texture_count();
-
 }  // namespace engine

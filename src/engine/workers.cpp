@@ -110,8 +110,6 @@ Pool& pool() {
 
 }  // namespace
 
-std::size_t worker_count() { return pool().size(); }
-
 void parallel_for(std::size_t count, const std::function<void(std::size_t)>& job) {
     if (count == 0) return;
     if (count == 1 || inside_job || pool().size() == 1) {

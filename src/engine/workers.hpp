@@ -12,7 +12,4 @@ namespace engine {
 // from inside a job, it runs the inner indices on that thread.
 void parallel_for(std::size_t count, const std::function<void(std::size_t)>& job);
 
-// How many threads parallel_for uses, the caller's included.
-std::size_t worker_count();
-
 }  // namespace engine

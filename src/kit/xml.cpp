@@ -13,8 +13,6 @@ const tinyxml2::XMLElement* element(const void* node) {
 }
 }  // namespace
 
-std::string XmlElement::name() const { return exists() ? element(node_)->Name() : ""; }
-
 XmlElement XmlElement::child(std::string_view name) const {
     XmlElement out;
     if (!exists()) return out;
@@ -27,31 +25,6 @@ std::string XmlElement::attribute(std::string_view name) const {
     if (!exists()) return {};
     const char* value = element(node_)->Attribute(std::string(name).c_str());
     return value ? value : "";
-}
-
-bool XmlElement::has_attribute(std::string_view name) const {
-    return exists() && element(node_)->Attribute(std::string(name).c_str()) != nullptr;
-}
-
-std::string XmlElement::text() const {
-    const char* value = exists() ? element(node_)->GetText() : nullptr;
-    return value ? value : "";
-}
-
-XmlElement XmlElement::first_child() const {
-    XmlElement out;
-    if (!exists()) return out;
-    out.document_ = document_;
-    out.node_ = element(node_)->FirstChildElement();
-    return out;
-}
-
-XmlElement XmlElement::next_sibling() const {
-    XmlElement out;
-    if (!exists()) return out;
-    out.document_ = document_;
-    out.node_ = element(node_)->NextSiblingElement();
-    return out;
 }
 
 XmlDocument XmlDocument::open(std::string_view path) {

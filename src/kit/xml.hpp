@@ -14,16 +14,10 @@ class XmlDocument;
 class XmlElement {
 public:
     [[nodiscard]] bool exists() const { return node_ != nullptr; }
-    [[nodiscard]] std::string name() const;
     // The first child element of that name; an empty element when there is none.
     [[nodiscard]] XmlElement child(std::string_view name) const;
     // The attribute's text, empty when the element or the attribute is missing.
     [[nodiscard]] std::string attribute(std::string_view name) const;
-    [[nodiscard]] bool has_attribute(std::string_view name) const;
-    [[nodiscard]] std::string text() const;
-    // Walking the children in order: first_child() then next_sibling() until !exists().
-    [[nodiscard]] XmlElement first_child() const;
-    [[nodiscard]] XmlElement next_sibling() const;
 
 private:
     friend class XmlDocument;
