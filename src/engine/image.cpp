@@ -23,14 +23,6 @@ struct ContextDeleter {
 };
 using Context = std::unique_ptr<spng_ctx, ContextDeleter>;
 
-std::optional<std::string> read_all(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    return std::move(out).str();
-}
-
 }  // namespace
 
 Color Image::pixel(int x, int y) const {
@@ -72,14 +64,28 @@ std::optional<Image> Image::load_png(const std::filesystem::path& file) {
 
 std::vector<std::optional<Image>> Image::load_pngs(std::span<const std::filesystem::path> files) {
     const std::size_t n = files.size();
+    // Every buffer is made here, on the calling thread, and the workers only fill them: when
+    // a picture is let go its memory returns to this thread's heap, to be used again, rather
+    // than staying in the heap of whichever worker decoded it.
     std::vector<std::optional<std::string>> bytes(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        std::error_code ec;
+        auto size = std::filesystem::file_size(files[i], ec);
+        if (!ec) bytes[i].emplace(size, '\0');
+    }
+    std::vector<char> read(n, 0);
+    parallel_for(n, [&](std::size_t i) {
+        if (!bytes[i]) return;
+        std::ifstream in(files[i], std::ios::binary);
+        auto size = static_cast<std::streamsize>(bytes[i]->size());
+        read[i] = in.read(bytes[i]->data(), size) && in.gcount() == size;
+    });
     std::vector<std::optional<png::Plan>> plans(n);
     std::vector<std::optional<Image>> images(n);
-    parallel_for(n, [&](std::size_t i) {
-        bytes[i] = read_all(files[i]);
-        if (bytes[i]) plans[i] = png::plan(*bytes[i]);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (read[i]) plans[i] = png::plan(*bytes[i]);
         if (plans[i]) images[i].emplace(plans[i]->width, plans[i]->height);
-    });
+    }
 
     // Every strip of every picture is one job, so one big picture spreads over all cores too.
     std::vector<std::pair<std::size_t, std::size_t>> strips;
@@ -93,11 +99,11 @@ std::vector<std::optional<Image>> Image::load_pngs(std::span<const std::filesyst
     });
 
     // What the own reader does not take, or could not read, goes to the general decoder,
-    // which also judges whether the file is damaged.
-    parallel_for(n, [&](std::size_t i) {
-        if (plans[i] && !failed[i]) return;
-        images[i] = bytes[i] ? decode_png(bytes[i]->data(), bytes[i]->size()) : std::nullopt;
-    });
+    // which also judges whether the file is damaged. Such files are few: one at a time.
+    for (std::size_t i = 0; i < n; ++i) {
+        if (plans[i] && !failed[i]) continue;
+        images[i] = read[i] ? decode_png(bytes[i]->data(), bytes[i]->size()) : std::nullopt;
+    }
     return images;
 }
 

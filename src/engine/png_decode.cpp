@@ -90,7 +90,7 @@ std::optional<Plan> plan(const std::string& bytes) {
             p.channels = colour == 6 ? 4 : 3;
             header = true;
         } else if (is("IDAT")) {
-            p.stream.append(reinterpret_cast<const char*>(body), length);
+            p.add_data(bytes, static_cast<std::size_t>(body - data), length);
         } else if (is("lrST")) {
             if (length < 4 || length % 4) return std::nullopt;
             for (std::uint32_t k = 0; k < length; k += 4) listed.push_back(big_endian(body + k));
@@ -103,7 +103,7 @@ std::optional<Plan> plan(const std::string& bytes) {
         }
         at += 12 + static_cast<std::size_t>(length);
     }
-    if (!header || !ended || p.stream.size() < 2) return std::nullopt;
+    if (!header || !ended || p.stream().size() < 2) return std::nullopt;
 
     // The zlib header's two bytes come before the first strip's data.
     p.starts.push_back(2);
@@ -113,7 +113,7 @@ std::optional<Plan> plan(const std::string& bytes) {
         std::size_t count = rows > 0 ? static_cast<std::size_t>((p.height + rows - 1) / rows) : 0;
         bool sound = count == listed.size();
         for (std::size_t k = 1; sound && k < listed.size(); ++k)
-            sound = listed[k] > p.starts.back() && listed[k] < p.stream.size();
+            sound = listed[k] > p.starts.back() && listed[k] < p.stream().size();
         if (sound) {
             p.rows_per_strip = rows;
             for (std::size_t k = 1; k < listed.size(); ++k) p.starts.push_back(listed[k]);
@@ -129,47 +129,53 @@ bool decode_strip(const Plan& p, std::size_t index, Image& image) {
     const int first = static_cast<int>(index) * p.rows_per_strip;
     const int rows = std::min(p.rows_per_strip, p.height - first);
     if (rows <= 0) return false;
-    std::vector<unsigned char> filtered(stride * rows);
 
     // Each strip after the first starts on a full flush: raw deflate with nothing before it.
+    const std::string_view stream = p.stream();
     std::size_t begin = p.starts[index];
-    std::size_t end = index + 1 < p.starts.size() ? p.starts[index + 1] : p.stream.size();
+    std::size_t end = index + 1 < p.starts.size() ? p.starts[index + 1] : stream.size();
     z_stream z{};
     if (inflateInit2(&z, -MAX_WBITS) != Z_OK) return false;
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(p.stream.data() + begin));
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(stream.data() + begin));
     z.avail_in = static_cast<uInt>(end - begin);
-    z.next_out = filtered.data();
-    z.avail_out = static_cast<uInt>(filtered.size());
-    int status = inflate(&z, Z_SYNC_FLUSH);
-    bool whole = z.avail_out == 0 && (status == Z_OK || status == Z_STREAM_END);
-    inflateEnd(&z);
-    if (!whole) return false;
 
-    // A strip's first row cannot lean on the row above, which another thread is decoding;
-    // the very first row leans on zeros.
-    std::vector<unsigned char> zeros(index == 0 ? row_bytes : 0, 0);
-    const unsigned char* above = zeros.data();
+    // Row by row through two rows' room, this one and the one above: a worker thread holds no
+    // big buffer of its own. The very first row leans on zeros above it; a later strip's first
+    // row cannot lean on the row above, which another thread is decoding.
+    std::vector<unsigned char> room(2 * stride, 0);
+    unsigned char* row = room.data();
+    unsigned char* above = room.data() + stride;
     auto* out = image.rgba.data() + static_cast<std::size_t>(first) * p.width * 4;
-    for (int r = 0; r < rows; ++r) {
-        unsigned char* row = filtered.data() + r * stride;
-        unsigned char filter = row[0];
-        if (r == 0 && index > 0 && filter != none && filter != sub) return false;
-        if (!unfilter(filter, row + 1, above, row_bytes, bpp)) return false;
-        above = row + 1;
+    bool whole = true;
+    for (int r = 0; r < rows && whole; ++r) {
+        z.next_out = row;
+        z.avail_out = static_cast<uInt>(stride);
+        while (whole && z.avail_out > 0) {
+            int status = inflate(&z, Z_SYNC_FLUSH);
+            whole = status == Z_OK || (status == Z_STREAM_END && z.avail_out == 0);
+        }
+        const unsigned char filter = row[0];
+        if (!whole || (r == 0 && index > 0 && filter != none && filter != sub) ||
+            !unfilter(filter, row + 1, above + 1, row_bytes, bpp)) {
+            whole = false;
+            break;
+        }
         if (bpp == 4) {
             std::memcpy(out, row + 1, row_bytes);
             out += row_bytes;
         } else {
-            const unsigned char* s = row + 1;
-            for (int x = 0; x < p.width; ++x, s += 3, out += 4) {
-                out[0] = s[0];
-                out[1] = s[1];
-                out[2] = s[2];
+            const unsigned char* from = row + 1;
+            for (int x = 0; x < p.width; ++x, from += 3, out += 4) {
+                out[0] = from[0];
+                out[1] = from[1];
+                out[2] = from[2];
                 out[3] = 255;
             }
         }
+        std::swap(row, above);
     }
-    return true;
+    inflateEnd(&z);
+    return whole;
 }
 
 }  // namespace engine::png

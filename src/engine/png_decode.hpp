@@ -9,19 +9,38 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/image.hpp"
 
 namespace engine::png {
 
-// The work for one file, from its bytes: empty when this reader does not take the file.
+// The work for one file, from its bytes, which must outlive it: empty when this reader does
+// not take the file.
 struct Plan {
     int width = 0, height = 0, channels = 0;
-    std::string stream;               // the IDAT chunks joined: one zlib stream
-    std::vector<std::size_t> starts;  // where each strip's deflate data begins in `stream`
+    std::vector<std::size_t> starts;  // where each strip's deflate data begins in `stream()`
     int rows_per_strip = 0;
     [[nodiscard]] std::size_t strips() const { return starts.size(); }
+
+    // The IDAT chunks' data as one zlib stream: the file's own bytes when it has one such
+    // chunk (the plan then lives no longer than they), else a copy joining them.
+    [[nodiscard]] std::string_view stream() const { return joined_.empty() ? single_ : joined_; }
+    void add_data(const std::string& file, std::size_t at, std::size_t length) {
+        std::string_view data(file.data() + at, length);
+        if (chunks_++ == 0) {
+            single_ = data;
+            return;
+        }
+        if (chunks_ == 2) joined_ = single_;
+        joined_ += data;
+    }
+
+private:
+    std::string_view single_;
+    std::string joined_;
+    int chunks_ = 0;
 };
 std::optional<Plan> plan(const std::string& bytes);
 

@@ -4,9 +4,6 @@
 #include <SDL.h>
 
 #include <cstring>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "engine/canvas.hpp"
 #include "engine/stage.hpp"
@@ -22,12 +19,6 @@ struct Window::Native {
 };
 
 std::unique_ptr<Window> Window::open(const Options& options, std::string* error) {
-#ifdef __GLIBC__
-    // Pictures are decoded on several threads, each with its own heap. Big buffers mapped and
-    // unmapped whole go back to the system when a picture is let go, instead of staying behind
-    // in whichever heap decoded it; glibc would otherwise raise this threshold as it goes.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
     if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (error)
