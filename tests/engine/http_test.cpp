@@ -3,11 +3,13 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <memory>
 
 #include <atomic>
 #include <chrono>
@@ -79,11 +81,11 @@ protected:
              {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) {
             ::unsetenv(name);
         }
-        server_ = new LoopbackServer();
+        server_ = std::make_unique<LoopbackServer>();
     }
     static void TearDownTestSuite() {
         http().cancel_all();
-        delete server_;
+        server_.reset();
     }
     void TearDown() override { http().cancel_all(); }
 
@@ -118,17 +120,17 @@ protected:
     static int free_port() {
         int fd = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address = LoopbackServer::loopback(0);
-        ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
         socklen_t size = sizeof address;
         ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
         ::close(fd);
         return ntohs(address.sin_port);
     }
 
-    static LoopbackServer* server_;
+    static std::unique_ptr<LoopbackServer> server_;
 };
 
-LoopbackServer* HttpTest::server_ = nullptr;
+std::unique_ptr<LoopbackServer> HttpTest::server_;
 
 TEST_F(HttpTest, GetReportsStatusAndBody) {
     struct Case {

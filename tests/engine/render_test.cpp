@@ -1,6 +1,8 @@
 // Pixel checks through real GL, drawn offscreen: draw order, alpha clipping, render targets.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,8 +25,7 @@ namespace {
 class Render : public ::testing::Test, public test::StageFixture {
 protected:
     static void SetUpTestSuite() {
-        window =
-            Window::open({.width = 320, .height = 180, .offscreen = true}, &open_error).release();
+        window = Window::open({.width = 320, .height = 180, .offscreen = true}, &open_error);
         folder = std::filesystem::temp_directory_path() / "lirasena-render-test";
         std::filesystem::create_directories(folder);
         files().add_search_path(folder);
@@ -34,10 +35,7 @@ protected:
             for (int x = 0; x < 50; ++x) half.set_pixel(x, y, {255, 0, 0, 255});
         ASSERT_TRUE(half.save_png(folder / "half.png"));
     }
-    static void TearDownTestSuite() {
-        delete window;
-        window = nullptr;
-    }
+    static void TearDownTestSuite() { window.reset(); }
     void SetUp() override {
         ASSERT_NE(window, nullptr) << "no offscreen GL: " << open_error;
         stage().set_screen_size(320, 180);
@@ -53,7 +51,7 @@ protected:
         return shot.pixel(static_cast<int>((p.x - v.left()) * k),
                           static_cast<int>((v.top() - p.y) * k));
     }
-    static inline Window* window = nullptr;
+    static inline std::unique_ptr<Window> window;
     static inline std::string open_error;
     static inline std::filesystem::path folder;
 };

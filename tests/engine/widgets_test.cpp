@@ -1,6 +1,8 @@
 // Widgets driven as a child drives them: real touches on the stage, on the 60 Hz clock.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <filesystem>
 
 #include "engine/button.hpp"
@@ -451,12 +453,9 @@ protected:
     static void SetUpTestSuite() {
         Widgets::SetUpTestSuite();
         std::string error;
-        window = Window::open({.width = 320, .height = 180, .offscreen = true}, &error).release();
+        window = Window::open({.width = 320, .height = 180, .offscreen = true}, &error);
     }
-    static void TearDownTestSuite() {
-        delete window;
-        window = nullptr;
-    }
+    static void TearDownTestSuite() { window.reset(); }
     void SetUp() override {
         if (!window) GTEST_SKIP() << "no offscreen GL here";
         stage().set_screen_size(320, 180);
@@ -467,7 +466,7 @@ protected:
         return shot.pixel(static_cast<int>((p.x - v.left()) * k),
                           static_cast<int>((v.top() - p.y) * k));
     }
-    static inline Window* window = nullptr;
+    static inline std::unique_ptr<Window> window;
 };
 
 TEST_F(WidgetPixels, NestedViewsShowOnlyInsideBothBoxes) {

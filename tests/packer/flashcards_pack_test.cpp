@@ -37,9 +37,10 @@ TEST(FlashcardPack, EveryCardHasItsPictureNameVoiceAndLetters) {
         for (size_t i = 0; i < topic->names.size(); ++i) {
             const std::string n = std::to_string(i), png = n + ".png";
             const std::string picture = folder + "/belajar/objek/" + png;
-            for (auto& path : {picture, folder + "/belajar/name/" + png,
-                               "sfx/voice/" + folder + "/" + (n + ".mp3")})
-                EXPECT_TRUE(d.has(path)) << path;
+            std::string name = folder, voice = "sfx/voice/";
+            name.append("/belajar/name/").append(png);
+            voice.append(folder).append("/").append(n).append(".mp3");
+            for (auto& path : {picture, name, voice}) EXPECT_TRUE(d.has(path)) << path;
             if (d.has(picture)) {
                 EXPECT_TRUE(pictures.insert(d.jobs.at(picture).make.params).second)
                     << folder << " word " << i << " shares its picture";

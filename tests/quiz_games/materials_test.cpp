@@ -36,8 +36,11 @@ TEST_F(Materials, EveryEntryOfEveryTableIsInThePack) {
     }
     for (const auto& w : catalog::spelling_words) {
         const std::string n = std::to_string(w.item), folder(w.folder);
-        expect_in_pack(folder + "/belajar/objek/" + n + ".png");
-        expect_in_pack("sfx/voice/" + folder + "/" + n + ".mp3");
+        std::string picture = folder, voice = "sfx/voice/";
+        picture.append("/belajar/objek/").append(n).append(".png");
+        voice.append(folder).append("/").append(n).append(".mp3");
+        expect_in_pack(picture);
+        expect_in_pack(voice);
     }
     for (int s = 0; s < static_cast<int>(quiz_games::subjects.size()); ++s)
         for (int n = 0; n <= quiz_games::subjects[s].max_picture; ++n) {
