@@ -36,8 +36,8 @@ TEST(FlashcardPack, EveryCardHasItsPictureNameVoiceAndLetters) {
         std::set<std::string> pictures;
         for (size_t i = 0; i < topic->names.size(); ++i) {
             const std::string n = std::to_string(i), png = n + ".png";
-            const std::string picture = folder + "/belajar/objek/" + png;
-            std::string name = folder, voice = "sfx/voice/";
+            std::string picture = folder, name = folder, voice = "sfx/voice/";
+            picture.append("/belajar/objek/").append(png);
             name.append("/belajar/name/").append(png);
             voice.append(folder).append("/").append(n).append(".mp3");
             for (auto& path : {picture, name, voice}) EXPECT_TRUE(d.has(path)) << path;
