@@ -108,6 +108,16 @@ private:
 
 }  // namespace
 
+// Half-made files of an earlier or this run. A file that vanishes while the folder is
+// being cleared (another run on the same folder) is no fault of this one.
+void clear_partial(const fs::path& out) {
+    std::error_code ec;
+    fs::remove_all(out / ".partial", ec);
+    if (ec)
+        std::fprintf(stderr, "lirasena-pack: could not clear %s: %s\n", (out / ".partial").c_str(),
+                     ec.message().c_str());
+}
+
 class Runner {
 public:
     Runner(const Pack& pack, const RunOptions& options) : pack_(pack), options_(options) {}
@@ -119,9 +129,9 @@ public:
         manifest_file_ = out.parent_path() / (out.filename().string() + ".manifest");
         old_.load(manifest_file_);
         plan();
-        fs::remove_all(out / ".partial");
+        clear_partial(out);
         work();
-        fs::remove_all(out / ".partial");
+        clear_partial(out);
         if (!g_stop) remove_stale();
         finish();
         return stats_;
