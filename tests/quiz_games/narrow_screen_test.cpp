@@ -9,6 +9,7 @@
 
 #include "engine/inspect.hpp"
 #include "engine/stage.hpp"
+#include "quiz_support.hpp"
 #include "support/app_fixture.hpp"
 
 namespace {
@@ -21,7 +22,7 @@ struct Layout {
     std::vector<std::string> apart;  // whole, and none overlaps one of another picture
 };
 
-class NarrowScreen : public test::AppTest {};
+class NarrowScreen : public test::QuizTest {};
 
 TEST_F(NarrowScreen, BarsBoardsAndSlotsFitAndStayApart) {
     const std::string coins = "game/ui/bar_coin.png", back = "multi_tombol/b_back.png",
@@ -95,13 +96,7 @@ TEST_F(NarrowScreen, MatchedWordPlatesStayOnScreen) {
             ASSERT_EQ(plates.size(), 2u);
             const engine::Vec2 from = plates[static_cast<size_t>(plate)].centre(),
                                to = box.centre();
-            engine::stage().touch_began(0, from);
-            wait(1.0 / 60);
-            engine::stage().touch_moved(0, (from + to) / 2);
-            wait(1.0 / 60);
-            engine::stage().touch_moved(0, to);
-            wait(1.0 / 60);
-            engine::stage().touch_ended(0, to);
+            drag(from, to);
             wait(1.2);
         }
     EXPECT_TRUE(traced("log", "jawaban_1_benar") && traced("log", "jawaban_2__benar"));
