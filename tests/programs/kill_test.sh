@@ -34,6 +34,20 @@ verify() {
     ! grep -q damaged "$work/err2" || fail "the store was set aside as damaged"
     return $rc
 }
+# The last value of KEY the killed run confirmed, into the variable VAR (kept when it printed none).
+keep_last() {
+    local last
+    last=$(last_value "$work/out" "$1")
+    [ -z "$last" ] || printf -v "$2" '%s' "$last"
+}
+# KEY as the store holds it after the kill, into the variable VAR; a fault unless a number
+# (WHAT names it in the message).
+read_count() {
+    printf 'get %s\n' "$1" >"$work/check"
+    verify || return 1
+    printf -v "$2" '%s' "$(cut -f4 "$work/checked")"
+    [[ "${!2}" =~ ^[0-9]+$ ]] || { fail "$3 reads '${!2}'"; return 1; }
+}
 
 # ---- Earning on the hub: each time the name box closes on the code name, 100 coins are added.
 coins=0
@@ -47,17 +61,10 @@ script_earning() {
         echo "get coin"
     done
 }
-confirmed_earning() {
-    local last
-    last=$(last_value "$work/out" coin)
-    [ -z "$last" ] || coins=$last
-}
+confirmed_earning() { keep_last coin coins; }
 check_earning() {
-    printf 'get coin\n' >"$work/check"
-    verify || return
     local now
-    now=$(cut -f4 "$work/checked")
-    [[ "$now" =~ ^[0-9]+$ ]] || { fail "coin reads '$now'"; return; }
+    read_count coin now "coin" || return
     [ "$now" -ge "$coins" ] || fail "confirmed $coins coins, the store has $now"
     [ $((now % 100)) -eq 0 ] || fail "coins $now are no sum of earnings"
     coins=$now
@@ -158,17 +165,10 @@ script_drawing() {
         echo "get last_save_image_draw_gallery"
     done
 }
-confirmed_drawing() {
-    local last
-    last=$(last_value "$work/out" last_save_image_draw_gallery)
-    [ -z "$last" ] || drawings=$last
-}
+confirmed_drawing() { keep_last last_save_image_draw_gallery drawings; }
 check_drawing() {
-    printf 'get last_save_image_draw_gallery\n' >"$work/check"
-    verify || return
     local counted
-    counted=$(cut -f4 "$work/checked")
-    [[ "$counted" =~ ^[0-9]+$ ]] || { fail "the gallery's count reads '$counted'"; return; }
+    read_count last_save_image_draw_gallery counted "the gallery's count" || return
     [ "$counted" -ge "$drawings" ] || fail "confirmed $drawings drawings, the gallery counts $counted"
     # Every confirmed drawing is there; every picture written since the last check decodes,
     # and a confirmed one has the size it was saved at.
