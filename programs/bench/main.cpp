@@ -2,10 +2,15 @@
 // virtual 60 Hz clock with a real (offscreen, software) GL context, and prints the table:
 // opening a scene up to its first drawn frame, updating and batching a frame, a whole frame
 // with drawing, the program's first frame beside a bare window's, and resident memory at the
-// hub and across two tours of every scene.
+// hub and across three tours of every scene.
 #include <SDL.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdlib>  // defines __GLIBC__ where the C library is glibc
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -19,6 +24,7 @@
 #include "app/app.hpp"
 #include "engine/canvas.hpp"
 #include "engine/files.hpp"
+#include "engine/heap.hpp"
 #include "engine/http.hpp"
 #include "engine/log.hpp"
 #include "engine/platform.hpp"
@@ -50,6 +56,19 @@ double resident_mb() {
     while (std::getline(status, line))
         if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024;
     return 0;
+}
+
+// The heap's own count, where the C library keeps one: what is in use and what it holds free.
+std::string heap_figures() {
+#if defined(__GLIBC__)
+    struct mallinfo2 m = mallinfo2();
+    char text[96];
+    std::snprintf(text, sizeof text, " (heap: %zu MB in use, %zu MB held free)",
+                  (m.uordblks + m.hblkhd) >> 20, m.fordblks >> 20);
+    return text;
+#else
+    return "";
+#endif
 }
 
 // Waits until the GL driver has really drawn what it was given.
@@ -217,6 +236,7 @@ bool reach_hub(Window& window) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::settle_heap_for_pictures();  // as the app does
     // The app's own log stays out of the table; a missing resource is counted.
     set_trace_sink([](std::string_view kind, std::string_view text) {
         if (kind != "missing") return;
@@ -255,9 +275,13 @@ int main(int argc, char** argv) {
 
     std::vector<SceneFigures> table;
     for (const app::SceneClass& c : app::scene_classes()) table.push_back(measure(c, *window));
-    double after_first_tour = resident_mb();
-    for (const app::SceneClass& c : app::scene_classes()) measure(c, *window);
-    double after_second_tour = resident_mb();
+    // Resident memory after each tour; a third shows whether the second's growth goes on.
+    std::vector<std::pair<double, std::string>> tours;
+    for (int tour = 0; tour < 3; ++tour) {
+        if (tour > 0)
+            for (const app::SceneClass& c : app::scene_classes()) measure(c, *window);
+        tours.emplace_back(resident_mb(), heap_figures());
+    }
     stage().end();
 
     std::printf("%-24s %9s %14s %14s %14s %14s\n", "scene", "open ms", "update mean", "update max",
@@ -307,9 +331,14 @@ int main(int argc, char** argv) {
                 bare_ms, bare_ms > 0 ? app_ms / bare_ms : 0);
     std::printf("resident: %.0f MB at the hub; %.0f MB before the window, the GL context %.0f MB\n",
                 at_hub, before_gl, with_gl - before_gl);
-    std::printf("resident after the first tour %.0f MB, after the second %.0f MB (%+.1f %%)\n",
-                after_first_tour, after_second_tour,
-                100 * (after_second_tour - after_first_tour) / after_first_tour);
+    const char* ordinal[] = {"first", "second", "third"};
+    for (std::size_t i = 0; i < tours.size(); ++i) {
+        std::printf("resident after the %s tour %.0f MB", ordinal[i], tours[i].first);
+        if (i > 0)
+            std::printf(" (%+.1f %% on the first)",
+                        100 * (tours[i].first - tours[0].first) / tours[0].first);
+        std::printf("%s\n", tours[i].second.c_str());
+    }
     std::printf("missing resources: %d\n", missing_lines);
     shell::set_host(nullptr);
     std::error_code ec;

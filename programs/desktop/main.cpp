@@ -10,6 +10,7 @@
 #include "app/delegate.hpp"
 #include "engine/audio.hpp"
 #include "engine/files.hpp"
+#include "engine/heap.hpp"
 #include "engine/log.hpp"
 #include "engine/platform.hpp"
 #include "engine/random.hpp"
@@ -52,6 +53,7 @@ fs::path find_resources() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::settle_heap_for_pictures();
     Window::Options options;
     fs::path data = default_data();
     for (int i = 1; i < argc; ++i) {

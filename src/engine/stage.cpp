@@ -216,6 +216,12 @@ void Stage::touch_cancelled(int id) {
     }
 }
 
+void Stage::cancel_touches() {
+    std::vector<int> down;
+    for (const auto& [id, touch] : touches_) down.push_back(id);
+    for (int id : down) touch_cancelled(id);
+}
+
 void Stage::hand_over(int touch_id, Listener* from, Listener* to) {
     auto it = claims_.find(touch_id);
     if (it == claims_.end()) return;

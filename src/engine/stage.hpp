@@ -87,6 +87,8 @@ public:
     void touch_moved(int id, Vec2 at);
     void touch_ended(int id, Vec2 at);
     void touch_cancelled(int id);
+    // Every finger down is cancelled: the window lost the input under them.
+    void cancel_touches();
     void key_pressed(Key key);
     void key_released(Key key);
     // Gives a claimed touch to another listener (a scroll view taking over a button's press).

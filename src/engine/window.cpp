@@ -83,6 +83,11 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void Window::lose_touches() {
+    mouse_down_ = false;
+    stage().cancel_touches();
+}
+
 bool Window::pump() {
     SDL_Event e;
     bool open = true;
@@ -107,6 +112,11 @@ bool Window::pump() {
                     disturbed_ = true;
                 } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                     minimised_ = true;
+                    lose_touches();
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    // The release of a finger or the button down now goes elsewhere: a press
+                    // left standing would click on the next touch anywhere.
+                    lose_touches();
                 } else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
                            e.window.event == SDL_WINDOWEVENT_SHOWN) {
                     minimised_ = false;

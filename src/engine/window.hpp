@@ -51,6 +51,8 @@ public:
 
 private:
     Window() = default;
+    // Cancels the touches down when the window stops hearing them.
+    void lose_touches();
     struct Native;
     std::unique_ptr<Native> native_;
     std::unique_ptr<Renderer> renderer_;

@@ -1,4 +1,5 @@
 // Pixel checks through real GL, drawn offscreen: draw order, alpha clipping, render targets.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include <functional>
 
 #include "engine/action.hpp"
+#include "engine/button.hpp"
 #include "engine/canvas.hpp"
 #include "engine/clipping.hpp"
 #include "engine/files.hpp"
@@ -363,6 +365,45 @@ TEST_F(Render, FramesShownOneAfterAnotherDoNotPileUp) {
 
 namespace engine {
 namespace {
+
+TEST_F(Render, ThePressUnderTheMouseIsCancelledWhenTheWindowLosesFocus) {
+    auto scene = Scene::create();
+    auto b = Button::create("half.png");
+    b->set_position(stage().visible_area().centre());
+    int clicks = 0;
+    b->on_click([&clicks] { ++clicks; });
+    scene->add(b);
+    stage().run(scene);
+    stage().step(0);
+    auto push = [](Uint32 type, Uint8 window_event = 0) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_WINDOWEVENT) {
+            e.window.event = window_event;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = 160;  // the middle of the 320 x 180 window
+            e.button.y = 90;
+        }
+        SDL_PushEvent(&e);
+        window->pump();
+        stage().step(test::frame);
+    };
+    push(SDL_MOUSEBUTTONDOWN);
+    push(SDL_MOUSEBUTTONUP);
+    ASSERT_EQ(clicks, 1) << "a click with the focus";
+
+    for (Uint8 lost : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
+        push(SDL_MOUSEBUTTONDOWN);
+        EXPECT_TRUE(b->pressed());
+        push(SDL_WINDOWEVENT, lost);
+        EXPECT_FALSE(b->pressed()) << static_cast<int>(lost);
+        push(SDL_MOUSEBUTTONUP);  // the release came back after all
+        EXPECT_EQ(clicks, 1) << static_cast<int>(lost);
+    }
+    push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED);
+    EXPECT_FALSE(window->minimised());
+}
 
 TEST_F(Render, AStillScreenIsNotDrawnAgain) {
     auto scene = Scene::create();
