@@ -89,13 +89,13 @@ std::vector<Piece> pieces() {
     // foot and the face over its top, so that only a glowing neck shows its whole shape.
     p.push_back({3,
                  "M" + xy(150, 241) + " Q" + xy(165, 235) + " " + xy(180, 241) + " Q" +
-                     xy(178, 226) + " " + xy(187, 218) + " Q" + xy(165, 203) + " " +
-                     xy(143, 218) + " Q" + xy(152, 226) + " " + xy(150, 241) + " Z",
+                     xy(178, 226) + " " + xy(187, 218) + " Q" + xy(165, 203) + " " + xy(143, 218) +
+                     " Q" + xy(152, 226) + " " + xy(150, 241) + " Z",
                  skin});
     p.push_back({3,
                  "M" + xy(150, 241) + " Q" + xy(165, 235) + " " + xy(180, 241) + " Q" +
-                     xy(179, 233) + " " + xy(178, 230) + " Q" + xy(165, 224) + " " +
-                     xy(152, 230) + " Q" + xy(151, 233) + " " + xy(150, 241) + " Z",
+                     xy(179, 233) + " " + xy(178, 230) + " Q" + xy(165, 224) + " " + xy(152, 230) +
+                     " Q" + xy(151, 233) + " " + xy(150, 241) + " Z",
                  skin_shade});
     p.push_back({kNone,
                  "M" + xy(146, 220) + " Q" + xy(165, 206) + " " + xy(184, 220) + " L" +

@@ -15,8 +15,8 @@
 #include "engine/inspect.hpp"
 #include "engine/random.hpp"
 #include "engine/stage.hpp"
-#include "engine/texture.hpp"
 #include "engine/store.hpp"
+#include "engine/texture.hpp"
 #include "shell/globals.hpp"
 #include "shell/wallet.hpp"
 
