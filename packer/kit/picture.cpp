@@ -17,6 +17,7 @@ std::string Layer::describe() const {
     for (auto& [from, to] : recolour)
         d += "|" + from + ">" + std::to_string(to.r) + "," + std::to_string(to.g) + "," +
              std::to_string(to.b);
+    for (const auto& id : hide) d += "|-" + id;
     return d;
 }
 
@@ -35,6 +36,12 @@ void Layer::draw(cairo_t* cr) const {
         for (size_t at = document.find(from); at != std::string::npos;
              at = document.find(from, at + 7))
             document.replace(at, from.size(), hex);
+    }
+    for (const auto& id : hide) {
+        const std::string mark = "id=\"" + id + "\"";
+        const size_t at = document.find(mark);
+        if (at == std::string::npos) throw Error(what + " has no element " + id);
+        document.insert(at + mark.size(), " display=\"none\"");
     }
     cairo_save(cr);
     double cx = box.x + box.w / 2, cy = box.y + box.h / 2;

@@ -23,6 +23,8 @@ struct Layer {
     // Colours of our own SVG replaced before drawing ("#e53935" by a costume colour), so that
     // one drawing serves many colourings.
     std::vector<std::pair<std::string, Rgb>> recolour;
+    // Elements of our own SVG left out, by id ("sun"), where a scene shows its own instead.
+    std::vector<std::string> hide;
 
     std::string describe() const;
     Source source() const;

@@ -84,10 +84,18 @@ std::vector<Piece> pieces() {
     }
     p.push_back({12, line({{238, 146}, {232, 136}}), skin, 8});  // the thumb
     p.push_back({kNone, line({{94, 146}, {100, 136}}), skin, 8});
-    // The neck, then the shirt over its foot.
+    // The neck: its top follows the jaw, its sides curve in and flare into the shoulders, its
+    // foot follows the collar; the chin's shadow lies across its top. The shirt goes over its
+    // foot and the face over its top, so that only a glowing neck shows its whole shape.
     p.push_back({3,
-                 "M" + xy(147, 246) + " L" + xy(183, 246) + " L" + xy(183, 210) + " L" +
-                     xy(147, 210) + " Z",
+                 "M" + xy(150, 241) + " Q" + xy(165, 235) + " " + xy(180, 241) + " Q" +
+                     xy(178, 226) + " " + xy(187, 218) + " Q" + xy(165, 203) + " " + xy(143, 218) +
+                     " Q" + xy(152, 226) + " " + xy(150, 241) + " Z",
+                 skin});
+    p.push_back({3,
+                 "M" + xy(150, 241) + " Q" + xy(165, 235) + " " + xy(180, 241) + " Q" +
+                     xy(179, 233) + " " + xy(178, 230) + " Q" + xy(165, 224) + " " + xy(152, 230) +
+                     " Q" + xy(151, 233) + " " + xy(150, 241) + " Z",
                  skin_shade});
     p.push_back({kNone,
                  "M" + xy(146, 220) + " Q" + xy(165, 206) + " " + xy(184, 220) + " L" +
@@ -332,11 +340,13 @@ PACK_RECIPE(flashcards_tubuh) {
                  badge(name, group_colours[g], label_width(name), kLabelHeight));
     }
     pack.add(folder + "char.png", drawn(svg_document(figure(), kWidth, kHeight), kWidth, kHeight));
+    // The diagram's panel: the child stands in its middle with room above the brow's label
+    // and below the toes' label, so that no label hangs over its edge.
     pack.add(folder + "bar/bar.png",
-             drawn(svg_document("<rect width='1240' height='480' rx='44' fill='#c7772b'/>"
-                                "<rect width='1240' height='466' rx='44' fill='#fff3d9'/>",
-                                1240, 480),
-                   1240, 480));
+             drawn(svg_document("<rect width='1240' height='540' rx='44' fill='#c7772b'/>"
+                                "<rect width='1240' height='526' rx='44' fill='#fff3d9'/>",
+                                1240, 540),
+                   1240, 540));
     for (int t = 0; t < 4; ++t) {
         pack.add(folder + "bar/b_" + std::to_string(t) + ".png", tab(t, false));
         pack.add(folder + "bar/" + std::to_string(t) + ".png", tab(t, true));

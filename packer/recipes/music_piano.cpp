@@ -394,16 +394,21 @@ Make notice(const std::string& icon, const std::string& text, int width, int hei
 
 PACK_RECIPE(music_piano) {
     // Rooms, bodies and their thumbnails in the skin picker.
-    // Their pictures stand where the top row of buttons and the piano leave the wall bare.
+    // Their pictures stand where the top row of buttons and the piano leave the wall bare on
+    // every screen. A 4:3 screen shows the middle 1364 of the 2300 (468 to 1832), a 20:9 one the
+    // rows from 149 to 874, where the piano reaches down to 755: things on the floor stand low
+    // and small enough for the strip under it; things on the wall hang in the strips beside the
+    // piano that wide screens show (345 to 468 and 1832 to 1955), wholly past a 4:3 screen's
+    // edges. The music room is the drum kit's too: its guitar stands clear of the drums.
     const std::array<Make, 3> rooms{room({236, 226, 250}, {196, 150, 110},
-                                         {icon_layer("noto:framed-picture", {1790, 420, 160, 160}),
-                                          icon_layer("noto:potted-plant", {1700, 680, 200, 200})}),
+                                         {icon_layer("noto:framed-picture", {1840, 420, 110, 110}),
+                                          icon_layer("noto:potted-plant", {1720, 755, 105, 105})}),
                                     room({206, 234, 252}, {170, 200, 120},
-                                         {icon_layer("noto:window", {1560, 140, 260, 260}),
-                                          icon_layer("noto:teddy-bear", {460, 700, 180, 180})}),
+                                         {icon_layer("noto:window", {350, 300, 110, 110}),
+                                          icon_layer("noto:teddy-bear", {490, 760, 100, 100})}),
                                     room({255, 238, 214}, {214, 170, 120},
-                                         {icon_layer("noto:musical-score", {500, 150, 220, 220}),
-                                          icon_layer("noto:guitar", {1720, 620, 240, 240})})};
+                                         {icon_layer("noto:musical-score", {350, 330, 110, 110}),
+                                          icon_layer("noto:guitar", {1680, 710, 150, 150})})};
     const std::array<Rgb, 3> bodies{palette::lagu, palette::bermain, palette::belajar};
     for (int u = 0; u < 3; ++u) {
         pack.add("asset_piano/bg/" + std::to_string(u) + ".png", rooms[u]);

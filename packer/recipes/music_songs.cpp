@@ -208,13 +208,13 @@ Make word_picture(const std::string& text, Rgb colour, double size) {
 
 Stage bangun_pagi() {
     Stage st{"lagu_anak/file_anim/bangun_pagi/", {1610, 1023, kFps}};
-    // The morning sky without its own sun (it takes the sky's colour there): the one with a
-    // face shines in it instead, below the lyric line.
+    // The morning sky without its own sun, glow and gleam: the one with a face shines in it
+    // instead, below the lyric line.
     Layer sky = svg_layer("look/bg_mengenal.svg", {0, 0, kBackW, kBackH});
-    sky.recolour = {{"#ffc93c", {255, 223, 181}}};
+    sky.hide = {"sun"};
     st.backdrop("bg", picture(int(kBackW), int(kBackH),
-                              {sky, icon_layer("noto:house-with-garden", {200, 420, 330, 330}),
-                               icon_layer("noto:deciduous-tree", {1850, 380, 330, 330})}));
+                              {sky, icon_layer("noto:house-with-garden", {475, 430, 260, 260}),
+                               icon_layer("noto:deciduous-tree", {1545, 470, 280, 280})}));
     st.icon("sun", "noto:sun-with-face", {1300, 640}, 200);
     st.icon("clock", "noto:alarm-clock", {480, 300}, 190);
     st.icon("child", "noto:child", {805, 330}, 300);

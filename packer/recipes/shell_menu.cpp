@@ -1,5 +1,7 @@
-// The menu page: its five backgrounds, the title bar with its home button, the page arrows
-// and dots, and the 86 topic tiles, each in its category's colour with a picture of its topic.
+// The menu page: its five backgrounds with two things of each category for its corners, the title
+// bar with its home button, the page arrows and dots, and the 86 topic tiles, each in its
+// category's colour with a picture of its topic.
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -306,38 +308,32 @@ void tiles(Pack& pack) {
                      tile(c.tiles[i], c.colour));
 }
 
-// The look's category backgrounds, with a few things of the category at the far sides, where
-// the tiles leave room.
+// The look's category backgrounds, and a few things of each category apart: the menu page sets
+// them in the corners that its tiles leave free, which lie elsewhere on each shape of screen, so
+// no one place in the background would keep them whole and clear of the tiles on all of them.
+// They are drawn at the largest size the page gives them.
 void backgrounds(Pack& pack) {
-    struct Side {
-        const char* icon;
-        double x, y, side;
-    };
     struct Bg {
         const char* path;
         const char* category;
-        std::vector<Side> sides;
+        std::array<std::pair<const char*, int>, 2> ornaments;  // icon, side
     };
-    std::vector<Bg> all{
-        {"hp/bg.png",
-         "mengenal",
-         {{"noto:deciduous-tree", 520, 640, 300}, {"noto:sunflower", 1800, 850, 160}}},
-        {"hp/bg1.png", "belajar", {{"noto:books", 500, 830, 220}, {"noto:pencil", 1820, 820, 190}}},
-        {"hp/bg2.png",
-         "mengaji",
-         {{"noto:mosque", 1800, 680, 330}, {"noto:crescent-moon", 520, 230, 150}}},
-        {"hp/bg3.png",
-         "bermain",
-         {{"noto:kite", 440, 210, 140}, {"noto:teddy-bear", 500, 830, 200}}},
-        {"hp/bg4.png", "lagu", {{"noto:guitar", 1810, 780, 230}, {"noto:drum", 500, 840, 190}}},
-    };
-    for (auto& b : all) {
-        std::vector<Layer> layers{svg_layer(std::string("look/bg_") + b.category + ".svg",
-                                            {0, 0, double(kBgWidth), double(kBgHeight)})};
-        for (auto& s : b.sides)
-            layers.push_back(
-                icon_layer(s.icon, {s.x - s.side / 2, s.y - s.side / 2, s.side, s.side}));
-        pack.add(b.path, picture(kBgWidth, kBgHeight, layers));
+    const std::array<Bg, 5> all{{
+        {"hp/bg.png", "mengenal", {{{"noto:deciduous-tree", 300}, {"noto:sunflower", 200}}}},
+        {"hp/bg1.png", "belajar", {{{"noto:books", 220}, {"noto:pencil", 190}}}},
+        {"hp/bg2.png", "mengaji", {{{"noto:crescent-moon", 150}, {"noto:mosque", 300}}}},
+        {"hp/bg3.png", "bermain", {{{"noto:kite", 140}, {"noto:teddy-bear", 200}}}},
+        {"hp/bg4.png", "lagu", {{{"noto:drum", 190}, {"noto:guitar", 230}}}},
+    }};
+    for (const Bg& b : all) {
+        pack.add(b.path, picture(kBgWidth, kBgHeight,
+                                 {svg_layer(std::string("look/bg_") + b.category + ".svg",
+                                            {0, 0, double(kBgWidth), double(kBgHeight)})}));
+        for (size_t k = 0; k < b.ornaments.size(); ++k) {
+            const auto& [icon, side] = b.ornaments[k];
+            pack.add("hp/ornament/" + std::string(b.category) + "_" + std::to_string(k) + ".png",
+                     icon_picture(icon, side, side));
+        }
     }
 }
 

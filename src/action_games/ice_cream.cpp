@@ -119,7 +119,7 @@ bool Layer::init() {
     game->set_visible(false);
     game_ = add(game);
     stage_ = add(engine::Layer::create());
-    auto up = ColorLayer::create({0, 0, 0, 255});
+    auto up = engine::Layer::create();
     up->set_visible(false);
     level_up_ = add(up, 50);
     store().set_int(unlock_key(1), 1);
@@ -236,6 +236,12 @@ void Layer::build_shop() {
 
 void Layer::build_level_up() {
     const Rect v = visible_area();
+    // The shop's room, dimmed, stands behind the panel (the shop itself is hidden, so that
+    // nothing in it can be tapped).
+    auto room = Sprite::create(kDir + "bg.png");
+    room->set_position(shop_->position());
+    level_up_->add(room);
+    level_up_->add(ColorLayer::create({0, 0, 0, 150}));
     auto light = Sprite::create("game/memory/result/cahaya.png");
     light->set_position(v.centre());
     panel_light_ = level_up_->add(light);

@@ -10,6 +10,7 @@
 #include "action_games/match_board.hpp"
 #include "engine/audio.hpp"
 #include "engine/button.hpp"
+#include "engine/clipping.hpp"
 #include "engine/input.hpp"
 #include "engine/label.hpp"
 #include "engine/loading_bar.hpp"
@@ -307,7 +308,14 @@ bool Layer::init() {
     auto grid = make<JewelsGrid>(3, 8);
     grid->init();
     grid->set_position({stage_sprite->width() / 2 - 498, stage_sprite->height() / 2 - 178});
-    grid_ = stage_sprite->add(grid);
+    // New fruit start above the top row and fall in: only what is inside the board shows, so
+    // that none passes over the frame or the time bar.
+    const Size cells{side * static_cast<float>(grid->board().columns()),
+                     side * static_cast<float>(grid->board().rows())};
+    auto window = ColorLayer::create(Color::white(), cells);
+    window->set_position(grid->position());
+    auto clip = ClippingNode::create(window);
+    grid_ = stage_sprite->add(clip)->add(grid);
     grid_->bolehMain0();
 
     auto back = shell::make_button("game/fruit/b_back.png", [this] {

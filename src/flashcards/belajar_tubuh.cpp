@@ -88,7 +88,7 @@ protected:
         diagram_ = add(panel);
         for (int t = 0; t < 4; ++t) {
             auto tab = shell::make_button(tab_picture(t, false), [this, t] { choose(t); });
-            tab->set_position(-61, 459 - 103.f * t);
+            tab->set_position(-61, 489 - 103.f * t);
             tabs_[t] = diagram_->add(tab, -1);
         }
         tabs_[0]->set_picture(tab_picture(0, true));
@@ -145,15 +145,24 @@ private:
     static constexpr int parts = 17;
 
     // The tabs stand out from the panel's left side. A screen too narrow for both (4:3) would
-    // cut the tabs off: there the two shrink together to fit between the screen's sides.
+    // cut the tabs off: there the two shrink together to fit between the screen's sides. A
+    // screen too low (20:9) would put the panel's top under the row of buttons along the top:
+    // there it sits lower, and shrinks only if the room below the buttons is still too low.
     void fit_tabs_on_screen(Rect v) {
         constexpr float edge = 10;
-        const float w = diagram_->width();
+        // The back and game buttons hang 138 below the top; the panel keeps a gap under them.
+        constexpr float top_row = 146;
+        const float w = diagram_->width(), h = diagram_->height();
         const float tabs_left = tabs_[0]->position().x - tabs_[0]->width() / 2;
-        if (diagram_->position().x - w / 2 + tabs_left >= v.left() + edge) return;
-        const float k = std::min(1.0f, (v.size.width - 2 * edge) / (w - tabs_left));
+        const float room_top = v.top() - top_row, room_bottom = v.bottom() + edge;
+        const bool too_narrow = v.centre().x - w / 2 + tabs_left < v.left() + edge;
+        float k = std::min(1.0f, (room_top - room_bottom) / h);
+        if (too_narrow) k = std::min(k, (v.size.width - 2 * edge) / (w - tabs_left));
+        const float x = too_narrow ? v.left() + edge + (w / 2 - tabs_left) * k : v.centre().x;
+        const float y =
+            std::max(room_bottom + h * k / 2, std::min(v.centre().y, room_top - h * k / 2));
         diagram_->set_scale(k);
-        diagram_->set_position(v.left() + edge + (w / 2 - tabs_left) * k, v.centre().y);
+        diagram_->set_position(x, y);
     }
 
     static std::string tab_picture(int t, bool selected) {

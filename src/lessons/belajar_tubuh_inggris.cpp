@@ -2,6 +2,7 @@
 // English name, its meaning and the spoken name) or on a drawing of a child with a label on
 // every part, filtered by tabs for the head, the body, the legs or all. Autoplay moves on
 // when the spoken name has ended.
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <string>
@@ -131,7 +132,7 @@ private:
     }
 
     void build_diagram() {
-        const float tab_y[] = {409, 306, 203, 100};
+        const float tab_y[] = {439, 336, 233, 130};
         for (int t = 0; t < 4; ++t) {
             auto tab = shell::make_button("anggota_tubuh/bar/b_" + n(tab_picture(t)) + ".png",
                                           [this, t] { pick_tab(t); });
@@ -139,11 +140,19 @@ private:
             tabs_[t] = diagram_->add(tab, -1);
         }
         // The tabs hang off the diagram's left edge; on a 4:3 screen the diagram shrinks so
-        // that they stay whole on the screen.
+        // that they stay whole on the screen. On a 20:9 screen it sits lower, under the buttons
+        // along the top (they hang at most 138 below it), and shrinks only if still too high.
         const Rect v = visible_area();
+        constexpr float top_row = 146, edge = 10;
         const float reach = diagram_->width() / 2 + tabs_[0]->width() - 10;
-        if (const float room = v.size.width / 2 - 8; reach > room)
-            diagram_->set_scale(room / reach);
+        const float room_top = v.top() - top_row, room_bottom = v.bottom() + edge;
+        const float h = diagram_->height();
+        float k = std::min(1.0f, (room_top - room_bottom) / h);
+        if (const float room = v.size.width / 2 - 8; reach > room) k = std::min(k, room / reach);
+        diagram_->set_scale(k);
+        diagram_->set_position(
+            v.centre().x,
+            std::max(room_bottom + h * k / 2, std::min(v.centre().y, room_top - h * k / 2)));
         show_tabs();
         auto child = Sprite::create("anggota_tubuh/char.png");
         child->set_position(diagram_->content_size().centre());

@@ -226,15 +226,18 @@ void Piano::build_overlay(const Rect& v) {
     float cx = v.centre().x, top = v.top();
     overlay_ = add_overlay_layer();
     overlay_->add(Sprite::create("asset_piano/bg/0.png"))->set_position(v.centre());
+    // The big keys hang whole just below the top edge, between the reload and close buttons.
+    Node* keyboard = overlay_->add(Node::create());
+    keyboard->set_position({cx, top - 24});
     for (int i = 0; i < white_keys; ++i) {
         auto key = Sprite::create(numbered("asset_piano/all/piano/%i.png", i));
-        key->place({cx - 560 + kKeyWidth * i + 70, top + 10 - key->height()}, anchor::bottom);
-        overlay_keys_[i] = overlay_->add(key);
+        key->place({-560 + kKeyWidth * i + 70, 0}, anchor::top);
+        overlay_keys_[i] = keyboard->add(key);
     }
     for (int j = 0; j < black_keys; ++j) {
         auto key = Sprite::create("asset_piano/all/piano/hitam.png");
-        key->place({overlay_keys_[kBlackOver[j]]->position().x + 73, top}, anchor::top);
-        overlay_keys_[white_keys + j] = overlay_->add(key);
+        key->place({overlay_keys_[kBlackOver[j]]->position().x + 73, -10}, anchor::top);
+        overlay_keys_[white_keys + j] = keyboard->add(key);
     }
     auto bar = overlay_->add(Sprite::create("asset_piano/all/main_bebas/play/bar_load.png"));
     bar->place({cx, top - 350}, anchor::bottom);
@@ -250,7 +253,13 @@ void Piano::build_overlay(const Rect& v) {
         if (on_close_) on_close_();
     }));
     close_->place({v.right() - 20, top - 10}, anchor::top_right);
-    add_drum_bar(overlay_, {cx, top - 190}, 0.7f);
+    // A narrow screen leaves less room between the buttons than the keys span: they shrink.
+    const float span = overlay_keys_[white_keys - 1]->bounding_box().right() -
+                       overlay_keys_[0]->bounding_box().left();
+    const float room = close_->bounding_box().left() - reload_->bounding_box().right() - 20;
+    if (span > room) keyboard->set_scale(room / span);
+    // The drums stand clear below the big keys.
+    add_drum_bar(overlay_, {cx, top - 240}, 0.7f);
 }
 
 Node* Piano::add_overlay_layer(std::uint8_t opacity) {

@@ -50,9 +50,11 @@ public:
     bool init() {
         music().stop();
         Rect v = visible_area();
-        play_ = add(ColorLayer::create(Color::white()));
-        // The guessing games' sky, so that the icons do not stand on a blank page.
-        play_->add(Sprite::create("game/game_tebak/bg.png"))->set_position(v.centre());
+        add(ColorLayer::create(Color::white()));
+        // The guessing games' sky, so that the icons do not stand on a blank page. It stays
+        // under the result, which hides only the play.
+        add(Sprite::create("game/game_tebak/bg.png"))->set_position(v.centre());
+        play_ = add(engine::Layer::create());
         back_ = add(shell::make_button("multi_tombol/ui_doa/b_back.png",
                                        [this] {
                                            back_->stop_all_actions();

@@ -106,6 +106,7 @@ protected:
             wait(c + 1 < customers ? 7 : 6);
         }
         EXPECT_TRUE(shows("game/memory/result/bar.png")) << "level " << level;
+        EXPECT_TRUE(shows(kDir + "bg.png")) << "the shop's room stands behind the panel";
         EXPECT_TRUE(traced("sound", "sfx/levelup.mp3"));
         EXPECT_EQ(engine::store().get_int("unlck_lvl" + std::to_string(level + 1) + "_game_eskrim"),
                   1);

@@ -5,13 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "action_games/match_board.hpp"
 #include "action_support.hpp"
+#include "engine/canvas.hpp"
+#include "engine/inspect.hpp"
 #include "engine/random.hpp"
+#include "engine/stage.hpp"
 #include "engine/store.hpp"
+#include "engine/texture.hpp"
 #include "shell/globals.hpp"
 #include "shell/wallet.hpp"
 
@@ -129,6 +134,73 @@ TEST_F(MatchThree, SwapsCrushUntilTimeRunsOutAndEachPiecePaysFive) {
     EXPECT_EQ(scene_name(), "tigaMatchGameScene");
     EXPECT_EQ(tigaMatchGameScene::score(), 0);
     EXPECT_EQ(engine::store().get_int("coin"), 40 + score);
+}
+
+// The boxes of the quads drawn with pictures under `prefix`, each cut to the masks it is drawn
+// inside (a mask counts by its quads' bounding box), in scene points.
+std::vector<engine::Rect> drawn_boxes(std::string_view prefix) {
+    engine::Canvas canvas(engine::visible_area());
+    engine::stage().scene()->visit(canvas);
+    auto box_of = [&](std::uint32_t first, std::uint32_t count) {
+        float l = 1e9f, b = 1e9f, r = -1e9f, t = -1e9f;
+        for (std::uint32_t i = first; i < first + count; ++i) {
+            const engine::Vertex& v = canvas.vertices()[i];
+            l = std::min(l, v.x), r = std::max(r, v.x), b = std::min(b, v.y), t = std::max(t, v.y);
+        }
+        return engine::Rect{{l, b}, {r - l, t - b}};
+    };
+    auto cut = [](engine::Rect a, engine::Rect m) {
+        const float l = std::max(a.left(), m.left()), r = std::min(a.right(), m.right());
+        const float b = std::max(a.bottom(), m.bottom()), t = std::min(a.top(), m.top());
+        return engine::Rect{{l, b}, {std::max(0.f, r - l), std::max(0.f, t - b)}};
+    };
+    std::vector<engine::Rect> masks, out;
+    std::optional<engine::Rect> drawing_mask;
+    for (const engine::DrawCommand& c : canvas.commands()) {
+        if (c.kind == engine::DrawCommand::mask_begin) drawing_mask.emplace();
+        if (c.kind == engine::DrawCommand::mask_end) masks.push_back(*drawing_mask);
+        if (c.kind == engine::DrawCommand::mask_end) drawing_mask.reset();
+        if (c.kind == engine::DrawCommand::clip_end) masks.pop_back();
+        if (c.kind != engine::DrawCommand::quads) continue;
+        if (drawing_mask) {
+            *drawing_mask = box_of(c.first, c.count);
+            continue;
+        }
+        if (!c.texture || c.texture->path().rfind(prefix, 0) != 0) continue;
+        for (std::uint32_t q = c.first; q < c.first + c.count; q += 4) {
+            engine::Rect box = box_of(q, 4);
+            for (const auto& m : masks) box = cut(box, m);
+            if (box.size.width > 0 && box.size.height > 0) out.push_back(box);
+        }
+    }
+    return out;
+}
+
+TEST_F(MatchThree, FallingFruitStayInsideTheBoardOnAWideScreen) {
+    engine::stage().set_screen_size(1600, 720);
+    engine::seed_random(11);
+    start(0);
+    const auto bar = shown_under("game/game_3_match/bar_time/bar.png");
+    ASSERT_EQ(bar.size(), 1u);
+    Screen s = read_board();
+    const engine::Rect board{s.origin, {8 * 130.0f, 3 * 130.0f}};
+    int frames_with_fruit_above = 0;
+    for (int swap = 0; swap < 3; ++swap) {
+        s = read_board();
+        auto move = s.board.a_move();
+        ASSERT_TRUE(move);
+        drag(s.centre(move->first), s.centre(move->second));
+        for (int frame = 0; frame < 150; ++frame) {
+            wait(1.0 / 60);
+            for (const engine::Rect& f : drawn_boxes("a_buah/")) {
+                EXPECT_FALSE(f.intersects(bar[0].box)) << "frame " << frame;
+                EXPECT_LE(f.top(), board.top() + 0.5f) << "frame " << frame;
+            }
+            for (const auto& f : shown_under("a_buah/"))
+                if (f.box.top() > board.top() + 1) ++frames_with_fruit_above;
+        }
+    }
+    EXPECT_GT(frames_with_fruit_above, 0) << "new fruit start above the board and fall in";
 }
 
 TEST_F(MatchThree, StarsFollowTheScore) {

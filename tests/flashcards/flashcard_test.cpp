@@ -1213,6 +1213,55 @@ TEST_F(Flashcards, BodySpellingTakesTheKeyNameOfTheCategorysItem) {
     EXPECT_TRUE(shows(body_card(1, 12)));
 }
 
+// Both body scenes (the topic's and the English lesson's): with every label shown, the diagram's
+// panel holds all of them, and it lies whole on screen with its tabs, under the buttons along
+// the top, on every screen shape.
+TEST_F(Flashcards, BodyDiagramHoldsItsLabelsUnderTheTopButtonsAtEveryShape) {
+    struct Case {
+        SceneId id;
+        const char* all_tab;  // the tab to tap for every label, if they are not all shown
+    };
+    auto inside = [](engine::Rect a, engine::Rect b) {
+        return a.left() >= b.left() && a.right() <= b.right() && a.bottom() >= b.bottom() &&
+               a.top() <= b.top();
+    };
+    for (const Case c : {Case{SceneId::belajar_tubuh, nullptr},
+                         Case{SceneId::belajar_tubuh_inggris, "anggota_tubuh/bar/b_0.png"}})
+        for (auto [width, height] : {std::pair{1280, 720}, {1600, 720}, {1024, 768}}) {
+            SetUp();
+            engine::stage().set_screen_size(width, height);
+            open(c.id);
+            tap(diagram_closed);
+            if (c.all_tab) tap(c.all_tab);
+            wait(0.5);
+            const std::string at = std::to_string(static_cast<int>(c.id)) + " at " +
+                                   std::to_string(width) + "x" + std::to_string(height);
+            const engine::Rect v = engine::visible_area();
+            const auto shown = engine::shown_nodes();
+            const engine::ShownNode* panel = engine::find_shown(shown, "anggota_tubuh/bar/bar.png");
+            ASSERT_TRUE(panel) << at;
+            float buttons_bottom = v.top();
+            for (const auto& n : shown)
+                if (n.node->describe().what.starts_with("multi_tombol/"))
+                    buttons_bottom = std::min(buttons_bottom, n.box.bottom());
+            int labels = 0;
+            for (const auto& n : shown) {
+                const std::string_view what = n.node->describe().what;
+                if (!what.starts_with("anggota_tubuh/")) continue;
+                const bool on_diagram = what.starts_with("anggota_tubuh/bar/");
+                if (!on_diagram && what.find("/b_") != std::string_view::npos) {
+                    ++labels;
+                    EXPECT_TRUE(inside(n.box, panel->box)) << what << " " << at;
+                }
+                if (!on_diagram && what.find("/b_") == std::string_view::npos) continue;
+                EXPECT_TRUE(inside(n.box, v)) << what << " " << at;
+                EXPECT_LE(n.box.top(), buttons_bottom) << what << " " << at;
+            }
+            EXPECT_EQ(labels, 17) << at;
+            TearDown();
+        }
+}
+
 TEST_F(Flashcards, BodyPointersEndOnTheChildWhereTheirDotIs) {
     // In the packed drawing: each pointer's dot lies on the child, at the place the catalog
     // gives, and the pointer picture is centred where the scene puts it.

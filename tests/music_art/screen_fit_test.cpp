@@ -1,5 +1,5 @@
-// On a 4:3 screen and a 20:9 one the buttons of free play and of the drawing's quit question
-// lie whole on the screen, and none covers another.
+// On a 4:3 screen and a 20:9 one the buttons of free play, of the piano's playback and of the
+// drawing's quit question lie whole on the screen, and none covers another.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,6 +45,26 @@ TEST_F(ScreenFit, FreePlaysSongMenuEndsShortOfTheBackButton) {
         wait(1);
         expect_whole_and_apart({"asset_piano/all/main_bebas/menu_lagu/b_lagu.png",
                                 "asset_piano/id/main_bebas/b_kembali.png"});
+    }
+}
+
+// The lesson's demo plays on the playback overlay: its eight big keys hang whole below the top
+// edge between the reload and close buttons, and the drums below stand clear of them.
+TEST_F(ScreenFit, ThePlaybacksBigKeysStandWholeBetweenItsButtonsAndAboveTheDrums) {
+    for (auto [w, h] : kScreens) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        engine::stage().set_screen_size(w, h);
+        open(SceneId::belajar_piano);
+        tap("asset_piano/all/belajar/stage_lagu/5.png");
+        tap("asset_piano/all/belajar/b_play.png");
+        wait(1);
+        std::vector<std::string> pictures{"asset_piano/all/main_bebas/play/b_reload.png",
+                                          "asset_piano/all/main_bebas/play/b_close.png",
+                                          "asset_piano/all/main_bebas/play/drum/tom1.png",
+                                          "asset_piano/all/main_bebas/play/drum/tom2.png"};
+        for (int i = 0; i < 8; ++i)
+            pictures.push_back("asset_piano/all/piano/" + std::to_string(i) + ".png");
+        expect_whole_and_apart(pictures);
     }
 }
 

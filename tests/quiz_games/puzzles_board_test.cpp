@@ -359,6 +359,7 @@ TEST_F(PrayerQuiz, RightAnswersPayFiveWrongOnesMoveOnAndTenGiveThreeStars) {
     EXPECT_EQ(shell::coins(), 50);
     wait(240);
     EXPECT_EQ(stars_shown("game/game_tebak/result/bintang_on.png"), 3);
+    EXPECT_TRUE(shows("game/game_tebak/bg.png")) << "the sky stays under the result";
     // The time-up stops the questions: no recitation after the result.
     lines.clear();
     wait(5);

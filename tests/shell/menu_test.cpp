@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/button.hpp"
 #include "engine/loading_bar.hpp"
@@ -146,6 +148,41 @@ TEST_F(Menu, TheArrowsAreWholeOnScreenAndClearOfTheTilesAtEveryShape) {
             }
         }
         TearDown();
+    }
+}
+
+// Each category's two things stand whole in corners of the screen, clear of everything the
+// child taps or reads, on every screen shape.
+// Each category's two things stand whole in corners of the screen, clear of everything the
+// child taps or reads, on every screen shape. (The next page's tiles, which the page view cuts
+// off at its edge, do not count.)
+TEST_F(Menu, TheCornerThingsAreWholeOnScreenAndClearOfThePageAtEveryShape) {
+    for (auto [width, height] : {std::pair{1280, 720}, {1600, 720}, {1024, 768}}) {
+        for (int category = 0; category < 5; ++category) {
+            SetUp();
+            engine::stage().set_screen_size(width, height);
+            open_menu(category);
+            wait(1.5);
+            const engine::Rect v = engine::visible_area();
+            const std::set<std::string> page_pictures{
+                tile(category, 0), tile(category, 1), tile(category, 2), "hp/b_prev.png",
+                "hp/b_next.png",   "hp/bar.png",      "hp/cir.png",      "hp/cir_dis.png"};
+            std::vector<engine::Rect> things, page;
+            for (const engine::ShownNode& n : engine::shown_nodes()) {
+                const std::string what(n.node->describe().what);
+                if (what.starts_with("hp/ornament/")) things.push_back(n.box);
+                if (page_pictures.contains(what)) page.push_back(n.box);
+            }
+            const std::string at = std::to_string(category) + " at " + std::to_string(width) + "x" +
+                                   std::to_string(height);
+            ASSERT_EQ(things.size(), 2u) << at;
+            ASSERT_GE(page.size(), 6u) << at;
+            for (const engine::Rect& b : things) {
+                EXPECT_TRUE(v.contains(b.origin) && v.contains({b.right(), b.top()})) << at;
+                for (const engine::Rect& p : page) EXPECT_FALSE(b.intersects(p)) << at;
+            }
+            TearDown();
+        }
     }
 }
 

@@ -38,17 +38,42 @@ constexpr float item_scale = 0.9f;
 constexpr std::uint8_t dimmed = 100;
 constexpr int guess_the_prayer = 10;  // "Bermain" item that needs the "Mengaji" category
 
+// The corner of the screen that a thing of the category stands in.
+enum class Corner { top_left, bottom_left, bottom_right };
+
 struct Look {
     const char* background;
     const char* title;
-    const char* tiles;  // folder of the tile pictures
+    const char* tiles;      // folder of the tile pictures
+    const char* ornaments;  // the two things' pictures are this followed by 0 and 1
+    std::array<Corner, 2> corners;
 };
 constexpr std::array<Look, shell::category_count> looks = {{
-    {"hp/bg.png", "Mengenal", "hp/b_mengenal/"},
-    {"hp/bg1.png", "Belajar", "hp/b_belajar/"},
-    {"hp/bg2.png", "Mengaji", "hp/b_mengaji/"},
-    {"hp/bg3.png", "Bermain", "hp/b_bermain/"},
-    {"hp/bg4.png", "Lagu", "hp/b_lagu_anak/"},
+    {"hp/bg.png",
+     "Mengenal",
+     "hp/b_mengenal/",
+     "hp/ornament/mengenal_",
+     {Corner::bottom_left, Corner::bottom_right}},
+    {"hp/bg1.png",
+     "Belajar",
+     "hp/b_belajar/",
+     "hp/ornament/belajar_",
+     {Corner::bottom_left, Corner::bottom_right}},
+    {"hp/bg2.png",
+     "Mengaji",
+     "hp/b_mengaji/",
+     "hp/ornament/mengaji_",
+     {Corner::top_left, Corner::bottom_right}},
+    {"hp/bg3.png",
+     "Bermain",
+     "hp/b_bermain/",
+     "hp/ornament/bermain_",
+     {Corner::top_left, Corner::bottom_left}},
+    {"hp/bg4.png",
+     "Lagu",
+     "hp/b_lagu_anak/",
+     "hp/ornament/lagu_",
+     {Corner::bottom_left, Corner::bottom_right}},
 }};
 
 // A letter cut out of a label's picture, so that it can be tinted and moved on its own. It is
@@ -72,6 +97,7 @@ public:
         auto bg = Sprite::create(look.background);
         bg->place(v.centre(), anchor::centre);
         add(bg);
+        Node* ornaments = add(engine::Layer::create());
         content_ = add(engine::Layer::create());
         auto bar = Sprite::create("hp/bar.png");
         bar->place({cx, top - 20}, anchor::top);
@@ -81,7 +107,7 @@ public:
         title->set_box({600, 0}, HAlign::centre);
         title->set_position(281, 63);
         title_ = bar->add(title);
-        content_->add(bar);
+        bar_ = content_->add(bar);
         title_->run(sequence(delay(0.5s), call([this] { anim_text_judul(); })));
         auto home = shell::make_button(
             "hp/b_home.png", [] { shell::go_to(SceneId::varezozu, Transition::fade(0.5s)); });
@@ -91,6 +117,8 @@ public:
         build_pages(count, {cx, top - 150}, look.tiles);
         build_arrows();
         build_dots(cx);
+        for (size_t k = 0; k < look.corners.size(); ++k)
+            add_ornament(ornaments, look.ornaments + std::to_string(k) + ".png", look.corners[k]);
         current_ = anim_page_ =
             std::clamp(Globals::last_page_list_v[static_cast<size_t>(std::clamp(category_, 0, 9))],
                        0, page_count() - 1);
@@ -174,6 +202,44 @@ private:
         for (int k = 0; k < pages; ++k)
             dots_[static_cast<size_t>(k)]->set_position(
                 cx - row / 2 + dot / 2 + static_cast<float>(k) * (dot + 20), y);
+    }
+
+    // A thing of the category in a corner of the screen: as large as it was drawn, or smaller
+    // where the tiles, the arrows, the dots or the title bar come nearer to that corner.
+    void add_ornament(Node* parent, const std::string& picture, Corner corner) {
+        constexpr float margin = 10, gap = 12;
+        const Rect v = visible_area();
+        const bool right = corner == Corner::bottom_right, top = corner == Corner::top_left;
+        const Vec2 at{right ? v.right() - margin : v.left() + margin,
+                      top ? v.top() - margin : v.bottom() + margin};
+        // A square that grows from `at` meets a box once its side passes the box's distance
+        // along x and along y; a box wholly behind the corner it never meets.
+        auto room_beside = [&](Rect box) {
+            const float near_x = right ? at.x - box.right() : box.left() - at.x;
+            const float far_x = right ? at.x - box.left() : box.right() - at.x;
+            const float near_y = top ? at.y - box.top() : box.bottom() - at.y;
+            const float far_y = top ? at.y - box.bottom() : box.top() - at.y;
+            if (far_x <= 0 || far_y <= 0) return 1e9f;
+            return std::max({near_x, near_y, 0.f}) - gap;
+        };
+        const Size tile{items_.empty() ? 0 : items_[0]->width() * item_scale,
+                        items_.empty() ? 0 : items_[0]->height() * item_scale};
+        const Vec2 page_corner{pv_.x - page_size.width / 2, pv_.y - page_size.height};
+        const Rect tiles{
+            page_corner + Vec2{slots.front().x - tile.width / 2, slots.front().y - tile.height / 2},
+            {slots.back().x - slots.front().x + tile.width, tile.height}};
+        float room =
+            std::min({room_beside(tiles), room_beside(back_->bounding_box()),
+                      room_beside(next_->bounding_box()), room_beside(bar_->bounding_box())});
+        for (const Sprite* dot : dots_) room = std::min(room, room_beside(dot->bounding_box()));
+        auto thing = Sprite::create(picture);
+        const float side = std::max(thing->width(), thing->height());
+        if (side <= 0 || room <= 0) return;
+        thing->place(at, right ? anchor::bottom_right
+                         : top ? anchor::top_left
+                               : anchor::bottom_left);
+        thing->set_scale(std::min(1.0f, room / side));
+        parent->add(thing);
     }
 
     void pageviewEvent(size_t page) {
@@ -296,6 +362,7 @@ private:
 
     int category_ = 0;
     Node* content_ = nullptr;
+    Sprite* bar_ = nullptr;
     Label* title_ = nullptr;
     PageView* pages_ = nullptr;
     Vec2 pv_;
