@@ -74,8 +74,9 @@ Make kitchen() {
     });
     d.icon("noto:sun-with-face", {480, 150, 90, 90});
     d.icon("noto:potted-plant", {1700, kCounter - 200, 160, 200});
-    d.icon("noto:spoon", {1560, 180, 80, 160});
-    d.icon("noto:fork-and-knife", {1640, 180, 110, 150});
+    // Spoon and fork hang inside what a 4:3 screen shows of the wall.
+    d.icon("noto:spoon", {1420, 180, 80, 160});
+    d.icon("noto:fork-and-knife", {1500, 180, 110, 150});
     return d.make();
 }
 
