@@ -184,12 +184,7 @@ Make flying_note(int i) {
         [c, two](cairo_t* cr) {
             set_colour(cr, c);
             auto head = [cr](double x, double y) {
-                cairo_save(cr);
-                cairo_translate(cr, x, y);
-                cairo_rotate(cr, -0.4);
-                cairo_scale(cr, 1.3, 1);
-                cairo_arc(cr, 0, 0, 14, 0, 2 * M_PI);
-                cairo_restore(cr);
+                ellipse(cr, x, y, 18.2, 14, -0.4);
                 cairo_fill(cr);
             };
             head(26, 80);
@@ -226,11 +221,7 @@ Make drum(int w, int h, Rgb shell) {
                 cairo_rectangle(cr, 4, y, w - 8.0, 8);
                 cairo_fill(cr);
             }
-            cairo_save(cr);
-            cairo_translate(cr, w / 2.0, head / 2 + 2);
-            cairo_scale(cr, (w - 8) / 2.0, head / 2);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-            cairo_restore(cr);
+            ellipse(cr, w / 2.0, head / 2 + 2, (w - 8) / 2.0, head / 2);
             set_colour(cr, {250, 246, 236});
             cairo_fill_preserve(cr);
             set_colour(cr, {190, 190, 196});
@@ -248,11 +239,7 @@ Make cymbal(int w) {
             set_colour(cr, {150, 150, 160});
             cairo_rectangle(cr, w / 2.0 - 5, h * 0.3, 10, h * 0.7);
             cairo_fill(cr);
-            cairo_save(cr);
-            cairo_translate(cr, w / 2.0, h * 0.3);
-            cairo_scale(cr, w / 2.0 - 4, h * 0.22);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-            cairo_restore(cr);
+            ellipse(cr, w / 2.0, h * 0.3, w / 2.0 - 4, h * 0.22);
             set_colour(cr, {240, 190, 60});
             cairo_fill_preserve(cr);
             set_colour(cr, {200, 150, 30});
