@@ -110,10 +110,7 @@ public:
                     "game/memory/result/bar.png",
                     "game/memory/result/b_kembali.png",
                     {-1, 63}},
-                   [] {
-                       sound().stop_all();
-                       kit::go_back_to_origin();
-                   });
+                   kit::leave_to_origin);
         // The name voice's delay runs on the result layer, so the end does not cut it short.
         result_layer_ = win_.layer();
 
@@ -281,8 +278,7 @@ private:
     }
 
     void leave_by_back() {
-        sound().stop_all();
-        kit::go_back_to_origin();
+        kit::leave_to_origin();
         Globals::dari_mana = 999;
     }
 
