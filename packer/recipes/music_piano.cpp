@@ -126,14 +126,16 @@ Make body_thumb(Rgb colour) {
         "piano thumb " + describe(colour));
 }
 
-constexpr std::array<Rgb, 8> kDots{{{229, 57, 53},
-                                    {251, 140, 0},
-                                    {253, 216, 53},
-                                    {67, 176, 71},
-                                    {0, 172, 193},
-                                    {30, 136, 229},
-                                    {126, 87, 194},
-                                    {236, 64, 122}}};
+// The white keys' dots, one a key, and the flying notes' nine colours: the same rainbow.
+constexpr std::array<Rgb, 9> kRainbow{{{229, 57, 53},
+                                       {251, 140, 0},
+                                       {253, 216, 53},
+                                       {67, 176, 71},
+                                       {0, 172, 193},
+                                       {30, 136, 229},
+                                       {126, 87, 194},
+                                       {236, 64, 122},
+                                       {141, 98, 70}}};
 
 Make white_key(int i) {
     return picture(
@@ -145,7 +147,7 @@ Make white_key(int i) {
             set_colour(cr, {255, 255, 255});
             rounded_rect(cr, {0, 0, 136, 258}, 18);
             cairo_fill(cr);
-            set_colour(cr, kDots[i]);
+            set_colour(cr, kRainbow[i]);
             cairo_arc(cr, 68, 205, 24, 0, 2 * M_PI);
             cairo_fill(cr);
         },
@@ -168,16 +170,7 @@ Make black_key() {
 
 // A note that flies up from the piano, in one of nine colours.
 Make flying_note(int i) {
-    static constexpr std::array<Rgb, 9> colours{{{229, 57, 53},
-                                                 {251, 140, 0},
-                                                 {253, 216, 53},
-                                                 {67, 176, 71},
-                                                 {0, 172, 193},
-                                                 {30, 136, 229},
-                                                 {126, 87, 194},
-                                                 {236, 64, 122},
-                                                 {141, 98, 70}}};
-    Rgb c = colours[i];
+    Rgb c = kRainbow[i];
     bool two = i % 2 == 1;
     return picture(
         90, 100, {},
