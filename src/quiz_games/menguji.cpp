@@ -15,7 +15,6 @@
 #include "quiz_games/common.hpp"
 #include "quiz_games/rules.hpp"
 #include "shell/buttons.hpp"
-#include "shell/effects.hpp"
 #include "shell/globals.hpp"
 #include "shell/host.hpp"
 #include "shell/scene.hpp"
@@ -256,12 +255,9 @@ private:
         if (!open_) return;
         sound().stop_all();
         if (i == answer_) {
-            Vec2 star = stars_.star(right_)->position();
-            ++right_;
-            shell::sun_burst(play_, star);
+            stars_.earn(right_++);
             Button* p = pictures_[i];
             flight_.fly(p->parent()->to_world_space(p->position()), reward);
-            stars_.fill(right_ - 1);
             icon_.right([this] { func_objek(); });
         } else {
             icon_.wrong([this] { func_objek(); });
