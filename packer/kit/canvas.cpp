@@ -87,6 +87,24 @@ void fill_rounded(cairo_t* cr, Box b, double radius, Rgb colour) {
     cairo_fill(cr);
 }
 
+void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double turn) {
+    cairo_new_sub_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, turn);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+}
+
+void ellipse_arc(cairo_t* cr, double cx, double cy, double rx, double ry, double from, double to) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, from, to);
+    cairo_restore(cr);
+}
+
 void draw_svg(cairo_t* cr, const std::string& svg, Box box, const std::string& what) {
     GError* error = nullptr;
     RsvgHandle* handle =

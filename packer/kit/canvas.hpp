@@ -39,6 +39,12 @@ void set_colour(cairo_t* cr, Rgb c, double alpha = 1.0);
 void rounded_rect(cairo_t* cr, Box b, double radius);
 // A rounded rectangle filled in one colour.
 void fill_rounded(cairo_t* cr, Box b, double radius, Rgb colour);
+// An ellipse around (cx, cy) with radii rx and ry, turned by `turn` radians, as a closed sub-path
+// of its own: fill or stroke it like any other path.
+void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double turn = 0);
+// Part of an unturned ellipse from angle `from` to `to`, joined to the path's current point as
+// cairo_arc is.
+void ellipse_arc(cairo_t* cr, double cx, double cy, double rx, double ry, double from, double to);
 
 // Renders an SVG document fitted into `box`, keeping its proportions, centred. `what` names
 // the document in the error for a broken one.

@@ -110,18 +110,10 @@ Make wok() {
         cairo_close_path(cr);
         set_colour(cr, Rgb{70, 74, 84});
         cairo_fill(cr);
-        cairo_save(cr);
-        cairo_translate(cr, 165, 50);
-        cairo_scale(cr, 1, 0.24);
-        cairo_arc(cr, 0, 0, 152, 0, 2 * M_PI);
-        cairo_restore(cr);
+        ellipse(cr, 165, 50, 152, 36.48);
         set_colour(cr, Rgb{110, 116, 128});
         cairo_fill(cr);
-        cairo_save(cr);
-        cairo_translate(cr, 165, 52);
-        cairo_scale(cr, 1, 0.2);
-        cairo_arc(cr, 0, 0, 138, 0, 2 * M_PI);
-        cairo_restore(cr);
+        ellipse(cr, 165, 52, 138, 27.6);
         set_colour(cr, Rgb{40, 42, 50});
         cairo_fill(cr);
     });
@@ -176,11 +168,7 @@ Make food(int step) {
     d.shape("wok food in the open wok " + std::to_string(step), [step](cairo_t* cr) {
         if (step == 0) {
             // A pool across the wok's inside, 35 above the picture's middle.
-            cairo_save(cr);
-            cairo_translate(cr, 110, 20);
-            cairo_scale(cr, 1, 0.2);
-            cairo_arc(cr, 0, 0, 120, 0, 2 * M_PI);
-            cairo_restore(cr);
+            ellipse(cr, 110, 20, 120, 24);
             set_colour(cr, Rgb{250, 200, 60}, 0.85);
             cairo_fill(cr);
             return;
@@ -199,12 +187,7 @@ Make food(int step) {
         set_colour(cr, rice.lighter(0.5));
         for (int i = 0; i < 40; ++i) {
             const double x = 40 + (i * 37) % 170, y = 50 + (i * 23) % 45;
-            cairo_save(cr);
-            cairo_translate(cr, x, y);
-            cairo_rotate(cr, i * 0.7);
-            cairo_scale(cr, 1, 0.45);
-            cairo_arc(cr, 0, 0, 7, 0, 2 * M_PI);
-            cairo_restore(cr);
+            ellipse(cr, x, y, 7, 3.15, i * 0.7);
             cairo_fill(cr);
         }
         if (step >= 5) {
@@ -239,18 +222,10 @@ Make bowl() {
 Make plate() {
     Drawing d(300, 120);
     d.shape("plate", [](cairo_t* cr) {
-        cairo_save(cr);
-        cairo_translate(cr, 150, 70);
-        cairo_scale(cr, 1, 0.32);
-        cairo_arc(cr, 0, 0, 148, 0, 2 * M_PI);
-        cairo_restore(cr);
+        ellipse(cr, 150, 70, 148, 47.36);
         set_colour(cr, Rgb{200, 210, 220});
         cairo_fill(cr);
-        cairo_save(cr);
-        cairo_translate(cr, 150, 66);
-        cairo_scale(cr, 1, 0.3);
-        cairo_arc(cr, 0, 0, 140, 0, 2 * M_PI);
-        cairo_restore(cr);
+        ellipse(cr, 150, 66, 140, 42);
         set_colour(cr, palette::white);
         cairo_fill(cr);
     });

@@ -373,11 +373,7 @@ Make animal_body(Rgb c) {
     // (70, 145) here.
     Drawing d(380, 260);
     d.shape("customer body " + describe(c), [c](cairo_t* cr) {
-        cairo_save(cr);
-        cairo_translate(cr, 200, 140);
-        cairo_scale(cr, 1.0, 0.85);
-        cairo_arc(cr, 0, 0, 120, 0, 2 * M_PI);
-        cairo_restore(cr);
+        ellipse(cr, 200, 140, 120, 102);
         set_colour(cr, c);
         cairo_fill_preserve(cr);
         set_colour(cr, c.darker(0.25));

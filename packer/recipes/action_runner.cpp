@@ -79,11 +79,7 @@ Make meadow() {
 Make body() {
     Drawing d(220, 130);
     d.shape("lion body 220", [](cairo_t* cr) {
-        cairo_save(cr);
-        cairo_translate(cr, 110, 65);
-        cairo_scale(cr, 1, 0.55);
-        cairo_arc(cr, 0, 0, 104, 0, 2 * M_PI);
-        cairo_restore(cr);
+        ellipse(cr, 110, 65, 104, 57.2);
         set_colour(cr, kCoat);
         cairo_fill_preserve(cr);
         set_colour(cr, kCoat.darker(0.2));

@@ -73,18 +73,10 @@ void tiles(Pack& pack) {
         std::string name = dir_x < 0 ? "batu_2.png" : "batu_1.png";
         pack.add(dir + name,
                  drawn(170, 130, "stone " + std::to_string(dir_x), [dir_x](cairo_t* cr) {
-                     cairo_save(cr);
-                     cairo_translate(cr, 85, 70);
-                     cairo_scale(cr, 80, 56);
-                     cairo_arc(cr, 0, 0.06, 1, 0, 2 * M_PI);
-                     cairo_restore(cr);
+                     ellipse(cr, 85, 73.36, 80, 56);
                      set_colour(cr, {120, 124, 132});
                      cairo_fill(cr);
-                     cairo_save(cr);
-                     cairo_translate(cr, 85, 62);
-                     cairo_scale(cr, 76, 50);
-                     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-                     cairo_restore(cr);
+                     ellipse(cr, 85, 62, 76, 50);
                      set_colour(cr, {168, 172, 180});
                      cairo_fill(cr);
                      double s = dir_x;

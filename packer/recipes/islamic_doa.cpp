@@ -63,13 +63,6 @@ PACK_RECIPE(islamic_doa) {
         pack.add("sfx/voice/doa_doa/art/" + i + ".mp3",
                  speech("Artinya: " + std::string(p.meaning), Language::indonesian));
     }
-    pack.add(ui + "b_otomatis.png",
-             round_button(own_symbol("flashcards/ui/play.svg", 0.56), palette::mengaji, 110));
-    pack.add(ui + "b_otomatis_1.png", round_button(own_symbol("flashcards/ui/pause.svg", 0.56),
-                                                   palette::mengaji.darker(0.2), 110));
-    pack.add(ui + "b_prev.png",
-             round_button(own_symbol("look/symbol_prev.svg"), palette::sunny, 110));
-    pack.add(ui + "b_next.png",
-             round_button(own_symbol("look/symbol_next.svg"), palette::sunny, 110));
+    reader_buttons(pack, ui, "b_otomatis.png", "b_otomatis_1.png");
     pack.add(ui + "panel.png", panel(kPanelW, 110, palette::mengaji));
 }

@@ -140,14 +140,7 @@ void frame(Pack& pack) {
     box.tile({14, 14, kBox - 28, kBox - 36}, 38, palette::cream);
     pack.add(ui + "kotak2.png", box.make());
 
-    pack.add(ui + "b_auto_off.png",
-             round_button(own_symbol("flashcards/ui/play.svg", 0.56), palette::mengaji, 110));
-    pack.add(ui + "b_auto_on.png", round_button(own_symbol("flashcards/ui/pause.svg", 0.56),
-                                                palette::mengaji.darker(0.2), 110));
-    pack.add(ui + "b_next.png",
-             round_button(own_symbol("look/symbol_next.svg"), palette::sunny, 110));
-    pack.add(ui + "b_prev.png",
-             round_button(own_symbol("look/symbol_prev.svg"), palette::sunny, 110));
+    reader_buttons(pack, ui, "b_auto_off.png", "b_auto_on.png");
 
     // A choice button's picture, and that of its chosen look: "b_arab.png", "b_arab_2.png".
     auto choice = [](const char* name, bool chosen) {

@@ -14,6 +14,7 @@
 #include "packer/kit/palette.hpp"
 #include "packer/kit/quran.hpp"
 #include "packer/kit/ui.hpp"
+#include "packer/recipes/islamic_look.hpp"
 
 namespace {
 
@@ -72,11 +73,7 @@ void art(Pack& pack) {
     pack.add("quran/belajar/bar.png", card(palette::mengaji.darker(0.15)));
     pack.add("juz_amma/belajar/b_sound.png",
              round_button(icon_symbol("noto:speaker-high-volume", 0.62), palette::belajar, 100));
-    pack.add("juz_amma/belajar/b_auto_0.png",
-             round_button(own_symbol("flashcards/ui/play.svg", 0.56), palette::mengaji, 110));
-    pack.add("juz_amma/belajar/b_auto_1.png",
-             round_button(own_symbol("flashcards/ui/pause.svg", 0.56), palette::mengaji.darker(0.2),
-                          110));
+    autoplay_buttons(pack, "juz_amma/belajar/b_auto_0.png", "juz_amma/belajar/b_auto_1.png");
     pack.add("multi_tombol/quran/b_back.png",
              round_button(own_symbol("look/symbol_back.svg"), palette::gentle_red, 110));
 }

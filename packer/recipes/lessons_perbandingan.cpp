@@ -40,11 +40,7 @@ void pan(cairo_t* cr, double cx) {
     set_colour(cr, palette::white);
     cairo_fill(cr);
     // The bowl: a flat rim with a round belly under it.
-    cairo_save(cr);
-    cairo_translate(cr, cx, rim);
-    cairo_scale(cr, 165, 42);
-    cairo_arc(cr, 0, 0, 1, 0, M_PI);
-    cairo_restore(cr);
+    ellipse_arc(cr, cx, rim, 165, 42, 0, M_PI);
     set_colour(cr, kBrass);
     cairo_fill(cr);
     fill_rounded(cr, {cx - 170, rim - 8, 340, 16}, 8, kBrass.darker(0.18));

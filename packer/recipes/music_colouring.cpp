@@ -111,13 +111,7 @@ Step shape_path(const std::string& text) {
             return [v](cairo_t* cr) { cairo_arc(cr, v[0], v[1], v[2], 0, 2 * M_PI); };
         case 'e':
             need(4);
-            return [v](cairo_t* cr) {
-                cairo_save(cr);
-                cairo_translate(cr, v[0], v[1]);
-                cairo_scale(cr, v[2], v[3]);
-                cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-                cairo_restore(cr);
-            };
+            return [v](cairo_t* cr) { ellipse(cr, v[0], v[1], v[2], v[3]); };
         case 'r':
             need(4);
             return [v](cairo_t* cr) { cairo_rectangle(cr, v[0], v[1], v[2], v[3]); };

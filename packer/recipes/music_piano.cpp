@@ -126,14 +126,16 @@ Make body_thumb(Rgb colour) {
         "piano thumb " + describe(colour));
 }
 
-constexpr std::array<Rgb, 8> kDots{{{229, 57, 53},
-                                    {251, 140, 0},
-                                    {253, 216, 53},
-                                    {67, 176, 71},
-                                    {0, 172, 193},
-                                    {30, 136, 229},
-                                    {126, 87, 194},
-                                    {236, 64, 122}}};
+// The white keys' dots, one a key, and the flying notes' nine colours: the same rainbow.
+constexpr std::array<Rgb, 9> kRainbow{{{229, 57, 53},
+                                       {251, 140, 0},
+                                       {253, 216, 53},
+                                       {67, 176, 71},
+                                       {0, 172, 193},
+                                       {30, 136, 229},
+                                       {126, 87, 194},
+                                       {236, 64, 122},
+                                       {141, 98, 70}}};
 
 Make white_key(int i) {
     return picture(
@@ -145,7 +147,7 @@ Make white_key(int i) {
             set_colour(cr, {255, 255, 255});
             rounded_rect(cr, {0, 0, 136, 258}, 18);
             cairo_fill(cr);
-            set_colour(cr, kDots[i]);
+            set_colour(cr, kRainbow[i]);
             cairo_arc(cr, 68, 205, 24, 0, 2 * M_PI);
             cairo_fill(cr);
         },
@@ -168,28 +170,14 @@ Make black_key() {
 
 // A note that flies up from the piano, in one of nine colours.
 Make flying_note(int i) {
-    static constexpr std::array<Rgb, 9> colours{{{229, 57, 53},
-                                                 {251, 140, 0},
-                                                 {253, 216, 53},
-                                                 {67, 176, 71},
-                                                 {0, 172, 193},
-                                                 {30, 136, 229},
-                                                 {126, 87, 194},
-                                                 {236, 64, 122},
-                                                 {141, 98, 70}}};
-    Rgb c = colours[i];
+    Rgb c = kRainbow[i];
     bool two = i % 2 == 1;
     return picture(
         90, 100, {},
         [c, two](cairo_t* cr) {
             set_colour(cr, c);
             auto head = [cr](double x, double y) {
-                cairo_save(cr);
-                cairo_translate(cr, x, y);
-                cairo_rotate(cr, -0.4);
-                cairo_scale(cr, 1.3, 1);
-                cairo_arc(cr, 0, 0, 14, 0, 2 * M_PI);
-                cairo_restore(cr);
+                ellipse(cr, x, y, 18.2, 14, -0.4);
                 cairo_fill(cr);
             };
             head(26, 80);
@@ -226,11 +214,7 @@ Make drum(int w, int h, Rgb shell) {
                 cairo_rectangle(cr, 4, y, w - 8.0, 8);
                 cairo_fill(cr);
             }
-            cairo_save(cr);
-            cairo_translate(cr, w / 2.0, head / 2 + 2);
-            cairo_scale(cr, (w - 8) / 2.0, head / 2);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-            cairo_restore(cr);
+            ellipse(cr, w / 2.0, head / 2 + 2, (w - 8) / 2.0, head / 2);
             set_colour(cr, {250, 246, 236});
             cairo_fill_preserve(cr);
             set_colour(cr, {190, 190, 196});
@@ -248,11 +232,7 @@ Make cymbal(int w) {
             set_colour(cr, {150, 150, 160});
             cairo_rectangle(cr, w / 2.0 - 5, h * 0.3, 10, h * 0.7);
             cairo_fill(cr);
-            cairo_save(cr);
-            cairo_translate(cr, w / 2.0, h * 0.3);
-            cairo_scale(cr, w / 2.0 - 4, h * 0.22);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-            cairo_restore(cr);
+            ellipse(cr, w / 2.0, h * 0.3, w / 2.0 - 4, h * 0.22);
             set_colour(cr, {240, 190, 60});
             cairo_fill_preserve(cr);
             set_colour(cr, {200, 150, 30});

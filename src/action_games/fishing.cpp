@@ -105,12 +105,7 @@ bool Layer::init() {
                anchor::right);
     coin_.build(this, &hud_);
 
-    kit::ResultArt art;
-    art.panel = "game/game_tebak/result/bar_score.png";
-    art.star_off = "game/game_tebak/result/bintang_off.png";
-    art.star_on = "game/game_tebak/result/bintang_on.png";
-    art.menu = "game/game_tebak/result/b_menu.png";
-    art.replay = "game/game_tebak/result/b_reload.png";
+    kit::ResultArt art = kit::ResultArt::in_folder("game/game_tebak/result/");
     art.two_stars = 10;
     art.three_stars = 20;
     result_.build(

@@ -12,14 +12,10 @@ namespace {
 class silsilah_nabi : public kit::CardScene {
 public:
     bool init() {
-        return build({.background = "hp/bg.png",
-                      .frame_lift = -10,
+        return build({.frame_lift = -10,
                       .frame_drawn = false,
-                      .tap = kit::CardTap::always,
-                      .turn_gap = 120,
                       .autoplay_seconds = 3,
-                      .first_card_voice_only = true,
-                      .back = shell::SceneId::hp});
+                      .first_card_voice_only = true});
     }
 
 protected:

@@ -1,6 +1,7 @@
 #include "kit/result.hpp"
 
 #include <chrono>
+#include <utility>
 
 #include "engine/audio.hpp"
 #include "engine/stage.hpp"
@@ -15,6 +16,16 @@ namespace kit {
 
 using namespace engine;
 using namespace std::chrono_literals;
+
+ResultArt ResultArt::in_folder(const std::string& dir) {
+    ResultArt art;
+    art.panel = dir + "bar_score.png";
+    art.star_off = dir + "bintang_off.png";
+    art.star_on = dir + "bintang_on.png";
+    art.menu = dir + "b_menu.png";
+    art.replay = dir + "b_reload.png";
+    return art;
+}
 
 void StarResult::build(Node* scene_layer, Node* play_layer, const ResultArt& art,
                        std::function<void()> on_menu, std::function<void()> on_replay) {
@@ -120,6 +131,19 @@ void Countdown::tick() {
 
 void go_back_to_origin() {
     shell::go_to(return_target(varezozu::Globals::dari_mana), Transition::fade_down(0.5s));
+}
+
+void leave_to_origin() {
+    sound().stop_all();
+    go_back_to_origin();
+}
+
+void TimedRound::build_result(Node* scene_layer, Node* play_layer, const ResultArt& art,
+                              shell::SceneId game, const char* replay_event,
+                              std::function<void()> on_menu) {
+    result.build(scene_layer, play_layer, art, std::move(on_menu), [game, replay_event] {
+        replay(game, replay_event, Transition::cross_fade(0.5s));
+    });
 }
 
 void replay(shell::SceneId game, const char* event, Transition transition) {

@@ -10,11 +10,17 @@
 #include "engine/button.hpp"
 #include "engine/label.hpp"
 #include "engine/sprite.hpp"
+#include "kit/answers.hpp"
+#include "kit/coins.hpp"
 #include "shell/navigation.hpp"
 
 namespace kit {
 
 struct ResultArt {
+    // The five pictures as each game's folder names them (bar_score, bintang_off, bintang_on,
+    // b_menu and b_reload) under `dir`, which ends in a slash; the rest as below.
+    static ResultArt in_folder(const std::string& dir);
+
     std::string panel = "game/game_eja/result/bar_score.png";
     std::string star_off = "game/game_eja/result/bintang_off.png";
     std::string star_on = "game/game_eja/result/bintang_on.png";
@@ -85,7 +91,25 @@ private:
 
 // The return switch: back to the flashcard topic of `dari_mana`, else the menu page (fade-down).
 void go_back_to_origin();
+// How a test game is left by its back button or key: every sound stops, then go_back_to_origin.
+void leave_to_origin();
 // A new scene of the same game through `transition`, after the replay event.
 void replay(shell::SceneId game, const char* event, engine::Transition transition);
+
+// The parts every timed test game shows: the coin HUD with the reward's flight to it, the
+// right-or-wrong icon, and the star result that the countdown opens when time is up.
+struct TimedRound {
+    CoinHud hud;
+    RewardFlight flight;
+    AnswerIcon icon;
+    StarResult result;
+    Countdown countdown;
+
+    // Builds the result over `play_layer`: its menu calls `on_menu`, its replay opens `game`
+    // anew after the `replay_event` (cross-fade, 0.5 s).
+    void build_result(engine::Node* scene_layer, engine::Node* play_layer, const ResultArt& art,
+                      shell::SceneId game, const char* replay_event,
+                      std::function<void()> on_menu = go_back_to_origin);
+};
 
 }  // namespace kit

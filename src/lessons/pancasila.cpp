@@ -15,14 +15,10 @@ public:
         return shell::make_layer_scene<pancasila>("pancasila");
     }
     bool init() {
-        return build({.background = "hp/bg.png",
-                      .frame_lift = -10,
+        return build({.frame_lift = -10,
                       .frame_drawn = false,
-                      .tap = kit::CardTap::always,
-                      .turn_gap = 120,
                       .autoplay_seconds = 7,
-                      .first_card_voice_only = true,
-                      .back = shell::SceneId::hp});
+                      .first_card_voice_only = true});
     }
 
 protected:

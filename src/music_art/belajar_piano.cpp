@@ -57,13 +57,11 @@ public:
             ->place({v.left() + 10, top - 10}, anchor::top_left);
         piano_.on_back([this] { leave(); });
         piano_.on_reload([this] {
-            sound().stop_all();
-            stop_all_actions();
+            piano_.stop_playback();
             putar_hasil();
         });
         piano_.on_close([this] {
-            sound().stop_all();
-            stop_all_actions();
+            piano_.stop_playback();
             piano_.close_overlay();
         });
         build_picker(v);
@@ -211,8 +209,7 @@ private:
             piano_.close_skin_picker();
         } else if (piano_.overlay()->visible()) {
             piano_.close_overlay();
-            sound().stop_all();
-            stop_all_actions();
+            piano_.stop_playback();
         } else if (finish_->visible() || piano_.main_panel()->visible()) {
             stop_all_actions();
             leave();

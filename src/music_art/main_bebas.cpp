@@ -93,13 +93,11 @@ public:
             leave();
         });
         piano_.on_reload([this] {
-            sound().stop_all();
-            stop_all_actions();
+            piano_.stop_playback();
             putar_hasil();
         });
         piano_.on_close([this] {
-            sound().stop_all();
-            stop_all_actions();
+            piano_.stop_playback();
             results_->set_visible(true);
             piano_.overlay()->set_visible(false);
         });
@@ -345,8 +343,7 @@ private:
         } else if (piano_.overlay()->visible()) {
             piano_.overlay()->set_visible(false);
             results_->set_visible(true);
-            sound().stop_all();
-            stop_all_actions();
+            piano_.stop_playback();
         } else if (results_->visible()) {
             results_->set_visible(false);
             piano_.main_panel()->set_visible(true);

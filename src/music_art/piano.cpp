@@ -364,4 +364,9 @@ ActionPtr Piano::playback(std::vector<PlayedNote> notes, std::uint8_t lit) {
     return sequence(std::move(steps));
 }
 
+void Piano::stop_playback() {
+    sound().stop_all();
+    layer_->stop_all_actions();
+}
+
 }  // namespace music_art

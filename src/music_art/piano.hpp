@@ -55,6 +55,9 @@ public:
     void unlight_overlay();
     void light_overlay(int note, std::uint8_t lit);
     void set_progress(float percent);
+    // Stops what plays: every sound, and every action on the scene's layer, where the scene
+    // runs its playback.
+    void stop_playback();
     // The notes as one sentence of sounds and pauses, each key lit (to `lit`) as it sounds,
     // so that no pause loses the time left over in its last frame and a long melody keeps its
     // pace to the end. Its end is where the last note sounded.

@@ -10,6 +10,7 @@
 #include "engine/store.hpp"
 #include "shell/ads.hpp"
 #include "shell/buttons.hpp"
+#include "shell/effects.hpp"
 #include "shell/pack_progress.hpp"
 #include "shell/settings.hpp"
 
@@ -45,6 +46,12 @@ void StarBar::build_between(Node* parent, float y, float left, float right) {
 
 void StarBar::fill(int i) {
     if (i >= 0 && i < answers_to_win) stars_[i]->set_picture("menguji/in/star/0.png");
+}
+
+void StarBar::earn(int i) {
+    if (i < 0 || i >= answers_to_win) return;
+    shell::sun_burst(stars_[i]->parent(), stars_[i]->position());
+    fill(i);
 }
 
 void WinResult::build(Node* scene_layer, Color dim, const WinArt& art,

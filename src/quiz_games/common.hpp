@@ -23,6 +23,8 @@ public:
     // room than its width between `left` and `right`.
     void build_between(engine::Node* parent, float y, float left, float right);
     void fill(int i);
+    // A right answer's star: star i bursts into light where it stands, then fills.
+    void earn(int i);
     [[nodiscard]] engine::Sprite* bar() const { return bar_; }
     [[nodiscard]] engine::Sprite* star(int i) const { return stars_[i]; }
 

@@ -72,7 +72,6 @@ private:
     void anim_eja();
     void next_soal();
     void clear_word();
-    void leave();
 
     std::vector<Letter> word_;
     int index_ = 0, cursor_ = 0, spelled_ = 0, score_ = 0;
@@ -81,11 +80,7 @@ private:
     Sprite* box_ = nullptr;
     Sprite* picture_ = nullptr;
     Sprite* choices_ = nullptr;
-    kit::CoinHud hud_;
-    kit::RewardFlight flight_;
-    kit::AnswerIcon icon_;
-    kit::StarResult result_;
-    kit::Countdown countdown_;
+    kit::TimedRound round_;
 };
 
 bool Layer::init() {
@@ -94,9 +89,9 @@ bool Layer::init() {
     bg->set_position(v.centre());
     add(bg);
     game_ = add(engine::Layer::create());
-    game_->add(shell::back_button([this] { leave(); }));
-    hud_.build(game_, {v.centre().x - 10, v.top() - 10}, anchor::top_right);
-    flight_.build(this, &hud_);
+    game_->add(shell::back_button(kit::leave_to_origin));
+    round_.hud.build(game_, {v.centre().x - 10, v.top() - 10}, anchor::top_right);
+    round_.flight.build(this, &round_.hud);
 
     Label* time_label =
         kit::time_bar(game_, "game/game_eja/bar_time.png", {v.centre().x + 10, v.top() - 10},
@@ -112,17 +107,12 @@ bool Layer::init() {
     choices->place({v.centre().x, v.bottom() + 120}, anchor::bottom);
     choices_ = game_->add(choices);
 
-    icon_.build(game_, v.centre() + Vec2{0, 100});
-    result_.build(
-        this, game_, {}, [] { kit::go_back_to_origin(); },
-        [] {
-            kit::replay(shell::SceneId::game_eja, "mainulang-gameeja",
-                        Transition::cross_fade(0.5s));
-        });
-    countdown_.start(this, time_label, seconds, &result_, [this] { return score_; });
+    round_.icon.build(game_, v.centre() + Vec2{0, 100});
+    round_.build_result(this, game_, {}, shell::SceneId::game_eja, "mainulang-gameeja");
+    round_.countdown.start(this, time_label, seconds, &round_.result, [this] { return score_; });
     time_label->set_text("1");
 
-    shell::on_any_key_released(this, [this] { leave(); });
+    shell::on_any_key_released(this, kit::leave_to_origin);
     auto touches = TouchListener::create();
     touches->swallow = true;
     touches->began = [](const Touch&) { return true; };
@@ -255,15 +245,10 @@ void Layer::next_soal() {
     box_->set_visible(false);
     choices_->set_visible(false);
     clear_word();
-    icon_.right([this] { func_objek(); }, 3, 1);
+    round_.icon.right([this] { func_objek(); }, 3, 1);
     ++score_;
     const Vec2 from = box_->position() + Vec2{box_->width() / 2, -100};
-    flight_.fly(game_->to_world_space(from), reward, -100);
-}
-
-void Layer::leave() {
-    sound().stop_all();
-    kit::go_back_to_origin();
+    round_.flight.fly(game_->to_world_space(from), reward, -100);
 }
 
 }  // namespace

@@ -68,11 +68,7 @@ private:
     Sprite* boxes_[2] = {};
     Sprite* pictures_[2] = {};
     Plate plates_[2] = {};
-    kit::CoinHud hud_;
-    kit::RewardFlight flight_;
-    kit::AnswerIcon icon_;
-    kit::StarResult result_;
-    kit::Countdown countdown_;
+    kit::TimedRound round_;
 };
 
 bool Layer::init() {
@@ -83,22 +79,17 @@ bool Layer::init() {
     game_ = add(engine::Layer::create());
     game_->add(shell::back_button([this] { leave(); }));
 
-    hud_.build_top_left(game_);
-    flight_.build(this, &hud_);
+    round_.hud.build_top_left(game_);
+    round_.flight.build(this, &round_.hud);
 
     Label* time_label =
         kit::time_bar(game_, "game/game_pasang/bar_time.png", {v.centre().x, v.top() - 10},
                       anchor::top, {160, 48}, Color::black());
 
     build_question_nodes();
-    icon_.build(game_, v.centre() + Vec2{0, 100});
-    result_.build(
-        this, game_, {}, [] { kit::go_back_to_origin(); },
-        [] {
-            kit::replay(shell::SceneId::game_pasang, "mainulang-gamepasang",
-                        Transition::cross_fade(0.5s));
-        });
-    countdown_.start(this, time_label, seconds, &result_, [this] { return score_; });
+    round_.icon.build(game_, v.centre() + Vec2{0, 100});
+    round_.build_result(this, game_, {}, shell::SceneId::game_pasang, "mainulang-gamepasang");
+    round_.countdown.start(this, time_label, seconds, &round_.result, [this] { return score_; });
 
     shell::on_any_key_released(this, [this] { leave(); });
     auto touches = TouchListener::create();
@@ -264,12 +255,12 @@ void Layer::ended() {
             if (!p.placed) p.plate->run(move_to(p.start, 1s, Ease::back_out));
     }
     dragging_ = none;
-    if (!plates_[0].placed || !plates_[1].placed || result_.shown() || won_) return;
+    if (!plates_[0].placed || !plates_[1].placed || round_.result.shown() || won_) return;
     won_ = true;
     ++score_;
     log("tampilkan_result");
-    icon_.right([this] { func_objek(); }, 3, 1);
-    flight_.fly(to_world_space(visible_area().centre()), reward);
+    round_.icon.right([this] { func_objek(); }, 3, 1);
+    round_.flight.fly(to_world_space(visible_area().centre()), reward);
 }
 
 void Layer::leave() {

@@ -14,7 +14,6 @@
 #include "quiz_games/common.hpp"
 #include "quiz_games/rules.hpp"
 #include "shell/buttons.hpp"
-#include "shell/effects.hpp"
 #include "shell/navigation.hpp"
 #include "shell/scene.hpp"
 
@@ -119,11 +118,8 @@ private:
         sound().stop_all();
         if (order_[i] == right_word_) {
             open_ = false;
-            Vec2 star = stars_.star(right_)->position();
-            ++right_;
+            stars_.earn(right_++);
             icon_.right([this] { func_objek(); });
-            shell::sun_burst(game_, star);
-            stars_.fill(right_ - 1);
             flight_.fly(game_->to_world_space(bubbles_[i]->position()), reward);
         } else {
             icon_.wrong([this] { func_objek(); });

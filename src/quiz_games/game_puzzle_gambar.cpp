@@ -38,12 +38,7 @@ kit::ResultArt result_art() {
     const std::string dir = "game/game_pasang/result/";
     auto panel = Sprite::create(dir + "bar_score.png");
     float w = panel->width(), h = panel->height();
-    kit::ResultArt art;
-    art.panel = dir + "bar_score.png";
-    art.star_off = dir + "bintang_off.png";
-    art.star_on = dir + "bintang_on.png";
-    art.menu = dir + "b_menu.png";
-    art.replay = dir + "b_reload.png";
+    kit::ResultArt art = kit::ResultArt::in_folder(dir);
     art.star_row_width = 663 - 75;
     art.star_step = 221;
     art.star_y = h;
@@ -63,17 +58,13 @@ public:
         Rect v = visible_area();
         add(Sprite::create("hp/bg.png"))->set_position(v.centre());
         play_ = add(engine::Layer::create());
-        play_->add(shell::back_button([] {
-                       sound().stop_all();
-                       kit::go_back_to_origin();
-                   }),
-                   10);
+        play_->add(shell::back_button(kit::leave_to_origin), 10);
 
         time_ = kit::time_bar(play_, "game/game_pasang/bar_time.png",
                               {v.left() + v.size.width / 2, v.top() - 10}, anchor::top, {151, 47},
                               {101, 43, 0, 255});
 
-        hud_.build_top_left(play_);
+        round_.hud.build_top_left(play_);
 
         float row_y = v.bottom() + v.size.height / 2 + 100;
         // The three slots from the left edge, 80 apart; closer together where the screen is
@@ -106,20 +97,15 @@ public:
         piece_hit_->set_position(home_);
         piece_hit_->set_opacity(0);
 
-        icon_.build(play_, v.centre() + Vec2{0, 100});
-        result_.build(
-            this, play_, result_art(), [] { kit::go_back_to_origin(); },
-            [] {
-                kit::replay(shell::SceneId::game_puzzle_gambar, "mainulang-game_puzzlegambar",
-                            Transition::cross_fade(0.5s));
-            });
-        countdown_.start(this, time_, seconds, &result_, [this] { return score_; });
-        flight_.build(this, &hud_);
+        round_.icon.build(play_, v.centre() + Vec2{0, 100});
+        round_.build_result(this, play_, result_art(), shell::SceneId::game_puzzle_gambar,
+                            "mainulang-game_puzzlegambar");
+        round_.countdown.start(this, time_, seconds, &round_.result, [this] { return score_; });
+        round_.flight.build(this, &round_.hud);
 
         func_objek();
         shell::on_any_key_released(this, [] {
-            sound().stop_all();
-            kit::go_back_to_origin();
+            kit::leave_to_origin();
             Globals::dari_mana = 999;
         });
         auto touches = TouchListener::create();
@@ -196,12 +182,12 @@ private:
             return;
         }
         solve(matched);
-        if (solved_[0] && solved_[1] && solved_[2] && !result_.shown() && !puzzle_solved_) {
+        if (solved_[0] && solved_[1] && solved_[2] && !round_.result.shown() && !puzzle_solved_) {
             piece_->set_visible(false);
             puzzle_solved_ = true;
             ++score_;
             log("tampilkan_result");
-            icon_.right([this] { func_objek(); }, 3, 1);
+            round_.icon.right([this] { func_objek(); }, 3, 1);
         }
     }
 
@@ -215,7 +201,7 @@ private:
         Vec2 at = play_->to_world_space(shadows_[i]->position());
         shell::sun_burst(this, to_node_space(at));
         set_ulang_jawaban();
-        flight_.fly(at, reward);
+        round_.flight.fly(at, reward);
     }
 
     Node* play_ = nullptr;
@@ -230,11 +216,7 @@ private:
     int target_ = 0;
     int dragging_ = none;
     int score_ = 0;
-    kit::CoinHud hud_;
-    kit::RewardFlight flight_;
-    kit::AnswerIcon icon_;
-    kit::StarResult result_;
-    kit::Countdown countdown_;
+    kit::TimedRound round_;
 };
 
 }  // namespace

@@ -38,17 +38,13 @@ public:
         Rect v = visible_area();
         add(Sprite::create("menguji/jenis/bg/bg_3.png"))->set_position(v.centre());
         play_ = add(engine::Layer::create());
-        play_->add(shell::back_button([] {
-                       sound().stop_all();
-                       kit::go_back_to_origin();
-                   }),
-                   10);
+        play_->add(shell::back_button(kit::leave_to_origin), 10);
 
         time_ = kit::time_bar(play_, "game/game_pasang/bar_time.png",
                               {v.left() + v.size.width / 2, v.top() - 10}, anchor::top, {151, 47},
                               {101, 43, 0, 255}, "1");
 
-        hud_.build_top_left(play_);
+        round_.hud.build_top_left(play_);
 
         for (int i = 0; i < 3; ++i) {
             auto box = Sprite::create("game/game_puzzle_suara/kotak_soal.png");
@@ -67,23 +63,16 @@ public:
             slots_[i] = speaker->position();
             speakers_[i] = play_->add(speaker, 5);
         }
-        icon_.build(play_, v.centre() + Vec2{0, 100}, {"game/icon_win_lose/", "slh.png"});
+        round_.icon.build(play_, v.centre() + Vec2{0, 100}, {"game/icon_win_lose/", "slh.png"});
 
         kit::ResultArt art;
         art.star_on = "game/game_pasang/result/bintang_on.png";
-        result_.build(
-            this, play_, art, [] { kit::go_back_to_origin(); },
-            [] {
-                kit::replay(shell::SceneId::game_puzzle_suara, "mainulang-game_puzzlesuara",
-                            Transition::cross_fade(0.5s));
-            });
-        countdown_.start(this, time_, seconds, &result_, [this] { return score_; });
-        flight_.build(this, &hud_);
+        round_.build_result(this, play_, art, shell::SceneId::game_puzzle_suara,
+                            "mainulang-game_puzzlesuara");
+        round_.countdown.start(this, time_, seconds, &round_.result, [this] { return score_; });
+        round_.flight.build(this, &round_.hud);
 
-        shell::on_any_key_released(this, [] {
-            sound().stop_all();
-            kit::go_back_to_origin();
-        });
+        shell::on_any_key_released(this, kit::leave_to_origin);
         auto touches = TouchListener::create();
         touches->swallow = true;
         touches->began = [this](const Touch& t) { return began(t.location); };
@@ -144,11 +133,11 @@ private:
             drop(dragged_, at);
         }
         dragged_ = none;
-        if (placed_[0] && placed_[1] && placed_[2] && !result_.shown() && !solved_) {
+        if (placed_[0] && placed_[1] && placed_[2] && !round_.result.shown() && !solved_) {
             solved_ = true;
             ++score_;
             log("tampilkan_result");
-            icon_.right([this] { func_objek(); }, 3, 1);
+            round_.icon.right([this] { func_objek(); }, 3, 1);
         }
     }
 
@@ -167,7 +156,7 @@ private:
         speakers_[i]->run(move_to(centre, 1s, Ease::back_out));
         sound().play("sfx/cring.mp3", false, 1.0f);
         shell::sun_burst(this, at);
-        flight_.fly(play_->to_world_space(centre), reward);
+        round_.flight.fly(play_->to_world_space(centre), reward);
     }
 
     void go_home(int i) { speakers_[i]->run(move_to(homes_[i], 1s, Ease::back_out)); }
@@ -185,11 +174,7 @@ private:
     bool solved_ = false;
     int dragged_ = none;
     int score_ = 0;
-    kit::CoinHud hud_;
-    kit::RewardFlight flight_;
-    kit::AnswerIcon icon_;
-    kit::StarResult result_;
-    kit::Countdown countdown_;
+    kit::TimedRound round_;
 };
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include "quiz_games/common.hpp"
 #include "quiz_games/rules.hpp"
 #include "shell/buttons.hpp"
-#include "shell/effects.hpp"
 #include "shell/globals.hpp"
 #include "shell/host.hpp"
 #include "shell/scene.hpp"
@@ -110,10 +109,7 @@ public:
                     "game/memory/result/bar.png",
                     "game/memory/result/b_kembali.png",
                     {-1, 63}},
-                   [] {
-                       sound().stop_all();
-                       kit::go_back_to_origin();
-                   });
+                   kit::leave_to_origin);
         // The name voice's delay runs on the result layer, so the end does not cut it short.
         result_layer_ = win_.layer();
 
@@ -259,12 +255,9 @@ private:
         if (!open_) return;
         sound().stop_all();
         if (i == answer_) {
-            Vec2 star = stars_.star(right_)->position();
-            ++right_;
-            shell::sun_burst(play_, star);
+            stars_.earn(right_++);
             Button* p = pictures_[i];
             flight_.fly(p->parent()->to_world_space(p->position()), reward);
-            stars_.fill(right_ - 1);
             icon_.right([this] { func_objek(); });
         } else {
             icon_.wrong([this] { func_objek(); });
@@ -281,8 +274,7 @@ private:
     }
 
     void leave_by_back() {
-        sound().stop_all();
-        kit::go_back_to_origin();
+        kit::leave_to_origin();
         Globals::dari_mana = 999;
     }
 

@@ -34,17 +34,6 @@ constexpr const char* question_voice = "sfx/voice/doa_doa/v_doaapa.mp3";
 
 void to_menu() { shell::go_to(shell::SceneId::hp, Transition::fade(0.5s)); }
 
-kit::ResultArt result_art() {
-    const std::string dir = "game/game_tebak/result/";
-    kit::ResultArt art;
-    art.panel = dir + "bar_score.png";
-    art.star_off = dir + "bintang_off.png";
-    art.star_on = dir + "bintang_on.png";
-    art.menu = dir + "b_menu.png";
-    art.replay = dir + "b_reload.png";
-    return art;
-}
-
 class Layer : public engine::Layer {
 public:
     bool init() {
@@ -58,14 +47,15 @@ public:
         back_ = add(shell::make_button("multi_tombol/ui_doa/b_back.png",
                                        [this] {
                                            back_->stop_all_actions();
-                                           icon_.icon()->stop_all_actions();
+                                           round_.icon.icon()->stop_all_actions();
                                            sound().stop_all();
                                            to_menu();
                                        }),
                     10);
         back_->place(v.top_right(10), anchor::top_right);
 
-        hud_.build(play_, {v.left() + v.size.width / 2 - 10, v.top() - 10}, anchor::top_right);
+        round_.hud.build(play_, {v.left() + v.size.width / 2 - 10, v.top() - 10},
+                         anchor::top_right);
         time_ = kit::time_bar(play_, "game/game_tebak/bar_time.png",
                               {v.left() + v.size.width / 2 + 10, v.top() - 10}, anchor::top_left,
                               {160, 48}, Color::black());
@@ -84,7 +74,7 @@ public:
             plates_[i] = b->add(plate);
             buttons_[i] = play_->add(b, 2);
         }
-        icon_.build(play_, v.centre(), {"game/icon_win_lose/", "slh1.png"});
+        round_.icon.build(play_, v.centre(), {"game/icon_win_lose/", "slh1.png"});
         voice_ = play_->add(shell::make_button("multi_tombol/ui_doa/b_voice.png",
                                                [this] {
                                                    voice_->stop_all_actions();
@@ -94,21 +84,19 @@ public:
                             10);
         voice_->place(v.top_left(10), anchor::top_left);
 
-        result_.build(this, play_, result_art(), to_menu, [] {
-            kit::replay(shell::SceneId::tebak_doa, "mainulang-game_tebakdoa",
-                        Transition::cross_fade(0.5s));
-        });
-        countdown_.start(
-            this, time_, seconds, &result_, [this] { return score_; },
+        round_.build_result(this, play_, kit::ResultArt::in_folder("game/game_tebak/result/"),
+                            shell::SceneId::tebak_doa, "mainulang-game_tebakdoa", to_menu);
+        round_.countdown.start(
+            this, time_, seconds, &round_.result, [this] { return score_; },
             [this] {
                 // Time is up: no voice and no next question may follow the result.
                 sound().stop_all();
                 stop_all_actions();
-                icon_.icon()->stop_all_actions();
+                round_.icon.icon()->stop_all_actions();
                 back_->stop_all_actions();
                 voice_->stop_all_actions();
             });
-        flight_.build(this, &hud_);
+        round_.flight.build(this, &round_.hud);
         func_objek();
         shell::on_any_key_released(this, to_menu);
         return true;
@@ -152,10 +140,11 @@ private:
         open_ = false;
         if (i == answer_slot_) {
             ++score_;
-            icon_.right([this] { func_objek(); }, 2);
-            flight_.fly(buttons_[i]->parent()->to_world_space(buttons_[i]->position()), reward);
+            round_.icon.right([this] { func_objek(); }, 2);
+            round_.flight.fly(buttons_[i]->parent()->to_world_space(buttons_[i]->position()),
+                              reward);
         } else {
-            icon_.wrong([this] { func_objek(); }, 2);
+            round_.icon.wrong([this] { func_objek(); }, 2);
         }
         if (++answers_ == 1) quiz_games::probe_connection(this);
     }
@@ -172,11 +161,7 @@ private:
     bool open_ = false;
     int answers_ = 0;
     int score_ = 0;
-    kit::CoinHud hud_;
-    kit::RewardFlight flight_;
-    kit::AnswerIcon icon_;
-    kit::StarResult result_;
-    kit::Countdown countdown_;
+    kit::TimedRound round_;
 };
 
 }  // namespace
