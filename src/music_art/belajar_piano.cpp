@@ -181,6 +181,10 @@ private:
 
     void demo() {
         if (tune().empty()) return;
+        // The play button stays pressable under the dimmed song picker: the demo then plays the
+        // current song, and the picker goes, so that it neither hides the playback nor takes
+        // the close button's taps meant for it.
+        picker_->set_visible(false);
         piano_.show_overlay();
         putar_hasil();
     }

@@ -184,6 +184,19 @@ TEST_F(Piano, TheDemoPlaysEveryNoteAfterItsPause) {
     }
 }
 
+TEST_F(Piano, TheDemoStartedUnderTheSongPickerIsShownAndClosedByItsOwnButton) {
+    open(SceneId::belajar_piano);
+    ASSERT_TRUE(shows("asset_piano/all/belajar/stage_lagu/0.png"));
+    tap("asset_piano/all/belajar/b_play.png");  // pressed through the dimmed picker
+    wait(1);
+    EXPECT_FALSE(shows("asset_piano/all/belajar/stage_lagu/0.png"));
+    tap("asset_piano/all/main_bebas/play/b_close.png");
+    lines.clear();
+    wait(5);
+    EXPECT_TRUE(traced("sound").empty()) << "the demo plays on after its close button";
+    EXPECT_TRUE(shows("asset_piano/all/belajar/b_play.png"));
+}
+
 TEST_F(Piano, TheDrumsSoundUnderTwoFingersAndTheNinthIsSilent) {
     open(SceneId::drum);
     auto& s = engine::stage();
