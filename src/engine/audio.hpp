@@ -40,9 +40,6 @@ public:
     // Without a device everything works the same, silently.
     bool open_device();
     void close_device();
-    // The app in the background: nothing is heard and no sound's time passes.
-    void pause_all();
-    void resume_all();
 };
 
 class MusicPlayer {

@@ -48,7 +48,6 @@ Ptr<Button> Button::create(std::string_view picture, std::string_view pressed,
             fn();
         }
     };
-    l->cancelled = [self](const Touch&) { self->cancel_press(); };
     b->listener_ = l;
     b->add_listener(l);
     return b;

@@ -38,7 +38,6 @@ public:
     std::function<bool(const Touch&)> began;
     std::function<void(const Touch&)> moved;
     std::function<void(const Touch&)> ended;
-    std::function<void(const Touch&)> cancelled;
     bool swallow = false;
 };
 

@@ -71,8 +71,7 @@ ScrollView::ScrollView() : content_(make<Content>()), listener_(TouchListener::c
                 return released({});
             }
     };
-    l->ended = [this](const Touch& t) { finish(t, true); };
-    l->cancelled = [this](const Touch& t) { finish(t, false); };
+    l->ended = [this](const Touch& t) { finish(t); };
     add_listener(listener_);
 }
 
@@ -171,18 +170,18 @@ Vec2 ScrollView::release_velocity() const {
     return along((last.at - first->at) / static_cast<float>(span));
 }
 
-void ScrollView::finish(const Touch& touch, bool lifted) {
+void ScrollView::finish(const Touch& touch) {
     if (touch.id != finger_) return;
     bool dragged = state_ == State::dragging;
     finger_ = -1;
     state_ = State::still;
-    released(dragged && lifted ? release_velocity() : Vec2{});
+    released(dragged ? release_velocity() : Vec2{});
 }
 
 // ---- Motion after the finger
 
 void ScrollView::released(Vec2 velocity) {
-    if (inertia_ && velocity.length() > rest_speed) {
+    if (velocity.length() > rest_speed) {
         velocity_ = velocity;
         state_ = State::coasting;
         schedule(tick_key, 0, [this](float dt) { tick(dt); });

@@ -202,20 +202,6 @@ void Stage::touch_ended(int id, Vec2 at) {
     }
 }
 
-void Stage::touch_cancelled(int id) {
-    auto it = touches_.find(id);
-    if (it == touches_.end()) return;
-    Touch touch = it->second;
-    touches_.erase(it);
-    auto claimed = std::move(claims_[id]);
-    claims_.erase(id);
-    for (auto& c : claimed) {
-        auto l = c.listener.lock();
-        auto* t = dynamic_cast<TouchListener*>(l.get());
-        if (t && t->cancelled && t->owner() && t->owner()->running()) t->cancelled(touch);
-    }
-}
-
 void Stage::hand_over(int touch_id, Listener* from, Listener* to) {
     auto it = claims_.find(touch_id);
     if (it == claims_.end()) return;

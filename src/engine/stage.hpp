@@ -86,7 +86,6 @@ public:
     void touch_began(int id, Vec2 at);
     void touch_moved(int id, Vec2 at);
     void touch_ended(int id, Vec2 at);
-    void touch_cancelled(int id);
     void key_pressed(Key key);
     void key_released(Key key);
     // Gives a claimed touch to another listener (a scroll view taking over a button's press).

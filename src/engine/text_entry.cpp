@@ -62,7 +62,6 @@ Ptr<TextEntry> TextEntry::create(Size box, std::string_view placeholder,
         self->tapping_ = false;
         if (tap) self->open();
     };
-    l->cancelled = [self](const Touch&) { self->tapping_ = false; };
     e->listener_ = l;
     e->add_listener(l);
     return e;
