@@ -338,8 +338,11 @@ private:
         for (std::uint32_t done = 0; done < c.count; done += per_chunk) {
             std::uint32_t first = c.first + done;
             std::uint32_t count = std::min(per_chunk, c.count - done);
+            // GL takes an offset into the bound buffer in the place of a pointer; it reads it as
+            // an offset, never as an address, so the cast costs no optimisation.
             auto offset = [first](size_t field) {
-                return reinterpret_cast<const void*>(first * sizeof(Vertex) + field);  // NOLINT
+                // NOLINTNEXTLINE(performance-no-int-to-ptr)
+                return reinterpret_cast<const void*>(first * sizeof(Vertex) + field);
             };
             glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                                   offset(offsetof(Vertex, x)));
