@@ -65,7 +65,6 @@ public:
     void init();
     void bolehMain1() { allowed_ = true; }
     void bolehMain0() { allowed_ = false; }
-    [[nodiscard]] const MatchBoard& board() const { return board_; }
 
 private:
     enum class Phase { idle, swapping, swapping_back, crushing, refreshing, reshuffle };

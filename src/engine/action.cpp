@@ -325,7 +325,6 @@ ActionPtr fade_out(Seconds time, Ease ease) { return fade_to(0, time, ease); }
 namespace {
 struct Rgb {
     float r, g, b;
-    Rgb operator+(const Rgb& o) const { return {r + o.r, g + o.g, b + o.b}; }
 };
 Rgb lerp(Rgb a, Rgb b, double p) {
     return {lerp(a.r, b.r, p), lerp(a.g, b.g, p), lerp(a.b, b.b, p)};
