@@ -57,7 +57,6 @@ private:
     void creatflash();
     void showScoreTips(Vec2 at, int value);
     void gameOver();
-    void leave();
     [[nodiscard]] bool on_back(Vec2 p) const { return back_->bounding_box().contains(p); }
     bool began(Vec2 p);
     void moved(Vec2 p);

@@ -58,7 +58,6 @@ private:
     Sprite* ground_[2] = {};
     Sprite* enemy_ = nullptr;
     AnimatedNode* lion_ = nullptr;
-    Ptr<Timeline> timeline_;
     Label* score_label_ = nullptr;
     int score_ = 0;
     bool game_over_ = false, jumping_ = false, may_score_ = false;

@@ -292,17 +292,6 @@ ActionPtr scale_to(float to_x, float to_y, Seconds time, Ease ease) {
         },
         [](Node& n, Vec2 v) { n.set_scale(v.x, v.y); });
 }
-ActionPtr scale_by(float by, Seconds time, Ease ease) {
-    auto from = std::make_shared<Vec2>();
-    return make<Tween>(
-        time.count(), ease,
-        [from](Node& n) {
-            *from = {n.scale_x(), n.scale_y()};
-        },
-        [from, by](Node& n, double p) {
-            n.set_scale(lerp(from->x, from->x * by, p), lerp(from->y, from->y * by, p));
-        });
-}
 ActionPtr rotate_to(float degrees, Seconds time, Ease ease) {
     auto from = std::make_shared<float>();
     auto delta = std::make_shared<float>();
@@ -336,7 +325,6 @@ ActionPtr fade_out(Seconds time, Ease ease) { return fade_to(0, time, ease); }
 namespace {
 struct Rgb {
     float r, g, b;
-    Rgb operator+(const Rgb& o) const { return {r + o.r, g + o.g, b + o.b}; }
 };
 Rgb lerp(Rgb a, Rgb b, double p) {
     return {lerp(a.r, b.r, p), lerp(a.g, b.g, p), lerp(a.b, b.b, p)};
@@ -364,18 +352,6 @@ ActionPtr jump_by(Vec2 by, float height, int jumps, Seconds time, Ease ease) {
             double y = height * 4 * frac * (1 - frac);
             n.set_position({lerp(from->x, from->x + by.x, p),
                             static_cast<float>(lerp(from->y, from->y + by.y, p) + y)});
-        });
-}
-ActionPtr jump_to(Vec2 to, float height, int jumps, Seconds time, Ease ease) {
-    auto from = std::make_shared<Vec2>();
-    return make<Tween>(
-        time.count(), ease, [from](Node& n) { *from = n.position(); },
-        [from, to, height, jumps](Node& n, double p) {
-            if (p >= 1) return n.set_position(to);
-            double frac = std::fmod(p * jumps, 1.0);
-            double y = height * 4 * frac * (1 - frac);
-            n.set_position(
-                {lerp(from->x, to.x, p), static_cast<float>(lerp(from->y, to.y, p) + y)});
         });
 }
 

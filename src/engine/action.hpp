@@ -96,14 +96,12 @@ ActionPtr move_to(Vec2 to, Seconds time, Ease ease = {});
 ActionPtr move_by(Vec2 by, Seconds time, Ease ease = {});
 ActionPtr scale_to(float to, Seconds time, Ease ease = {});
 ActionPtr scale_to(float to_x, float to_y, Seconds time, Ease ease = {});
-ActionPtr scale_by(float by, Seconds time, Ease ease = {});
 ActionPtr rotate_to(float degrees, Seconds time, Ease ease = {});  // by the shorter way
 ActionPtr rotate_by(float degrees, Seconds time, Ease ease = {});  // as given, clockwise
 ActionPtr fade_to(std::uint8_t opacity, Seconds time, Ease ease = {});
 ActionPtr fade_in(Seconds time, Ease ease = {});
 ActionPtr fade_out(Seconds time, Ease ease = {});
 ActionPtr tint_to(Color to, Seconds time, Ease ease = {});
-ActionPtr jump_to(Vec2 to, float height, int jumps, Seconds time, Ease ease = {});
 ActionPtr jump_by(Vec2 by, float height, int jumps, Seconds time, Ease ease = {});
 // A cubic curve through two control points to the end point.
 ActionPtr bezier_to(Vec2 control1, Vec2 control2, Vec2 end, Seconds time, Ease ease = {});

@@ -109,7 +109,6 @@ public:
 
     Mixer mixer;
     AudioDevice device;  // after the mixer: closed before the mixer it reads goes away
-    bool paused = false;
     int music_voice = invalid_sound;
     float music_volume = 1.0f;
 
@@ -193,7 +192,7 @@ void Audio::stop_group(Group group) {
 }
 
 void Audio::advance(double seconds) {
-    if (paused || !(seconds > 0)) return;
+    if (!(seconds > 0)) return;
     std::vector<int> ended;
     for (Voice& v : voices_) {
         if (v.loop || v.finished) continue;
@@ -276,19 +275,9 @@ float SoundEngine::duration(std::string_view path) {
 
 void SoundEngine::advance(double seconds) { audio().advance(seconds); }
 
-bool SoundEngine::open_device() { return audio().device.open(audio().mixer, audio().paused); }
+bool SoundEngine::open_device() { return audio().device.open(audio().mixer); }
 
 void SoundEngine::close_device() { audio().device.close(); }
-
-void SoundEngine::pause_all() {
-    audio().paused = true;
-    audio().device.set_paused(true);
-}
-
-void SoundEngine::resume_all() {
-    audio().paused = false;
-    audio().device.set_paused(false);
-}
 
 void MusicPlayer::play(std::string_view path, bool loop) { audio().start_music(path, loop); }
 

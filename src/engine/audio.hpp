@@ -1,7 +1,7 @@
 // What the child hears: voices and effects from `sound()`, any number at once, and one
 // background song from `music()`. Scenes play words, taps and praise through `sound()` and
-// wait for a voice with `on_finish`; `music()` carries a scene's song or backing loop, with its
-// own effects that survive `sound().stop_all()` (a song's claps, a piano's notes over it).
+// wait for a voice with `on_finish`; `music()` carries a scene's song or backing loop, with
+// effects of its own that `sound().stop_all()` leaves alone and `music().stop_all_effects()` ends.
 //
 // The frame clock is the only clock: a sound has finished when the frame time since it started
 // reaches its length, whether or not a device plays it, so lessons advance the same on a
@@ -40,9 +40,6 @@ public:
     // Without a device everything works the same, silently.
     bool open_device();
     void close_device();
-    // The app in the background: nothing is heard and no sound's time passes.
-    void pause_all();
-    void resume_all();
 };
 
 class MusicPlayer {

@@ -101,7 +101,7 @@ void Mixer::mix_stream(Track& track, float* out, size_t frames) {
     }
 }
 
-bool AudioDevice::open(Mixer& mixer, bool start_paused) {
+bool AudioDevice::open(Mixer& mixer) {
     if (id_ != 0) return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log("audio: no audio system: %s", SDL_GetError());
@@ -122,7 +122,7 @@ bool AudioDevice::open(Mixer& mixer, bool start_paused) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    SDL_PauseAudioDevice(id_, start_paused ? 1 : 0);
+    SDL_PauseAudioDevice(id_, 0);
     return true;
 }
 
@@ -131,10 +131,6 @@ void AudioDevice::close() {
     SDL_CloseAudioDevice(id_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     id_ = 0;
-}
-
-void AudioDevice::set_paused(bool paused) {
-    if (id_ != 0) SDL_PauseAudioDevice(id_, paused ? 1 : 0);
 }
 
 }  // namespace engine

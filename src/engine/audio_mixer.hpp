@@ -45,10 +45,8 @@ private:
 class AudioDevice {
 public:
     ~AudioDevice() { close(); }
-    bool open(Mixer& mixer, bool start_paused);
+    bool open(Mixer& mixer);
     void close();
-    void set_paused(bool paused);
-    [[nodiscard]] bool is_open() const { return id_ != 0; }
 
 private:
     unsigned id_ = 0;

@@ -64,12 +64,8 @@ void Canvas::picture(const Texture* texture, Rect uv, Rect local, Color color, b
 
 void Canvas::solid(Rect local, Color color) { picture(nullptr, {{0, 0}, {1, 1}}, local, color); }
 
-void Canvas::begin_mask(float threshold, bool inverted) {
-    DrawCommand c;
-    c.kind = DrawCommand::mask_begin;
-    c.threshold = threshold;
-    c.inverted = inverted;
-    commands_.push_back(c);
+void Canvas::begin_mask(float threshold) {
+    commands_.push_back({.kind = DrawCommand::mask_begin, .threshold = threshold});
     ++mask_depth_;
 }
 

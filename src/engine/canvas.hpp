@@ -31,7 +31,6 @@ struct DrawCommand {
     const Texture* texture = nullptr;
     std::uint32_t first = 0, count = 0;
     float threshold = 0;
-    bool inverted = false;
     bool clear = true;  // target_begin: start from transparent
     Ptr<Texture> target;
     Rect view;  // target_begin: the scene rectangle that fills the target
@@ -47,7 +46,6 @@ public:
         float opacity = 1;        // this node's shown opacity, 0..1
         Color color;              // this node's shown tint
         float child_opacity = 1;  // what its children inherit
-        Color child_color;
     };
     [[nodiscard]] const State& state() const { return states_.back(); }
     [[nodiscard]] const Affine& transform() const { return states_.back().transform; }
@@ -65,7 +63,7 @@ public:
 
     // Clipping: draw the mask between begin_mask and end_mask; the content follows, then
     // end_clip. Clips nest.
-    void begin_mask(float threshold, bool inverted = false);
+    void begin_mask(float threshold);
     void end_mask();
     void end_clip();
 

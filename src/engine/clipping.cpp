@@ -17,7 +17,7 @@ void ClippingNode::visit(Canvas& canvas) const {
     Canvas::State s;
     s.transform = canvas.state().transform * to_parent();
     canvas.push(s);
-    canvas.begin_mask(threshold_ >= 1 ? -1.f : threshold_, inverted_);
+    canvas.begin_mask(threshold_ >= 1 ? -1.f : threshold_);
     stencil_->visit(canvas);
     canvas.end_mask();
     canvas.pop();
@@ -29,8 +29,7 @@ bool ClippingNode::lets_through(Vec2 world) const {
     // Touches are judged by the stencil's box: close enough for buttons in a clipped strip.
     if (!stencil_ || !stencil_->visible()) return false;
     Vec2 local = to_node_space(world);
-    bool inside = stencil_->bounding_box().contains(local);
-    return inside != inverted_;
+    return stencil_->bounding_box().contains(local);
 }
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 // Clipping: children show only where a stencil node draws (its picture's alpha above a
-// threshold), or, inverted, only where it does not. A hidden stencil hides everything it
-// clips. Clips nest, also inside scroll views.
+// threshold). A hidden stencil hides everything it clips. Clips nest, also inside scroll views.
 #pragma once
 
 #include "engine/node.hpp"
@@ -15,7 +14,6 @@ public:
     [[nodiscard]] Node* stencil() const { return stencil_.get(); }
     // Pixels of the stencil with alpha above this count; 1 takes its whole quads.
     void set_alpha_threshold(float threshold) { threshold_ = threshold; }
-    void set_inverted(bool inverted) { inverted_ = inverted; }
 
     void visit(Canvas& canvas) const override;
     [[nodiscard]] bool lets_through(Vec2 world) const override;
@@ -23,7 +21,6 @@ public:
 private:
     Ptr<Node> stencil_;
     float threshold_ = 1;
-    bool inverted_ = false;
 };
 
 }  // namespace engine

@@ -87,8 +87,8 @@ bool write_file_atomic(const fs::path& file, std::string_view data) {
     temporary += ".part-" + std::to_string(::getpid()) + "-" + std::to_string(calls++);
     {
         // A handle closed below on every path; the check asks for gsl::owner, which we do not use.
-        std::FILE* out =
-            std::fopen(temporary.c_str(), "wb");  // NOLINT(cppcoreguidelines-owning-memory)
+        // NOLINTNEXTLINE(cppcoreguidelines-owning-memory)
+        std::FILE* out = std::fopen(temporary.c_str(), "wb");
         if (!out) return false;
         bool ok = std::fwrite(data.data(), 1, data.size(), out) == data.size();
         ok = std::fflush(out) == 0 && ok;

@@ -3,6 +3,7 @@
 #include <spng.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -137,12 +138,12 @@ std::vector<std::uint8_t> Image::encode_png() const {
         return {};
     size_t size = 0;
     int error = 0;
-    void* buffer = spng_get_png_buffer(ctx.get(), &size, &error);
+    // spng hands over a buffer from malloc, ours to free on every path.
+    std::unique_ptr<void, decltype(&std::free)> buffer(
+        spng_get_png_buffer(ctx.get(), &size, &error), &std::free);
     if (!buffer || error) return {};
-    std::vector<std::uint8_t> out(static_cast<std::uint8_t*>(buffer),
-                                  static_cast<std::uint8_t*>(buffer) + size);
-    free(buffer);  // NOLINT: spng hands over a malloc'd buffer
-    return out;
+    auto* bytes = static_cast<std::uint8_t*>(buffer.get());
+    return std::vector<std::uint8_t>(bytes, bytes + size);
 }
 
 bool Image::save_png(const std::filesystem::path& file) const {

@@ -255,11 +255,8 @@ void Node::visit(Canvas& canvas) const {
     Canvas::State s;
     s.transform = up.transform * to_parent();
     s.opacity = opacity_ / 255.f * up.child_opacity;
-    s.color = {static_cast<std::uint8_t>(color_.r * up.child_color.r / 255),
-               static_cast<std::uint8_t>(color_.g * up.child_color.g / 255),
-               static_cast<std::uint8_t>(color_.b * up.child_color.b / 255), 255};
+    s.color = color_;  // a tint never passes to the children
     s.child_opacity = cascade_opacity_ ? s.opacity : 1.f;
-    s.child_color = cascade_color_ ? s.color : Color::white();
     canvas.push(s);
     size_t i = 0;
     for (; i < children_.size() && children_[i]->z_ < 0; ++i) children_[i]->visit(canvas);

@@ -92,7 +92,7 @@ public:
     [[nodiscard]] Vec2 to_node_space(Vec2 world) const;
     [[nodiscard]] Vec2 to_world_space(Vec2 local) const;
 
-    // ---- Appearance. Visibility passes to children; opacity and tint only when cascading.
+    // ---- Appearance. Visibility passes to children; opacity only when cascading, tint never.
     [[nodiscard]] bool visible() const { return visible_; }
     void set_visible(bool v) { visible_ = v; }
     [[nodiscard]] std::uint8_t opacity() const { return opacity_; }
@@ -100,7 +100,6 @@ public:
     void set_cascade_opacity(bool on) { cascade_opacity_ = on; }
     [[nodiscard]] Color color() const { return color_; }
     void set_color(Color c) { color_ = {c.r, c.g, c.b, 255}; }
-    void set_cascade_color(bool on) { cascade_color_ = on; }
     // Shown: visible with all ancestors and not at scale 0 anywhere up the tree.
     [[nodiscard]] bool shown() const;
 
@@ -177,7 +176,7 @@ private:
     bool flip_y_ = false;
     bool visible_ = true;
     std::uint8_t opacity_ = 255;
-    bool cascade_opacity_ = false, cascade_color_ = false;
+    bool cascade_opacity_ = false;
     Color color_;
     bool running_ = false;
     std::vector<ActionPtr> actions_;

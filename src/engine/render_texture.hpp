@@ -28,8 +28,8 @@ public:
     // with that area, copies the screen's pixels exactly.
     void set_area(Rect area) { area_ = area; }
     // For a picture of the screen's own pixels: drawn the screen's way up and shown texel for
-    // texel, so painting an area and showing the picture back over it changes no pixel. A
-    // sprite of such a texture is shown with flip_y.
+    // texel, so painting an area and showing the picture back over it changes no pixel. This
+    // node draws it flipped back the right way up; a sprite of its texture needs flip_y.
     void set_pixel_exact(bool on) {
         target_->nearest = on;
         target_->bottom_up = on;

@@ -129,7 +129,6 @@ public:
     }
 
     void render(const Canvas& canvas, int width, int height, Rect view) override {
-        draw_calls_ = 0;
         decode_new_pictures(canvas);
         glUseProgram(program_);
         upload_vertices(canvas);
@@ -145,7 +144,6 @@ public:
         const auto& commands = canvas.commands();
         struct Mask {
             size_t first, last;  // command range of the mask's quads
-            bool inverted;
         };
         std::vector<Mask> masks;
         for (size_t i = 0; i < commands.size(); ++i) {
@@ -162,7 +160,7 @@ public:
                         if (commands[end].kind == DrawCommand::mask_begin) ++nesting;
                         if (commands[end].kind == DrawCommand::mask_end && nesting-- == 0) break;
                     }
-                    masks.push_back({i + 1, end, c.inverted});
+                    masks.push_back({i + 1, end});
                     glUniform1f(u_threshold_, c.threshold);
                     stencil_pass(s.depth, GL_INCR);
                     break;
@@ -170,7 +168,7 @@ public:
                 case DrawCommand::mask_end:
                     glUniform1f(u_threshold_, -1.f);
                     ++s.depth;
-                    content_pass(s.depth, masks.back().inverted);
+                    content_pass(s.depth);
                     break;
                 case DrawCommand::clip_end: {
                     if (masks.empty()) break;
@@ -187,7 +185,7 @@ public:
                         glDisable(GL_STENCIL_TEST);
                         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
                     } else
-                        content_pass(s.depth, masks.empty() ? false : masks.back().inverted);
+                        content_pass(s.depth);
                     break;
                 }
                 case DrawCommand::target_begin: {
@@ -222,8 +220,6 @@ public:
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return image;
     }
-
-    int draw_calls() const override { return draw_calls_; }
 
     void serve_readbacks(int width, int height) {
         auto requests = std::move(readbacks());
@@ -283,7 +279,7 @@ private:
         }
         if (s.depth > 0) {
             glEnable(GL_STENCIL_TEST);
-            content_pass(s.depth, false);
+            content_pass(s.depth);
         } else {
             glDisable(GL_STENCIL_TEST);
         }
@@ -298,11 +294,11 @@ private:
         glStencilOp(GL_KEEP, GL_KEEP, op);
     }
 
-    // Draws content inside the innermost mask (or, inverted, outside it but inside its parent).
-    void content_pass(int depth, bool inverted) {
+    // Draws content inside the innermost mask.
+    void content_pass(int depth) {
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glStencilMask(0);
-        glStencilFunc(GL_EQUAL, inverted ? depth - 1 : depth, 0xff);
+        glStencilFunc(GL_EQUAL, depth, 0xff);
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     }
 
@@ -342,8 +338,11 @@ private:
         for (std::uint32_t done = 0; done < c.count; done += per_chunk) {
             std::uint32_t first = c.first + done;
             std::uint32_t count = std::min(per_chunk, c.count - done);
+            // GL takes an offset into the bound buffer in the place of a pointer; it reads it as
+            // an offset, never as an address, so the cast costs no optimisation.
             auto offset = [first](size_t field) {
-                return reinterpret_cast<const void*>(first * sizeof(Vertex) + field);  // NOLINT
+                // NOLINTNEXTLINE(performance-no-int-to-ptr)
+                return reinterpret_cast<const void*>(first * sizeof(Vertex) + field);
             };
             glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                                   offset(offsetof(Vertex, x)));
@@ -353,7 +352,6 @@ private:
                                   offset(offsetof(Vertex, r)));
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count / 4 * 6), GL_UNSIGNED_SHORT,
                            nullptr);
-            ++draw_calls_;
         }
     }
 
@@ -419,7 +417,6 @@ private:
     GLuint program_ = 0, vertices_ = 0, indices_ = 0, white_ = 0;
     GLint u_view_ = -1, u_flip_ = -1, u_threshold_ = -1;
     size_t index_quads_ = 0;
-    int draw_calls_ = 0;
     std::unordered_map<GLuint, Target> targets_;
 };
 

@@ -23,8 +23,6 @@ public:
     [[nodiscard]] virtual Image read_screen(int width_pixels, int height_pixels) const = 0;
     // What a render target holds, top row first.
     [[nodiscard]] virtual Image read_target(const Texture& target) const = 0;
-    // Draw calls and quads of the last frame.
-    [[nodiscard]] virtual int draw_calls() const = 0;
 };
 
 // After the next frame is drawn, `deliver` gets what the target (or, when empty, the screen)

@@ -182,7 +182,7 @@ void ScrollView::finish(const Touch& touch, bool lifted) {
 // ---- Motion after the finger
 
 void ScrollView::released(Vec2 velocity) {
-    if (inertia_ && velocity.length() > rest_speed) {
+    if (velocity.length() > rest_speed) {
         velocity_ = velocity;
         state_ = State::coasting;
         schedule(tick_key, 0, [this](float dt) { tick(dt); });

@@ -26,7 +26,6 @@ public:
     [[nodiscard]] Direction direction() const { return direction_; }
     // Off: the content stops hard at its ends.
     void set_bounce(bool on) { bounce_ = on; }
-    void set_inertia(bool on) { inertia_ = on; }
     void set_clipping(bool on) { clipping_ = on; }
     // Whether a touch the view claims goes on to listeners below it (it does not by default).
     void set_swallow_touches(bool on);
@@ -78,6 +77,7 @@ private:
     void start_drag(const Touch& touch);
     void drag_to(Vec2 at);
     [[nodiscard]] Vec2 release_velocity() const;
+    // A cancelled touch leaves the content where it is: no glide after it.
     void finish(const Touch& touch, bool lifted);
     void tick(float dt);
     void coast(float dt);
@@ -88,7 +88,7 @@ private:
     Ptr<TouchListener> listener_;
     Size wanted_size_;  // the content size asked for, before growing to the view
     Direction direction_ = Direction::vertical;
-    bool bounce_ = true, inertia_ = true, clipping_ = true;
+    bool bounce_ = true, clipping_ = true;
 
     State state_ = State::still;
     int finger_ = -1;  // the touch that drives the view; other fingers are held but ignored

@@ -199,8 +199,7 @@ std::vector<std::uint64_t> describe(const Canvas& canvas, Rect view) {
     };
     for (float f : {view.origin.x, view.origin.y, view.size.width, view.size.height}) add_float(f);
     for (const DrawCommand& c : canvas.commands()) {
-        out.push_back((std::uint64_t{c.kind} << 48) | (std::uint64_t{c.inverted} << 40) |
-                      (std::uint64_t{c.clear} << 32) | c.first);
+        out.push_back((std::uint64_t{c.kind} << 48) | (std::uint64_t{c.clear} << 32) | c.first);
         out.push_back(c.count);
         add_float(c.threshold);
         add_texture(c.texture);

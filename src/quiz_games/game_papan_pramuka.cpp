@@ -80,8 +80,6 @@ public:
         return true;
     }
 
-    [[nodiscard]] const DiceBoard& board() const { return board_; }
-
 private:
     // The tiles and the walker share one node at the visible bottom left, shrunk where the
     // screen is too narrow for six columns, so that the tent is never off screen.

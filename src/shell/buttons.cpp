@@ -1,7 +1,5 @@
 #include "shell/buttons.hpp"
 
-#include <algorithm>
-
 #include "engine/audio.hpp"
 #include "engine/input.hpp"
 #include "engine/stage.hpp"
@@ -22,11 +20,6 @@ engine::Ptr<engine::Button> back_button(std::function<void()> on_click, float in
     auto b = make_button("multi_tombol/b_back.png", std::move(on_click));
     b->place(engine::visible_area().top_right(inset), engine::anchor::top_right);
     return b;
-}
-
-float on_screen_x(float x, float width, float inset) {
-    const engine::Rect v = engine::visible_area();
-    return std::clamp(x, v.left() + inset + width / 2, v.right() - inset - width / 2);
 }
 
 void on_any_key_released(engine::Node* node, std::function<void()> fn) {

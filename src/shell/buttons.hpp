@@ -17,10 +17,6 @@ engine::Ptr<engine::Button> make_button(std::string_view picture, std::function<
 void play_click();
 // "multi_tombol/b_back.png" with its top-right corner `inset` points in from the visible top-right.
 engine::Ptr<engine::Button> back_button(std::function<void()> on_click, float inset = 10);
-// Where a button of width `width` that would stand at `x` (its centre, in scene points) goes so
-// that it lies wholly on screen, at least `inset` in from the visible sides: a pair of arrows
-// beside a wide view reaches past the sides at 4:3.
-float on_screen_x(float x, float width, float inset = 10);
 // Every released key (the device's back key above all) calls `fn`.
 void on_any_key_released(engine::Node* node, std::function<void()> fn);
 

@@ -49,9 +49,9 @@ TEST_F(Actions, EveryTweenEndsExactlyOnItsTarget) {
          [](const Node& n) {
              return n.color() == Color{255, 255, 0, 255};
          }},
-        {"jump_to",
+        {"jump_by",
          [] {
-             return jump_to({300, 40}, 80, 3, 0.7s);
+             return jump_by({295, 35}, 80, 3, 0.7s);
          },
          [](const Node& n) {
              return n.position() == Vec2{300, 40};

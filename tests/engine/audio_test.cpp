@@ -72,7 +72,6 @@ protected:
         sound().stop_all();
         music().stop_all_effects();
         music().stop();
-        sound().resume_all();
         set_trace_sink(nullptr);
     }
 
@@ -268,15 +267,6 @@ TEST_F(Audio, TruncatedFilePlaysWhatDecodes) {
     EXPECT_NEAR(frames_until_done(id) * frame, seconds, frame * 1.01);
 }
 
-TEST_F(Audio, NoTimePassesWhilePaused) {
-    int id = sound().play("tone.mp3");
-    sound().pause_all();
-    run_frames(2);
-    EXPECT_TRUE(sound().playing(id));
-    sound().resume_all();
-    EXPECT_EQ(frames_until_done(id), 30);
-}
-
 // What the device would hear, mixed by hand.
 TEST(Mixer, SumsTracksAtTheirVolumesAndWrapsLoops) {
     auto mono = std::make_shared<Clip>();
@@ -334,8 +324,6 @@ TEST_F(Audio, DummyDeviceMixesWhileTheFrameClockRules) {
     int id = sound().play("chirp.mp3");
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(frames_until_done(id), 15);
-    sound().pause_all();
-    sound().resume_all();
     sound().close_device();
     EXPECT_TRUE(music().playing());
 }

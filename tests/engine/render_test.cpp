@@ -121,23 +121,19 @@ TEST_F(Render, PictureDrawsTheRightWayUp) {
 
 TEST_F(Render, AlphaClipShowsContentOnlyWhereTheStencilIsOpaque) {
     Vec2 c = stage().visible_area().centre();
-    for (bool inverted : {false, true}) {
-        scene->remove_all_children();
+    {
         auto stencil = Sprite::create("half.png");
         stencil->set_scale(3);
         auto clip = ClippingNode::create(stencil);
         clip->set_alpha_threshold(0.5f);
-        clip->set_inverted(inverted);
         clip->set_position(c);
         auto green = ColorLayer::create({0, 255, 0, 255}, {400, 400});
         green->place({0, 0}, anchor::centre);
         clip->add(green);
         scene->add(clip);
         Image shot = frame();
-        Color left = at(shot, c + Vec2{-100, 0}), right = at(shot, c + Vec2{100, 0});
-        Color on{0, 255, 0, 255}, off{0, 0, 0, 255};
-        EXPECT_EQ(left, inverted ? off : on) << inverted;
-        EXPECT_EQ(right, inverted ? on : off) << inverted;
+        EXPECT_EQ(at(shot, c + Vec2{-100, 0}), (Color{0, 255, 0, 255}));
+        EXPECT_EQ(at(shot, c + Vec2{100, 0}), (Color{0, 0, 0, 255}));
     }
     // A hidden stencil hides what it clips.
     scene->remove_all_children();

@@ -104,27 +104,19 @@ TEST_F(Widgets, DragFollowsTheFingerAndSpringsBackInBounds) {
 }
 
 TEST_F(Widgets, FlickGlidesOnAndComesToRestExactlyAtTheEnd) {
-    struct Case {
-        bool bounce, inertia;
-    };
-    for (Case c : {Case{true, true}, Case{false, true}, Case{true, false}}) {
-        SCOPED_TRACE(testing::Message() << "bounce " << c.bounce << " inertia " << c.inertia);
+    for (bool bounce : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "bounce " << bounce);
         scene->remove_all_children();
         ScrollView* view = list();
-        view->set_bounce(c.bounce);
-        view->set_inertia(c.inertia);
+        view->set_bounce(bounce);
         drag({300, 100}, {300, 400}, 5, 0);  // 3600 points a second upwards
-        float at_release = view->content()->position().y, highest = at_release;
+        float highest = view->content()->position().y;
         for (int i = 0; i < 180; ++i) {
             stage().step(frame);
             highest = std::max(highest, view->content()->position().y);
         }
         EXPECT_FALSE(view->scrolling());
-        if (!c.inertia) {
-            EXPECT_EQ(view->content()->position().y, at_release);
-            continue;
-        }
-        if (c.bounce)
+        if (bounce)
             EXPECT_GT(highest, 0);  // went past the bottom end
         else
             EXPECT_EQ(highest, 0);
