@@ -242,7 +242,7 @@ private:
                              piano_.main_panel()->set_visible(true);
                          }))
             ->place(v.top_right(10), anchor::top_right);
-        status_ = results_->add(label(".....", 70));
+        status_ = results_->add(label(".....", 70, kOrange));
         status_->set_position(v.centre());
         // The rows scroll in all the room below the top panel, down to the foot of the screen.
         const float below_panel = v.top() - panel->height() - 10;
