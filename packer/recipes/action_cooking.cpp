@@ -252,8 +252,9 @@ Make knob(bool on) {
 
 // The buttons stand 133 above the panel's foot at x = 203 and 558, on its orange band.
 Make final_panel() {
+    // The face is 411 high, so that its lip ends at the foot instead of being cut.
     Drawing d(760, 440);
-    d.tile({0, 0, 760, 430}, 48, palette::mengenal);
+    d.tile({0, 0, 760, 411}, 48, palette::mengenal);
     d.shape("final face above the buttons", [](cairo_t* cr) {
         fill_rounded(cr, {22, 22, 716, 200}, 34, palette::cream);
     });

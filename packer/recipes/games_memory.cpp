@@ -120,9 +120,10 @@ void tutorial(Pack& pack) {
 }
 
 void time_up(Pack& pack) {
-    // The buttons stand on its foot, 25 up, side by side about the middle.
+    // The buttons stand on its foot, 45 up, side by side about the middle. The face leaves
+    // room below it for the whole lip, so its rounded foot is not cut straight.
     Drawing d(640, 520);
-    d.tile({0, 0, 640, 510}, 50, palette::mengenal);
+    d.tile({0, 0, 640, 486}, 50, palette::mengenal);
     d.tile({24, 22, 592, 320}, 36, palette::cream);
     d.icon("noto:alarm-clock", {210, 40, 220, 220});
     d.icon("noto:hourglass-done", {80, 150, 100, 100});
@@ -156,9 +157,9 @@ void win(Pack& pack) {
     });
     pack.add(kDir + "result/cahaya.png", light.make());
 
-    // The back button's centre is 63 above the foot; 480 high, so that raised by 100 it
-    // stays on a 20:9 screen.
-    Drawing panel(620, 480);
+    // The back button's centre is 63 above the foot; 503 high, so that raised by 100 it
+    // stays on a 20:9 screen, and the face's lip ends at the foot instead of being cut.
+    Drawing panel(620, 503);
     panel.tile({0, 0, 620, 470}, 50, palette::bermain);
     panel.tile({24, 22, 572, 316}, 36, palette::cream);
     panel.icon("noto:trophy", {215, 40, 190, 190});

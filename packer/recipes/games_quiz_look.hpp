@@ -53,9 +53,10 @@ inline Make trophy_panel(Rgb colour) {
         set_colour(cr, palette::cream);
         cairo_fill(cr);
     });
-    d.icon("noto:trophy", {220, 40, 200, 200});
+    // The middle star stands a little higher than the others, but under the trophy's foot.
+    d.icon("noto:trophy", {235, 36, 170, 170});
     for (int i = 0; i < 3; ++i)
-        d.icon("noto:star", {175.0 + 105 * i, i == 1 ? 208.0 : 226.0, 85, 85});
+        d.icon("noto:star", {175.0 + 105 * i, i == 1 ? 212.0 : 226.0, 85, 85});
     d.icon("noto:party-popper", {60, 60, 110, 110});
     d.icon("noto:confetti-ball", {470, 60, 110, 110});
     return d.make();

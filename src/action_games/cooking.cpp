@@ -95,6 +95,7 @@ Button* Layer::ingredient(const std::string& picture, Vec2 at, const std::string
                           Vec2 fill_at, Sprite** fill_out) {
     auto b = shell::make_button(kDir + picture, {});
     b->set_position(at);
+    b->set_cascade_opacity(true);  // the picture is the button's child: it dims with it
     b->set_opacity(dimmed);
     Button* added = bg_->add(b, 10);
     if (!fill.empty()) {

@@ -277,6 +277,7 @@ void belajar_penjumlahan::row(int count, int kind, float y) {
     const std::string picture = "penjumlahan/main/objek_1/" + std::to_string(kind) + ".png";
     for (int i = 0; i < count; ++i) {
         auto o = shell::make_button(picture, [] {});
+        o->set_cascade_opacity(true);  // a taken-away object fades with its picture
         o->set_position(left + static_cast<float>((w + 20) * i) + static_cast<float>(w) / 2, y);
         o->set_scale(0);
         o->run(scale_to(1, 0.5s, Ease::back_out));

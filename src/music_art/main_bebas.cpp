@@ -229,6 +229,7 @@ private:
     // ---- The kept melodies.
     void build_results(const Rect& v) {
         results_ = piano_.add_overlay_layer(255);
+        results_->add(Sprite::create("asset_piano/bg/0.png"))->set_position(v.centre());
         auto panel =
             results_->add(Sprite::create("asset_piano/all/main_bebas/in_hasil/panel_atas.png"));
         panel->place({v.centre().x, v.top()}, anchor::top);
@@ -241,9 +242,11 @@ private:
                              piano_.main_panel()->set_visible(true);
                          }))
             ->place(v.top_right(10), anchor::top_right);
-        status_ = results_->add(label(".....", 70));
+        status_ = results_->add(label(".....", 70, kOrange));
         status_->set_position(v.centre());
-        rows_ = results_->add(ScrollView::create({v.right(), v.top() - 450}));
+        // The rows scroll in all the room below the top panel, down to the foot of the screen.
+        const float below_panel = v.top() - panel->height() - 10;
+        rows_ = results_->add(ScrollView::create({v.right(), below_panel - v.bottom()}));
         rows_->set_bounce(true);
         rows_->place({v.centre().x, v.top() - panel->height()}, anchor::top);
     }
@@ -263,14 +266,17 @@ private:
             return;
         }
         rows_->set_visible(true);
-        float inner = 183.0f * static_cast<float>(slots.size()) + 300;
+        // Each row takes its height and a gap of 10, so that the last of twenty can be reached.
+        const float step =
+            Sprite::create("asset_piano/all/main_bebas/in_hasil/bar.png")->height() + 10;
+        const float inner = std::max(rows_->height(), step * static_cast<float>(slots.size()) + 10);
         rows_->content()->set_content_size({rows_->width(), inner});
         float cx = rows_->width() / 2;
         for (size_t i = 0; i < slots.size(); ++i) {
             int slot = slots[i];
             auto row = Sprite::create("asset_piano/all/main_bebas/in_hasil/bar.png");
             Size rs = row->content_size();
-            row->place({cx, inner - 10 - (rs.height + 10) * i}, anchor::top);
+            row->place({cx, inner - 10 - step * static_cast<float>(i)}, anchor::top);
             row->add(button("asset_piano/id/main_bebas/in_hasil/b_main.png",
                             [this, slot] { play(slot); }))
                 ->place({rs.width - 10, rs.height - 10}, anchor::top_right);

@@ -162,12 +162,12 @@ void Layer::build_ends() {
     // The two buttons are the panel's own children, so their middle is the panel's.
     const float middle = clock->width() / 2;
     auto menu = shell::make_button(art("no_time/b_menu.png"), [] { kit::go_back_to_origin(); });
-    menu->place({middle - 10, 25}, anchor::bottom_right);
+    menu->place({middle - 10, 45}, anchor::bottom_right);
     clock->add(menu);
     auto again = shell::make_button(art("no_time/b_reload.png"), [] {
         kit::replay(shell::SceneId::game_memory, "mainulang-memory", Transition::rotate_zoom(0.5s));
     });
-    again->place({middle + 10, 25}, anchor::bottom_left);
+    again->place({middle + 10, 45}, anchor::bottom_left);
     clock->add(again);
 
     auto light = Sprite::create(art("result/cahaya.png"));
@@ -318,8 +318,8 @@ void Layer::finished_deal() {
     ++pairs_;
     total_ = left_ = quiz_games::memory_countdown(pairs_);
     if (fill_) fill_->set_percent(100);
-    level_->set_text(std::to_string(pairs_));
     if (pairs_ <= quiz_games::memory_last_deal) {
+        level_->set_text(std::to_string(pairs_));
         createcard();
         return;
     }

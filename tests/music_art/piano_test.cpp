@@ -5,6 +5,7 @@
 
 #include "catalog/piano.hpp"
 #include "engine/button.hpp"
+#include "engine/scroll_view.hpp"
 #include "engine/sprite.hpp"
 #include "music_art/lesson_tunes.hpp"
 #include "music_art/recorder.hpp"
@@ -51,6 +52,12 @@ protected:
         return static_cast<int>(std::count(all.begin(), all.end(), text));
     }
     void close_lesson_picker() { tap("asset_piano/all/main_bebas/in_hasil/b_close.png"); }
+    // Twenty kept melodies, slots 0 to 19: the recorder's memory is full.
+    static void fill_memory() {
+        engine::store().set_int("total_data_direcord", 20);
+        engine::store().set_int("last_recordss", 20);
+        for (int i = 0; i < 20; ++i) engine::store().set_bool("ada_rec_" + std::to_string(i), true);
+    }
 };
 
 TEST_F(Piano, TwoFingersSoundTwoKeysAndASlideSoundsTheKeyReached) {
@@ -321,10 +328,37 @@ TEST_F(Piano, DeletingTheLastMelodyEmptiesTheListAndFreesItsPlace) {
     EXPECT_FALSE(engine::store().get_bool("ada_rec_0"));
 }
 
+// A full memory lists twenty rows; the list fills the screen below its top panel, and scrolled
+// to its end it shows the last row whole.
+TEST_F(Piano, TheListOfTwentyMelodiesScrollsToItsLastRow) {
+    fill_memory();
+    open(SceneId::main_bebas);
+    tap("asset_piano/id/main_bebas/b_hasil.png");
+    auto shown = engine::shown_nodes();
+    const engine::ShownNode* first = engine::find_shown(shown, "Rekaman_0");
+    ASSERT_TRUE(first);
+    auto* view = const_cast<engine::ScrollView*>([&]() -> const engine::ScrollView* {
+        for (const engine::Node* n = first->node; n; n = n->parent())
+            if (auto* v = dynamic_cast<const engine::ScrollView*>(n)) return v;
+        return nullptr;
+    }());
+    ASSERT_TRUE(view);
+    const engine::Rect area{view->to_world_space({0, 0}), view->content_size()};
+    EXPECT_LT(area.bottom(), engine::visible_area().bottom() + 30) << "the list stops short";
+
+    view->jump_to_percent_vertical(100);
+    wait(0.1);
+    shown = engine::shown_nodes();
+    const engine::ShownNode* last = engine::find_shown(shown, "Rekaman_19");
+    ASSERT_TRUE(last);
+    const engine::Node* row = last->node->parent();
+    const engine::Rect box{row->to_world_space({0, 0}), row->content_size()};
+    EXPECT_GE(box.bottom(), area.bottom()) << "the last row lies below the list's end";
+    EXPECT_LE(box.top(), area.top());
+}
+
 TEST_F(Piano, TheTwentyFirstRecordingIsRefused) {
-    engine::store().set_int("total_data_direcord", 20);
-    engine::store().set_int("last_recordss", 20);
-    for (int i = 0; i < 20; ++i) engine::store().set_bool("ada_rec_" + std::to_string(i), true);
+    fill_memory();
     open(SceneId::main_bebas);
     tap("asset_piano/id/main_bebas/b_rekam.png");
     EXPECT_TRUE(shows("asset_piano/id/main_bebas/notif/t_batas_p_penuh.png"));
