@@ -73,6 +73,8 @@ TEST_F(Memory, TenDealsPayFivePerPairAndTheWinStands) {
         }
     }
     wait(2);
+    EXPECT_TRUE(shows("10")) << "the level stays at the last deal's";
+    EXPECT_FALSE(shows("11"));
     EXPECT_EQ(shell::coins(), coins + 5 * 55);
     EXPECT_EQ(count("log", "not_match card"), 9);
     for (const std::string& p : pictures) EXPECT_EQ(p.rfind("buah/belajar/objek/", 0), 0u) << p;
