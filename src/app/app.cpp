@@ -11,9 +11,11 @@
 #include "action_games/match_three.hpp"
 #include "action_games/runner.hpp"
 #include "action_games/sandbox.hpp"
+#include "engine/heap.hpp"
 #include "engine/log.hpp"
 #include "engine/stage.hpp"
 #include "engine/store.hpp"
+#include "engine/text.hpp"
 #include "flashcards/topics.hpp"
 #include "islamic/cards.hpp"
 #include "islamic/guides.hpp"
@@ -182,13 +184,44 @@ engine::Ptr<engine::Scene> create_scene(SceneId id) {
 }
 
 namespace {
+// A while after each scene change, once the new scene has decoded what it shows, the heap
+// hands back what the scenes before it freed and it did not reuse. Without this the freed
+// holes between live blocks stay resident, and memory after a tour of every scene lands some
+// tens of megabytes apart from one tour to the next.
+class HeapReturn {
+public:
+    void operator()(double dt) {
+        const engine::Stage& stage = engine::stage();
+        if (stage.changing() || stage.scene() != seen_) {
+            seen_ = stage.changing() ? nullptr : stage.scene();
+            settled_ = 0;
+            returned_ = false;
+            return;
+        }
+        settled_ += dt;
+        if (returned_ || settled_ < kSettle) return;
+        returned_ = true;
+        engine::return_free_heap();
+    }
+
+private:
+    static constexpr double kSettle = 1.0;  // seconds
+    const engine::Scene* seen_ = nullptr;
+    double settled_ = 0;
+    bool returned_ = false;
+};
+
 void connect() {
     static bool done = false;
     if (done) return;
     done = true;
     engine::stage().set_design_size({1610, 1023});
+    // A text whose font lacks a letter takes it from these: Andika covers the Latin letters
+    // with their accents, Scheherazade New the Arabic with every Quranic mark.
+    engine::set_fallback_fonts({"font/jnd.ttf", "font/arab.ttf"});
     shell::set_scene_factory(create_scene);
     engine::stage().add_frame_hook([](double) { shell::deliver_host_messages(); });
+    engine::stage().add_frame_hook(HeapReturn{});
 }
 }  // namespace
 
