@@ -121,12 +121,9 @@ bool Layer::init() {
 
     light_ = ParticleSystem::load("partikel/kilau.plist");
 
-    auto touches = TouchListener::create();
-    touches->swallow = true;
-    touches->began = [this](const Touch& t) { return began(t.location); };
-    touches->moved = [this](const Touch& t) { moved(t.location); };
-    touches->ended = [this](const Touch& t) { ended(t.location); };
-    add_listener(touches);
+    on_touches({.began = [this](const Touch& t) { return began(t.location); },
+                .moved = [this](const Touch& t) { moved(t.location); },
+                .ended = [this](const Touch& t) { ended(t.location); }});
 
     auto keys = KeyListener::create();
     keys->released = [](Key key) {

@@ -69,13 +69,7 @@ private:
 bool Layer::init() {
     initNodes();
     initHuds();
-    auto touches = TouchListener::create();
-    touches->swallow = true;
-    touches->began = [this](const Touch&) {
-        jump();
-        return true;
-    };
-    add_listener(touches);
+    on_touches({.began = claim_all([this](const Touch&) { jump(); })});
     tutorial_.build(this,
                     {.z = 10,
                      .animation = "game/lion_run/tutor/tutor_lion.csb",
