@@ -15,7 +15,6 @@
 #include "engine/sprite.hpp"
 #include "engine/stage.hpp"
 #include "engine/store.hpp"
-#include "kit/result.hpp"
 #include "shell/ads.hpp"
 #include "shell/buttons.hpp"
 #include "shell/scene.hpp"
@@ -326,17 +325,9 @@ void Layer::gameOver() {
     if (round_.score() >= 100) shell::interstitial();
     log("Game Over");
     unschedule("throw");
-    panel_.show(
-        this, "game/fruit/bar_score.png", round_.score(), best_key,
-        [] {
-            shell::play_click();
-            action_games::leave_with_interstitial();
-        },
-        [] {
-            shell::play_click();
-            kit::replay(shell::SceneId::FN_GameScene, "mainulang-game_fruitmaster",
-                        Transition::fade(0.5s));
-        });
+    panel_.show(this, "game/fruit/bar_score.png", round_.score(), best_key,
+                action_games::leave_with_interstitial, shell::SceneId::FN_GameScene,
+                "mainulang-game_fruitmaster");
 }
 
 }  // namespace
