@@ -198,15 +198,9 @@ bool Layer::init() {
     func_objek();
     voice(0);
     shell::on_any_key_released(this, leave);
-    auto touches = TouchListener::create();
-    touches->swallow = true;
-    touches->began = [this](const Touch& t) {
-        began(t.location);
-        return true;
-    };
-    touches->moved = [this](const Touch& t) { moved(t.location); };
-    touches->ended = [this](const Touch&) { ended(); };
-    add_listener(touches);
+    on_touches({.began = claim_all([this](const Touch& t) { began(t.location); }),
+                .moved = [this](const Touch& t) { moved(t.location); },
+                .ended = [this](const Touch&) { ended(); }});
     if (varezozu::Globals::iklan_aktif) show_adsBannerBottom();
     return true;
 }

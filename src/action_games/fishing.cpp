@@ -126,13 +126,7 @@ bool Layer::init() {
 
     shell::on_any_key_released(this,
                                [] { shell::go_to(shell::SceneId::hp, Transition::fade(0.5s)); });
-    auto touches = TouchListener::create();
-    touches->swallow = true;
-    touches->began = [this](const Touch& t) {
-        touch(t.location);
-        return true;
-    };
-    add_listener(touches);
+    on_touches({.began = claim_all([this](const Touch& t) { touch(t.location); })});
     call_fish();
     return true;
 }

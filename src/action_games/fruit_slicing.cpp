@@ -15,7 +15,6 @@
 #include "engine/sprite.hpp"
 #include "engine/stage.hpp"
 #include "engine/store.hpp"
-#include "kit/result.hpp"
 #include "shell/ads.hpp"
 #include "shell/buttons.hpp"
 #include "shell/scene.hpp"
@@ -121,12 +120,9 @@ bool Layer::init() {
 
     light_ = ParticleSystem::load("partikel/kilau.plist");
 
-    auto touches = TouchListener::create();
-    touches->swallow = true;
-    touches->began = [this](const Touch& t) { return began(t.location); };
-    touches->moved = [this](const Touch& t) { moved(t.location); };
-    touches->ended = [this](const Touch& t) { ended(t.location); };
-    add_listener(touches);
+    on_touches({.began = [this](const Touch& t) { return began(t.location); },
+                .moved = [this](const Touch& t) { moved(t.location); },
+                .ended = [this](const Touch& t) { ended(t.location); }});
 
     auto keys = KeyListener::create();
     keys->released = [](Key key) {
@@ -329,17 +325,9 @@ void Layer::gameOver() {
     if (round_.score() >= 100) shell::interstitial();
     log("Game Over");
     unschedule("throw");
-    panel_.show(
-        this, "game/fruit/bar_score.png", round_.score(), best_key,
-        [] {
-            shell::play_click();
-            action_games::leave_with_interstitial();
-        },
-        [] {
-            shell::play_click();
-            kit::replay(shell::SceneId::FN_GameScene, "mainulang-game_fruitmaster",
-                        Transition::fade(0.5s));
-        });
+    panel_.show(this, "game/fruit/bar_score.png", round_.score(), best_key,
+                action_games::leave_with_interstitial, shell::SceneId::FN_GameScene,
+                "mainulang-game_fruitmaster");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/particles.hpp"
 #include "engine/stage.hpp"
 #include "engine/store.hpp"
+#include "kit/result.hpp"
 #include "shell/ads.hpp"
 #include "shell/buttons.hpp"
 #include "shell/effects.hpp"
@@ -56,7 +57,7 @@ bool Tutorial::on_animation(Vec2 world, float margin) const {
 
 void GameOverPanel::show(Node* layer, std::string_view score_plate, int score,
                          std::string_view best_key, std::function<void()> on_menu,
-                         std::function<void()> on_replay) {
+                         shell::SceneId game, const char* replay_event) {
     if (panel_) return;
     auto panel = Sprite::create("game/fruit/result/bar.png");
     panel->set_position(visible_area().centre());
@@ -84,10 +85,16 @@ void GameOverPanel::show(Node* layer, std::string_view score_plate, int score,
     value->set_text(std::to_string(score));
     panel_->add(value);
 
-    auto menu = shell::make_button("game/fruit/result/b_menu.png", std::move(on_menu));
+    auto menu = shell::make_button("game/fruit/result/b_menu.png", [on_menu = std::move(on_menu)] {
+        shell::play_click();
+        on_menu();
+    });
     menu->place({w / 2 - 10, 62}, anchor::bottom_right);
     panel_->add(menu);
-    auto again = shell::make_button("game/fruit/result/b_reload.png", std::move(on_replay));
+    auto again = shell::make_button("game/fruit/result/b_reload.png", [game, replay_event] {
+        shell::play_click();
+        kit::replay(game, replay_event, Transition::fade(0.5s));
+    });
     again->place({w / 2 + 10, 62}, anchor::bottom_left);
     panel_->add(again);
 

@@ -14,7 +14,6 @@
 #include "engine/sprite.hpp"
 #include "engine/stage.hpp"
 #include "engine/store.hpp"
-#include "kit/result.hpp"
 #include "shell/buttons.hpp"
 #include "shell/globals.hpp"
 #include "shell/host.hpp"
@@ -69,13 +68,7 @@ private:
 bool Layer::init() {
     initNodes();
     initHuds();
-    auto touches = TouchListener::create();
-    touches->swallow = true;
-    touches->began = [this](const Touch&) {
-        jump();
-        return true;
-    };
-    add_listener(touches);
+    on_touches({.began = claim_all([this](const Touch&) { jump(); })});
     tutorial_.build(this,
                     {.z = 10,
                      .animation = "game/lion_run/tutor/tutor_lion.csb",
@@ -216,17 +209,8 @@ void Layer::gameOver() {
     // A lion caught in a jump stays there; one on the ground stands still.
     lion_->stop_all_actions();
     if (!jumping_) lion_->timeline()->play("diam", true);
-    panel_.show(
-        this, "game/lion_run/b_score.png", score_, best_key,
-        [] {
-            shell::play_click();
-            leave_with_ad();
-        },
-        [] {
-            shell::play_click();
-            kit::replay(shell::SceneId::game_lion_run, "mainulang-game_lionrun",
-                        Transition::fade(0.5s));
-        });
+    panel_.show(this, "game/lion_run/b_score.png", score_, best_key, leave_with_ad,
+                shell::SceneId::game_lion_run, "mainulang-game_lionrun");
 }
 
 }  // namespace

@@ -59,6 +59,8 @@ private:
     void tap_character(int j);
     void create_item(Kind kind);
     void leave_or_close();
+    void grab(Vec2 at);  // takes hold of the placed item under the finger, if any
+    void drag(Vec2 at);
 
     engine::Layer* world_ = nullptr;
     engine::Layer* picker_ = nullptr;
@@ -109,30 +111,28 @@ bool Layer::init() {
 
     shell::start_ad_ticker(back_);
     shell::on_any_key_released(this, [this] { leave_or_close(); });
-    auto touches = TouchListener::create();
-    touches->swallow = true;
-    touches->began = [this](const Touch& t) {
-        const Vec2 p = world_->to_node_space(t.location);
-        for (int i = 0; i < item_total; ++i) {
-            if (!placed_[static_cast<size_t>(i)]) continue;
-            Node* item = world_->child_by_tag(i);
-            if (item && item->bounding_box().contains(p) && !picker_->visible()) {
-                log("char %i di drag", i);
-                dragged_ = i;
-                item->set_z(2);
-            }
-        }
-        return true;
-    };
-    touches->moved = [this](const Touch& t) {
-        if (dragged_ == none || !placed_[static_cast<size_t>(dragged_)] || picker_->visible())
-            return;
-        if (Node* item = world_->child_by_tag(dragged_))
-            item->set_position(world_->to_node_space(t.location));
-    };
-    touches->ended = [this](const Touch&) { dragged_ = none; };
-    add_listener(touches);
+    on_touches({.began = claim_all([this](const Touch& t) { grab(t.location); }),
+                .moved = [this](const Touch& t) { drag(t.location); },
+                .ended = [this](const Touch&) { dragged_ = none; }});
     return true;
+}
+
+void Layer::grab(Vec2 at) {
+    const Vec2 p = world_->to_node_space(at);
+    for (int i = 0; i < item_total; ++i) {
+        if (!placed_[static_cast<size_t>(i)]) continue;
+        Node* item = world_->child_by_tag(i);
+        if (item && item->bounding_box().contains(p) && !picker_->visible()) {
+            log("char %i di drag", i);
+            dragged_ = i;
+            item->set_z(2);
+        }
+    }
+}
+
+void Layer::drag(Vec2 at) {
+    if (dragged_ == none || !placed_[static_cast<size_t>(dragged_)] || picker_->visible()) return;
+    if (Node* item = world_->child_by_tag(dragged_)) item->set_position(world_->to_node_space(at));
 }
 
 void Layer::build_picker() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "engine/geometry.hpp"
 #include "engine/ref.hpp"
@@ -32,9 +33,37 @@ private:
     Node* owner_ = nullptr;
 };
 
+// What a scene does with its touches, for `Node::on_touches`. Unlike a bare listener it
+// swallows unless told otherwise: a scene's own touches are seldom meant for what lies below.
+struct TouchHandlers {
+    std::function<bool(const Touch&)> began;  // answers true to claim the touch
+    std::function<void(const Touch&)> moved;
+    std::function<void(const Touch&)> ended;
+    // The touch will not end: the window lost focus while it was down.
+    std::function<void(const Touch&)> cancelled;
+    bool swallow = true;
+};
+
+// A `began` for a scene that follows every touch: `fn` sees the touch, which is then claimed.
+inline std::function<bool(const Touch&)> claim_all(std::function<void(const Touch&)> fn) {
+    return [fn = std::move(fn)](const Touch& t) {
+        fn(t);
+        return true;
+    };
+}
+
 class TouchListener : public Listener {
 public:
     static Ptr<TouchListener> create() { return make<TouchListener>(); }
+    static Ptr<TouchListener> create(TouchHandlers handlers) {
+        auto l = create();
+        l->began = std::move(handlers.began);
+        l->moved = std::move(handlers.moved);
+        l->ended = std::move(handlers.ended);
+        l->cancelled = std::move(handlers.cancelled);
+        l->swallow = handlers.swallow;
+        return l;
+    }
     std::function<bool(const Touch&)> began;
     std::function<void(const Touch&)> moved;
     std::function<void(const Touch&)> ended;

@@ -221,6 +221,16 @@ void Node::add_listener(Ptr<Listener> listener) {
     listeners_.push_back(std::move(listener));
 }
 
+Ptr<TouchListener> Node::on_touches(TouchHandlers handlers) {
+    auto l = TouchListener::create(std::move(handlers));
+    add_listener(l);
+    return l;
+}
+
+void Node::swallow_touches() {
+    on_touches({.began = [](const Touch&) { return true; }});
+}
+
 void Node::remove_listeners() {
     for (auto& l : listeners_) l->owner_ = nullptr;
     listeners_.clear();

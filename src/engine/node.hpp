@@ -122,6 +122,10 @@ public:
 
     // ---- Input listeners belong to a node and end with it.
     void add_listener(Ptr<Listener> listener);
+    // Adds a touch listener with these handlers; the listener is returned for `enabled`.
+    Ptr<TouchListener> on_touches(TouchHandlers handlers);
+    // Claims and swallows every touch that reaches the node, so nothing below it hears one.
+    void swallow_touches();
     void remove_listeners();
     [[nodiscard]] const std::vector<Ptr<Listener>>& listeners() const { return listeners_; }
 

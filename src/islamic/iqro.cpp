@@ -116,13 +116,11 @@ public:
             b->set_scale(0);
             b->run(sequence(delay(Seconds(0.5 + 0.1 * i)), scale_to(1, 1s, Ease::back_out)));
         }
-        auto touches = TouchListener::create();
-        touches->swallow = true;
-        touches->began = [](const Touch&) { return true; };
-        touches->moved = [this](const Touch&) {
-            for (Button* b : buttons_) b->set_scale(1);
-        };
-        add_listener(touches);
+        on_touches({.began = [](const Touch&) { return true; },
+                    .moved =
+                        [this](const Touch&) {
+                            for (Button* b : buttons_) b->set_scale(1);
+                        }});
         return true;
     }
 
@@ -277,14 +275,8 @@ public:
 
         func_objek();
         shell::start_ad_ticker(this);
-        auto touches = TouchListener::create();
-        touches->swallow = true;
-        touches->began = [this](const Touch& t) {
-            began_ = t.location;
-            return true;
-        };
-        touches->ended = [this](const Touch& t) { tapped(t.location); };
-        add_listener(touches);
+        on_touches({.began = claim_all([this](const Touch& t) { began_ = t.location; }),
+                    .ended = [this](const Touch& t) { tapped(t.location); }});
         return true;
     }
 

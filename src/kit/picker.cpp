@@ -44,12 +44,12 @@ bool PickerPage::build(PickerValues values) {
     shell::on_any_key_released(this,
                                [] { shell::go_to(shell::SceneId::hp, Transition::fade(0.5s)); });
     if (values_.settle_on_move) {
-        auto touches = TouchListener::create();
-        touches->began = [](const Touch&) { return true; };
-        touches->moved = [this](const Touch&) {
-            for (Button* b : items_) b->set_scale(1);
-        };
-        add_listener(touches);
+        on_touches({.began = [](const Touch&) { return true; },
+                    .moved =
+                        [this](const Touch&) {
+                            for (Button* b : items_) b->set_scale(1);
+                        },
+                    .swallow = false});
     }
     return true;
 }

@@ -70,15 +70,10 @@ public:
 
         shell::on_any_key_released(this, [this] { leave(); });
         shell::start_ad_ticker(back_);
-        auto touches = TouchListener::create();
-        touches->swallow = true;
-        touches->began = [](const Touch&) {
-            sound().stop_all();  // a touch silences the name or the instruction
-            return true;
-        };
-        touches->moved = [this](const Touch& t) { moved(t.location); };
-        touches->ended = [this](const Touch&) { lifted(); };
-        add_listener(touches);
+        // A touch silences the name or the instruction.
+        on_touches({.began = claim_all([](const Touch&) { sound().stop_all(); }),
+                    .moved = [this](const Touch& t) { moved(t.location); },
+                    .ended = [this](const Touch&) { lifted(); }});
         music().stop();
         music().play("sfx/game.mp3", true);
         music().set_volume(0.3f);

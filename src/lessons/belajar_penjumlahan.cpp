@@ -113,10 +113,7 @@ void belajar_penjumlahan::build_settings() {
     dim->set_visible(false);
     settings_ = add(dim, 1000);
     // The dimmed screen takes every touch that misses the panel's buttons.
-    auto block = TouchListener::create();
-    block->swallow = true;
-    block->began = [this](const Touch&) { return settings_->shown(); };
-    settings_->add_listener(block);
+    settings_->on_touches({.began = [this](const Touch&) { return settings_->shown(); }});
 
     auto panel = Sprite::create(set_picture("bar.png"));
     panel->set_position(v.centre());

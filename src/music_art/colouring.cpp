@@ -159,12 +159,8 @@ public:
         notice_ = save_->add(Sprite::create("mewarnai/lain_lain/notif_save.png"));
         notice_->set_position(v.centre());
 
-        auto touches = TouchListener::create();
-        touches->began = [this](const Touch& t) {
-            colour_at(t.location);
-            return true;
-        };
-        add_listener(touches);
+        on_touches({.began = claim_all([this](const Touch& t) { colour_at(t.location); }),
+                    .swallow = false});
         shell::on_any_key_released(
             this, [] { shell::go_to(shell::SceneId::menu_color2, Transition::cross_fade(0.5s)); });
         return true;

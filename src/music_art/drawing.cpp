@@ -92,15 +92,9 @@ public:
         failed_->set_visible(false);
         if (store().get_int("sudah_save_drawing") == 1)
             if (auto copy = picture_of_area(writable(kWorkingCopy))) canvas_->add(copy, kFlatZ);
-        auto touches = TouchListener::create();
-        touches->swallow = true;
-        touches->began = [this](const Touch& t) {
-            began(t.location);
-            return true;
-        };
-        touches->moved = [this](const Touch& t) { moved(t.location); };
-        touches->ended = [this](const Touch& t) { ended(t.location); };
-        add_listener(touches);
+        on_touches({.began = claim_all([this](const Touch& t) { began(t.location); }),
+                    .moved = [this](const Touch& t) { moved(t.location); },
+                    .ended = [this](const Touch& t) { ended(t.location); }});
         shell::on_any_key_released(this, [this] { key(); });
         return true;
     }

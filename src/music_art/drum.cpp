@@ -32,10 +32,7 @@ public:
         back->place(v.top_right(10), anchor::top_right);
         pads->add(back);
         music_art::add_drum_bar(pads, {v.centre().x, v.top() - 80}, 0.9f);
-        auto touches = TouchListener::create();
-        touches->swallow = true;
-        touches->began = [](const Touch&) { return true; };
-        add_listener(touches);
+        swallow_touches();
         shell::on_any_key_released(this, [] { leave(); });
         return true;
     }

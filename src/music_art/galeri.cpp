@@ -117,10 +117,7 @@ public:
             build_pictures(v, strip);
             build_question(v, eng);
         }
-        auto touches = TouchListener::create();
-        touches->swallow = true;
-        touches->began = [](const Touch&) { return true; };
-        add_listener(touches);
+        swallow_touches();
         shell::on_any_key_released(this, [this] { leave(); });
         return true;
     }

@@ -40,20 +40,18 @@ Ptr<Button> plain_button(std::string_view picture, std::function<void()> fn, flo
 // A picture that answers a finger landing on it (and, when asked, its moves and lift) without
 // waiting for the lift, as keys and drums must.
 void on_touch(Node* node, std::function<void()> began, std::function<void()> lifted = {}) {
-    auto l = TouchListener::create();
-    l->swallow = true;
-    l->began = [node, began = std::move(began)](const Touch& t) {
+    TouchHandlers handlers{.began = [node, began = std::move(began)](const Touch& t) {
         if (!node->shown()) return false;
         Rect box = node->bounding_box();
         if (!box.contains(node->parent()->to_node_space(t.location))) return false;
         began();
         return true;
-    };
+    }};
     if (lifted) {
-        l->moved = [lifted](const Touch&) { lifted(); };
-        l->ended = [lifted = std::move(lifted)](const Touch&) { lifted(); };
+        handlers.moved = [lifted](const Touch&) { lifted(); };
+        handlers.ended = [lifted = std::move(lifted)](const Touch&) { lifted(); };
     }
-    node->add_listener(l);
+    node->on_touches(std::move(handlers));
 }
 
 struct Pad {

@@ -72,10 +72,7 @@ public:
             sound().stop_all();
             shell::go_to(SceneId::hp, Transition::fade(0.5s));
         });
-        auto touches = TouchListener::create();
-        touches->swallow = true;
-        touches->began = [](const Touch&) { return true; };
-        add_listener(touches);
+        swallow_touches();
         return true;
     }
 

@@ -81,4 +81,17 @@ void WinResult::show(std::initializer_list<std::string> keys) {
     for (const auto& key : keys) store().set_int(key, 1);
 }
 
+void StarQuiz::answer(bool is_right, Vec2 from, int reward, std::function<void()> next) {
+    if (!open) return;
+    open = false;
+    sound().stop_all();
+    if (is_right) {
+        stars.earn(right++);
+        flight.fly(from, reward);
+        icon.right(std::move(next));
+    } else {
+        icon.wrong(std::move(next));
+    }
+}
+
 }  // namespace quiz_games

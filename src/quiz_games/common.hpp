@@ -1,6 +1,6 @@
-// Pieces that three of the quiz games share: the row of ten stars that fill with right answers,
-// the closing panel with its turning light, and the connectivity probe whose answer is only
-// written to the log.
+// Pieces that the quiz games share: the row of ten stars that fill with right answers, the
+// closing panel with its turning light, the round of the two ten-star quizzes that holds them,
+// and the connectivity probe whose answer is only written to the log.
 #pragma once
 
 #include <array>
@@ -9,6 +9,8 @@
 
 #include "engine/button.hpp"
 #include "engine/sprite.hpp"
+#include "kit/answers.hpp"
+#include "kit/coins.hpp"
 #include "kit/probe.hpp"
 
 namespace quiz_games {
@@ -54,6 +56,24 @@ private:
     engine::Node* layer_ = nullptr;
     engine::Sprite* light_ = nullptr;
     engine::Sprite* panel_ = nullptr;
+};
+
+// A round of the picture quiz or the comparison game: the coin bar, the coin that flies to it,
+// the answer icon, the stars and the closing panel, each built by the scene where it wants it.
+struct StarQuiz {
+    kit::CoinHud hud;
+    kit::RewardFlight flight;
+    kit::AnswerIcon icon;
+    StarBar stars;
+    WinResult win;
+    int right = 0;      // right answers so far
+    bool open = false;  // a question waits for its answer
+
+    // Only while a question is open, and closes it: the voices stop, a right answer lights the
+    // next star and sends `reward` coins flying from `from` (scene space); right or wrong, the
+    // icon answers and then `next` runs.
+    void answer(bool is_right, engine::Vec2 from, int reward, std::function<void()> next);
+    [[nodiscard]] bool won() const { return right >= answers_to_win; }
 };
 
 using kit::probe_connection;

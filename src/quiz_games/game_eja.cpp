@@ -113,10 +113,7 @@ bool Layer::init() {
     time_label->set_text("1");
 
     shell::on_any_key_released(this, kit::leave_to_origin);
-    auto touches = TouchListener::create();
-    touches->swallow = true;
-    touches->began = [](const Touch&) { return true; };
-    add_listener(touches);
+    swallow_touches();
     func_objek();
     hide_adsBanner();
     return true;

@@ -54,6 +54,7 @@ private:
     void func_objek();
     [[nodiscard]] bool pick_material();
     void began(Vec2 at);
+    void moved(Vec2 at);
     void ended();
     void drop(int which);
     void leave();
@@ -92,18 +93,9 @@ bool Layer::init() {
     round_.countdown.start(this, time_label, seconds, &round_.result, [this] { return score_; });
 
     shell::on_any_key_released(this, [this] { leave(); });
-    auto touches = TouchListener::create();
-    touches->swallow = true;
-    touches->began = [this](const Touch& t) {
-        began(t.location);
-        return true;
-    };
-    touches->moved = [this](const Touch& t) {
-        if (dragging_ != none)
-            plates_[dragging_].plate->set_position(game_->to_node_space(t.location));
-    };
-    touches->ended = [this](const Touch&) { ended(); };
-    add_listener(touches);
+    on_touches({.began = claim_all([this](const Touch& t) { began(t.location); }),
+                .moved = [this](const Touch& t) { moved(t.location); },
+                .ended = [this](const Touch&) { ended(); }});
     func_objek();
     hide_adsBanner();
     return true;
@@ -217,6 +209,10 @@ void Layer::began(Vec2 at) {
         if (plates_[i].plate->visible() && !plates_[i].placed &&
             plates_[i].plate->bounding_box().contains(p))
             dragging_ = i;
+}
+
+void Layer::moved(Vec2 at) {
+    if (dragging_ != none) plates_[dragging_].plate->set_position(game_->to_node_space(at));
 }
 
 void Layer::drop(int which) {

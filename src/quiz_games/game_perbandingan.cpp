@@ -46,7 +46,7 @@ public:
         board_label_->set_box({600, 0}, HAlign::centre);
         board_label_->set_position(board->content_size().centre());
 
-        hud_.build_top_left(game_);
+        quiz_.hud.build_top_left(game_);
         Button* back = game_->add(shell::back_button([] { leave(); }), 10);
 
         for (int i = 0; i < 3; ++i) {
@@ -60,25 +60,25 @@ public:
             words_[i] = bubble->add(word);
             bubbles_[i] = game_->add(bubble, 2);
         }
-        icon_.build(game_, centre);
+        quiz_.icon.build(game_, centre);
         auto bar = Sprite::create("menguji/in/star/bar.png");
-        Sprite* coins = hud_.bar();
-        stars_.build_between(game_, v.top() - bar->height() / 2 - 25,
-                             coins->position().x + coins->width() / 2 + 10,
-                             back->position().x - back->width() - 10);
+        Sprite* coins = quiz_.hud.bar();
+        quiz_.stars.build_between(game_, v.top() - bar->height() / 2 - 25,
+                                  coins->position().x + coins->width() / 2 + 10,
+                                  back->position().x - back->width() - 10);
 
-        win_.build(this, {0, 0, 0, 150},
-                   {"menguji/in/result/cahaya.png",
-                    "menguji/in/result/bar.png",
-                    "menguji/in/result/b_kembali.png",
-                    {-1, 38},
-                    anchor::bottom},
-                   [] { leave(); });
+        quiz_.win.build(this, {0, 0, 0, 150},
+                        {"menguji/in/result/cahaya.png",
+                         "menguji/in/result/bar.png",
+                         "menguji/in/result/b_kembali.png",
+                         {-1, 38},
+                         anchor::bottom},
+                        [] { leave(); });
 
         probe_connection(this);
         shell::on_any_key_released(this, [] { leave(); });
         game_->set_visible(true);
-        flight_.build(this, &hud_);
+        quiz_.flight.build(this, &quiz_.hud);
         func_objek();
         return true;
     }
@@ -107,31 +107,21 @@ private:
         }
         right_word_ = compare(a_, b_);
         log("jawaban benar : %d", static_cast<int>(right_word_));
-        open_ = true;
+        quiz_.open = true;
         sound().stop_all();
         run(sequence(delay(1.8s), call([] { sound().stop_all(); })));
-        if (right_ >= answers_to_win) finish();
+        if (quiz_.won()) finish();
     }
 
     void answer(int i) {
-        if (!open_) return;
-        sound().stop_all();
-        if (order_[i] == right_word_) {
-            open_ = false;
-            stars_.earn(right_++);
-            icon_.right([this] { func_objek(); });
-            flight_.fly(game_->to_world_space(bubbles_[i]->position()), reward);
-        } else {
-            icon_.wrong([this] { func_objek(); });
-        }
-        open_ = false;
-        ++answered_;
+        quiz_.answer(order_[i] == right_word_, game_->to_world_space(bubbles_[i]->position()),
+                     reward, [this] { func_objek(); });
     }
 
     void finish() {
         stop_all_actions();
         for (Button* w : words_) w->set_visible(false);
-        win_.show({"unlck_game_perbandingan_1", "unlock_sertifikat"});
+        quiz_.win.show({"unlck_game_perbandingan_1", "unlock_sertifikat"});
     }
 
     static void leave() {
@@ -139,20 +129,15 @@ private:
         shell::go_to(shell::SceneId::hp, Transition::fade(0.5s));
     }
 
-    int a_ = 0, b_ = 0, right_ = 0, answered_ = 0;
+    int a_ = 0, b_ = 0;
     Word right_word_ = kurang;
     std::array<Word, 3> order_{};
-    bool open_ = false;
     Node* game_ = nullptr;
     Label* board_label_ = nullptr;
     std::array<Sprite*, 3> bubbles_{};
     std::array<Button*, 3> words_{};
     std::array<Vec2, 3> homes_{};
-    kit::CoinHud hud_;
-    kit::RewardFlight flight_;
-    kit::AnswerIcon icon_;
-    StarBar stars_;
-    WinResult win_;
+    StarQuiz quiz_;
 };
 
 }  // namespace

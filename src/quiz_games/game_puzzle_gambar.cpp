@@ -108,12 +108,9 @@ public:
             kit::leave_to_origin();
             Globals::dari_mana = 999;
         });
-        auto touches = TouchListener::create();
-        touches->swallow = true;
-        touches->began = [this](const Touch& t) { return began(t.location); };
-        touches->moved = [this](const Touch& t) { moved(t.location); };
-        touches->ended = [this](const Touch&) { ended(); };
-        add_listener(touches);
+        on_touches({.began = [this](const Touch& t) { return began(t.location); },
+                    .moved = [this](const Touch& t) { moved(t.location); },
+                    .ended = [this](const Touch&) { ended(); }});
         if (Globals::iklan_aktif) show_adsBannerBottom();
         return true;
     }

@@ -73,12 +73,9 @@ public:
         round_.flight.build(this, &round_.hud);
 
         shell::on_any_key_released(this, kit::leave_to_origin);
-        auto touches = TouchListener::create();
-        touches->swallow = true;
-        touches->began = [this](const Touch& t) { return began(t.location); };
-        touches->moved = [this](const Touch& t) { moved(t.location); };
-        touches->ended = [this](const Touch& t) { ended(t.location); };
-        add_listener(touches);
+        on_touches({.began = [this](const Touch& t) { return began(t.location); },
+                    .moved = [this](const Touch& t) { moved(t.location); },
+                    .ended = [this](const Touch& t) { ended(t.location); }});
         func_objek();
         hide_adsBanner();
         return true;

@@ -104,22 +104,22 @@ public:
         play_ = add(ColorLayer::create(Color::white()));
         play_->set_visible(false);
         play_->add(Sprite::create(th.background))->set_position(v.centre());
-        win_.build(this, {0, 0, 0, 150},
-                   {"menguji/in/result/cahaya.png",
-                    "game/memory/result/bar.png",
-                    "game/memory/result/b_kembali.png",
-                    {-1, 63}},
-                   kit::leave_to_origin);
+        quiz_.win.build(this, {0, 0, 0, 150},
+                        {"menguji/in/result/cahaya.png",
+                         "game/memory/result/bar.png",
+                         "game/memory/result/b_kembali.png",
+                         {-1, 63}},
+                        kit::leave_to_origin);
         // The name voice's delay runs on the result layer, so the end does not cut it short.
-        result_layer_ = win_.layer();
+        result_layer_ = quiz_.win.layer();
 
         back_ = play_->add(shell::back_button([this] { leave_by_back(); }), 10);
-        hud_.build(play_, {}, anchor::top);
-        hud_.bar()->set_position(v.left() + 20 + hud_.bar()->width() / 2, v.top() - 10);
-        flight_.build(this, &hud_);
+        quiz_.hud.build(play_, {}, anchor::top);
+        quiz_.hud.bar()->set_position(v.left() + 20 + quiz_.hud.bar()->width() / 2, v.top() - 10);
+        quiz_.flight.build(this, &quiz_.hud);
 
         build_carriers(v, th);
-        icon_.build(play_, v.centre());
+        quiz_.icon.build(play_, v.centre());
 
         sound_ =
             play_->add(shell::make_button("multi_tombol/ui_mengenal/b_sound.png",
@@ -134,9 +134,9 @@ public:
         sound_->place({back_->position().x - back_->width() - 20, v.top() - 10}, anchor::top_right);
 
         auto bar = Sprite::create("menguji/in/star/bar.png");
-        stars_.build_between(play_, v.top() - bar->height() / 2 - 15,
-                             hud_.bar()->position().x + hud_.bar()->width() / 2 + 10,
-                             sound_->position().x - sound_->width() - 10);
+        quiz_.stars.build_between(play_, v.top() - bar->height() / 2 - 15,
+                                  quiz_.hud.bar()->position().x + quiz_.hud.bar()->width() / 2 + 10,
+                                  sound_->position().x - sound_->width() - 10);
 
         probe_connection(this);
         play_->set_visible(true);
@@ -201,14 +201,14 @@ private:
         enter();
         answer_ = random_int(0, 2);
         log("jawaban benar : %d", answer_);
-        open_ = true;
+        quiz_.open = true;
 
         sound().stop_all();
         sound().play("sfx/voice/yang_manakah.mp3");
         result_layer_->stop_all_actions();
         result_layer_->run(sequence(delay(2s), call([this] { say_answer(); })));
 
-        if (right_ >= answers_to_win) finish();
+        if (quiz_.won()) finish();
     }
 
     void say_answer() { sound().play(quiz_voice(subject_, numbers_[answer_])); }
@@ -252,25 +252,16 @@ private:
     }
 
     void answer(int i) {
-        if (!open_) return;
-        sound().stop_all();
-        if (i == answer_) {
-            stars_.earn(right_++);
-            Button* p = pictures_[i];
-            flight_.fly(p->parent()->to_world_space(p->position()), reward);
-            icon_.right([this] { func_objek(); });
-        } else {
-            icon_.wrong([this] { func_objek(); });
-        }
-        open_ = false;
-        ++answered_;
+        Button* p = pictures_[i];
+        quiz_.answer(i == answer_, p->parent()->to_world_space(p->position()), reward,
+                     [this] { func_objek(); });
     }
 
     void finish() {
         stop_all_actions();
         for (Button* p : pictures_) p->set_visible(false);
         sound_->set_visible(false);
-        win_.show({"unlck_menguji_" + std::to_string(subject_ + 1), "unlock_sertifikat"});
+        quiz_.win.show({"unlck_menguji_" + std::to_string(subject_ + 1), "unlock_sertifikat"});
     }
 
     void leave_by_back() {
@@ -278,8 +269,8 @@ private:
         Globals::dari_mana = 999;
     }
 
-    int theme_ = 0, subject_ = 0, answer_ = 0, right_ = 0, answered_ = 0;
-    bool open_ = false, big_letters_ = false;
+    int theme_ = 0, subject_ = 0, answer_ = 0;
+    bool big_letters_ = false;
     std::vector<int> numbers_{0, 1, 2};
     Node* play_ = nullptr;
     Node* result_layer_ = nullptr;
@@ -289,11 +280,7 @@ private:
     std::array<Vec2, 3> homes_{};
     std::array<Button*, 3> pictures_{};
     std::vector<Sprite*> wheels_;
-    kit::CoinHud hud_;
-    kit::RewardFlight flight_;
-    kit::AnswerIcon icon_;
-    StarBar stars_;
-    WinResult win_;
+    StarQuiz quiz_;
 };
 
 }  // namespace

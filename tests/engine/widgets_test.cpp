@@ -401,6 +401,38 @@ TEST_F(Widgets, AHiddenScrollViewGetsNoTouches) {
     }
 }
 
+TEST_F(Widgets, SceneTouchHandlersFollowATouchToItsEndOrItsCancelAndSwallowIt) {
+    int below = 0;
+    auto under = TouchListener::create();
+    under->began = [&](const Touch&) { return ++below > 0; };
+    scene->add_listener(under);
+    std::string heard;
+    auto note = [&heard](const char* what) {
+        return [&heard, what](const Touch&) { heard += what; };
+    };
+    scene->on_touches({.began = claim_all(note("b")),
+                       .moved = note("m"),
+                       .ended = note("e"),
+                       .cancelled = note("c")});
+    drag({300, 250}, {300, 260}, 2, 0);
+    stage().touch_began(1, {300, 250});
+    stage().cancel_touches();
+    stage().touch_ended(1, {300, 250});  // the release after the window came back
+    EXPECT_EQ(heard, "bmmebc");
+    EXPECT_EQ(below, 0) << "swallowed";
+
+    scene->on_touches({.began = [](const Touch&) { return true; }, .swallow = false});
+    tap({300, 250});
+    EXPECT_EQ(below, 0) << "the first listener still swallows";
+    EXPECT_EQ(heard, "bmmebcbe");
+
+    // A blocker on a child stands above all of the scene's own listeners.
+    scene->add(Node::create())->swallow_touches();
+    tap({300, 250});
+    EXPECT_EQ(heard, "bmmebcbe");
+    EXPECT_EQ(below, 0);
+}
+
 TEST_F(Widgets, LoadingBarShowsItsPercentOfThePicture) {
     struct Case {
         float percent;

@@ -40,11 +40,8 @@ public:
         capsule_->place(v.centre(), anchor::centre);
         capsule_->run(forever(sequence(rotate_to(-10, 1s), rotate_to(10, 1s))));
 
-        auto touches = TouchListener::create();
-        touches->swallow = true;
-        touches->began = [](const Touch&) { return true; };
-        touches->ended = [this](const Touch&) { touched(); };
-        add_listener(touches);
+        on_touches({.began = [](const Touch&) { return true; },
+                    .ended = [this](const Touch&) { touched(); }});
         auto keys = KeyListener::create();
         keys->released = [](Key) {};  // the capsule's show is not to be cut short
         add_listener(keys);
