@@ -64,6 +64,18 @@ struct Turns {
 // plays the click and then calls `turn` with -1 or +1.
 Turns add_turns(engine::Node* frame, float gap, std::function<void(int)> turn);
 
+// The card frame, in the middle of the visible area and `lift` above it, added to `parent`.
+engine::Sprite* add_card_frame(engine::Node* parent, float lift);
+
+// The card after a turn: one before the first is the last, one past the last the first.
+[[nodiscard]] int wrap_card(int index, int count);
+
+// How a card viewer listens once it stands: the ad ticker runs, any released key leaves, and
+// the scene takes every touch, noting in `began` where it began (a tile or a picture answers
+// only a touch that ended there) and handing `ended` where it ended.
+void listen_as_card_viewer(engine::Layer* scene, engine::Vec2& began, std::function<void()> leave,
+                           std::function<void(engine::Vec2)> ended);
+
 class CardScene : public engine::Layer {
 public:
     // Names the card lessons share.
