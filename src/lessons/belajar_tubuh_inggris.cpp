@@ -2,7 +2,6 @@
 // English name, its meaning and the spoken name) or on a drawing of a child with a label on
 // every part, filtered by tabs for the head, the body, the legs or all. Autoplay moves on
 // when the spoken name has ended.
-#include <algorithm>
 #include <array>
 #include <chrono>
 #include <string>
@@ -15,6 +14,7 @@
 #include "engine/sprite.hpp"
 #include "engine/stage.hpp"
 #include "kit/card_frame.hpp"
+#include "kit/tabbed_panel.hpp"
 #include "kit/xml.hpp"
 #include "lessons/card_texts.hpp"
 #include "lessons/lessons.hpp"
@@ -73,7 +73,7 @@ public:
         back_ = controls->add(shell::back_button([this] { leave(); }));
 
         build_diagram();
-        build_card(v);
+        build_card();
 
         auto toggle = shell::make_button(ui_picture("b_petak_1.png"), [this] { toggle_diagram(); });
         const float y = v.top() - toggle->height() / 2 - 10;
@@ -93,8 +93,7 @@ public:
 
     // Shows the current card and says it.
     void func_objek() {
-        if (index_objek < 0) index_objek = kParts - 1;
-        if (index_objek >= kParts) index_objek = 0;
+        index_objek = kit::wrap_card(index_objek, kParts);
         picture_->set_picture("anggota_tubuh/" + part_in_group(index_objek) + ".png");
         english_->set_text(texts_[index_objek][0]);
         meaning_->set_text(texts_[index_objek][1]);
@@ -139,20 +138,8 @@ private:
             tab->place({10, tab_y[t]}, anchor::bottom_right);
             tabs_[t] = diagram_->add(tab, -1);
         }
-        // The tabs hang off the diagram's left edge; on a 4:3 screen the diagram shrinks so
-        // that they stay whole on the screen. On a 20:9 screen it sits lower, under the buttons
-        // along the top (they hang at most 138 below it), and shrinks only if still too high.
-        const Rect v = visible_area();
-        constexpr float top_row = 146, edge = 10;
-        const float reach = diagram_->width() / 2 + tabs_[0]->width() - 10;
-        const float room_top = v.top() - top_row, room_bottom = v.bottom() + edge;
-        const float h = diagram_->height();
-        float k = std::min(1.0f, (room_top - room_bottom) / h);
-        if (const float room = v.size.width / 2 - 8; reach > room) k = std::min(k, room / reach);
-        diagram_->set_scale(k);
-        diagram_->set_position(
-            v.centre().x,
-            std::max(room_bottom + h * k / 2, std::min(v.centre().y, room_top - h * k / 2)));
+        // On a narrow screen the diagram stays on the middle, its tabs 8 from the edge.
+        kit::fit_tabbed_panel(diagram_, tabs_[0], kit::NarrowFit::stay_centred, 8);
         show_tabs();
         auto child = Sprite::create("anggota_tubuh/char.png");
         child->set_position(diagram_->content_size().centre());
@@ -178,10 +165,8 @@ private:
         }
     }
 
-    void build_card(Rect v) {
-        auto frame = Sprite::create(ui_picture("bar_belajar.png"));
-        frame->set_position(v.centre() + Vec2{0, 5});
-        frame_ = card_layer_->add(frame);
+    void build_card() {
+        frame_ = kit::add_card_frame(card_layer_, 5);
         const float fw = frame_->width(), fh = frame_->height();
         auto picture = shell::make_button("anggota_tubuh/kepala/0.png", [this] { func_objek(); });
         picture->set_position(fw / 4 + 10, fh / 2);
