@@ -252,7 +252,7 @@ void FlashcardScene::spell() {
 void FlashcardScene::start_autoplay(double seconds) {
     autoplay_->stop_all_actions();
     mode_otomatis = true;
-    autoplay_->set_picture(ui_picture("b_otomatis_1.png"));
+    kit::show_autoplay(autoplay_, true);
     autoplay_->run(forever(sequence(call([this] { func_objek(); }), delay(Seconds(seconds)),
                                     call([this] { ++index_objek; }))));
 }
@@ -266,7 +266,7 @@ void FlashcardScene::stop_autoplay() {
     }
     autoplay_->stop_all_actions();
     mode_otomatis = false;
-    autoplay_->set_picture(ui_picture("b_otomatis.png"));
+    kit::show_autoplay(autoplay_, false);
 }
 
 void FlashcardScene::toggle_autoplay() {

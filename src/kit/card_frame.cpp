@@ -66,6 +66,11 @@ void listen_as_card_viewer(Layer* scene, Vec2& began, std::function<void()> leav
     scene->add_listener(touches);
 }
 
+void show_autoplay(Button* autoplay, bool on, std::initializer_list<Node*> hidden_while_on) {
+    for (Node* n : hidden_while_on) n->set_visible(!on);
+    autoplay->set_picture(ui_picture(on ? "b_otomatis_1.png" : "b_otomatis.png"));
+}
+
 bool CardScene::build(CardValues values) {
     values_ = std::move(values);
     index_objek = 0;
@@ -224,10 +229,8 @@ void CardScene::tap_picture() {
 
 void CardScene::toggle_autoplay() {
     if (!mode_otomatis) {
-        previous_->set_visible(false);
-        next_->set_visible(false);
         mode_otomatis = true;
-        autoplay_->set_picture(ui_picture("b_otomatis_1.png"));
+        show_autoplay(autoplay_, true, {previous_, next_});
         run(forever(sequence(call([this] { func_objek(); }),
                              delay(Seconds(values_.autoplay_seconds)),
                              call([this] { ++index_objek; }))));
@@ -240,7 +243,7 @@ void CardScene::toggle_autoplay() {
     // The autoplay runs on the layer with the ad ticker: both end here, for the rest of the visit.
     stop_all_actions();
     mode_otomatis = false;
-    autoplay_->set_picture(ui_picture("b_otomatis.png"));
+    show_autoplay(autoplay_, false);
 }
 
 void CardScene::toggle_strip() {

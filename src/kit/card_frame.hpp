@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "engine/button.hpp"
@@ -75,6 +76,11 @@ engine::Sprite* add_card_frame(engine::Node* parent, float lift);
 // only a touch that ended there) and handing `ended` where it ended.
 void listen_as_card_viewer(engine::Layer* scene, engine::Vec2& began, std::function<void()> leave,
                            std::function<void(engine::Vec2)> ended);
+
+// The autoplay button as autoplay is `on` or off, with the buttons it hides while it runs (the
+// turns, say) hidden or shown again.
+void show_autoplay(engine::Button* autoplay, bool on,
+                   std::initializer_list<engine::Node*> hidden_while_on = {});
 
 class CardScene : public engine::Layer {
 public:

@@ -204,20 +204,11 @@ private:
     }
 
     void toggle_autoplay() {
-        if (!mode_otomatis) {
-            previous_->set_visible(false);
-            next_->set_visible(false);
-            mode_otomatis = true;
-            autoplay_->set_picture(ui_picture("b_otomatis_1.png"));
-            func_objek();
-            return;
-        }
-        previous_->set_visible(true);
-        next_->set_visible(true);
+        mode_otomatis = !mode_otomatis;
+        kit::show_autoplay(autoplay_, mode_otomatis, {previous_, next_});
+        if (mode_otomatis) return func_objek();
         // The pending step goes, and with it the ad ticker that runs on the layer.
         stop_all_actions();
-        mode_otomatis = false;
-        autoplay_->set_picture(ui_picture("b_otomatis.png"));
     }
 
     void toggle_diagram() {
@@ -231,7 +222,7 @@ private:
                         static_cast<Node*>(previous_), static_cast<Node*>(next_)})
             n->set_visible(!open);
         if (open) return;
-        autoplay_->set_picture(ui_picture("b_otomatis.png"));
+        kit::show_autoplay(autoplay_, false);
         func_objek();
     }
 
