@@ -9,6 +9,7 @@
 #include "engine/audio.hpp"
 #include "flashcards/flashcard_scene.hpp"
 #include "flashcards/topics.hpp"
+#include "kit/body_drawing.hpp"
 #include "kit/card_frame.hpp"
 #include "kit/tabbed_panel.hpp"
 #include "shell/buttons.hpp"
@@ -94,32 +95,13 @@ protected:
         // On a narrow screen the tabs keep to the left edge and the panel fills the rest.
         kit::fit_tabbed_panel(diagram_, tabs_[0], kit::NarrowFit::move_right);
 
-        auto body = Sprite::create("anggota_tubuh/char.png");
-        body->set_position(diagram_->width() / 2, diagram_->height() / 2);
-        body_ = diagram_->add(body);
-        // A part's pointer ("p") or label ("b") picture in its group's folder.
-        auto part_picture = [](const catalog::BodyGroup& group, const char* kind, int j) {
-            return "anggota_tubuh/" + std::string(group.folder) + "/" + kind + std::to_string(j) +
-                   ".png";
-        };
-        for (int e = 0; e < parts; ++e) {
-            const auto& group = catalog::body_groups[catalog::body_group_of(e)];
-            const auto& h = catalog::body_hotspots[e];
-            const int j = e - group.first;
-            auto pointer = Sprite::create(part_picture(group, "p_", j));
-            pointer->set_position(h.pointer.x, h.pointer.y);
-            pointers_[e] = body_->add(pointer);
-            auto label =
-                shell::make_button(part_picture(group, "b_", j), [this, e] { say_part(e); });
-            label->set_position(h.label.x, h.label.y);
-            labels_[e] = body_->add(label);
-        }
+        drawing_.build(diagram_, [this](int part) { say_part(part); });
         show_hotspots();
     }
 
     void on_shown() override {
         if (!mode_otomatis || !diagram_->visible()) return;
-        Button* label = labels_[entry(index_objek)];
+        Button* label = drawing_.label(entry(index_objek));
         label->run(sequence(scale_to(1.2f, 0.5s), scale_to(1, 0.5s)));
     }
 
@@ -142,21 +124,13 @@ protected:
     bool strip_shown() const override { return diagram_->visible(); }
 
 private:
-    static constexpr int parts = 17;
-
     static std::string tab_picture(int t, bool selected) {
         return std::string("anggota_tubuh/bar/") + (selected ? "" : "b_") + std::to_string(t) +
                ".png";
     }
 
     // `cek_jenis_belajar`: the hotspots of the category shown, the others hidden.
-    void show_hotspots() {
-        for (int e = 0; e < parts; ++e) {
-            const bool shown = kategori == 0 || catalog::body_group_of(e) == kategori - 1;
-            pointers_[e]->set_visible(shown);
-            labels_[e]->set_visible(shown);
-        }
-    }
+    void show_hotspots() { drawing_.show_group(kategori - 1); }
 
     // A tab: the category changes, the card stays until the next item is shown.
     void choose(int t) {
@@ -176,10 +150,8 @@ private:
     }
 
     Sprite* diagram_ = nullptr;
-    Sprite* body_ = nullptr;
     std::array<Button*, 4> tabs_{};
-    std::array<Sprite*, parts> pointers_{};
-    std::array<Button*, parts> labels_{};
+    kit::BodyDrawing drawing_;
 };
 
 Ptr<Scene> create_belajar_tubuh() { return belajar_tubuh::createScene(); }

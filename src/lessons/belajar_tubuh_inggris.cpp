@@ -13,6 +13,7 @@
 #include "engine/log.hpp"
 #include "engine/sprite.hpp"
 #include "engine/stage.hpp"
+#include "kit/body_drawing.hpp"
 #include "kit/card_frame.hpp"
 #include "kit/tabbed_panel.hpp"
 #include "kit/xml.hpp"
@@ -115,13 +116,7 @@ public:
     }
 
     // Shows the hotspots of the selected tab's group, or all of them.
-    void cek_jenis_belajar() {
-        for (int part = 0; part < kParts; ++part) {
-            const bool on = tab_ == kAllTab || catalog::body_group_of(part) == tab_;
-            hotspot_pictures_[part]->set_visible(on);
-            hotspot_buttons_[part]->set_visible(on);
-        }
-    }
+    void cek_jenis_belajar() { drawing_.show_group(tab_ == kAllTab ? -1 : tab_); }
 
     [[nodiscard]] int tab() const { return tab_; }
 
@@ -141,28 +136,10 @@ private:
         // On a narrow screen the diagram stays on the middle, its tabs 8 from the edge.
         kit::fit_tabbed_panel(diagram_, tabs_[0], kit::NarrowFit::stay_centred, 8);
         show_tabs();
-        auto child = Sprite::create("anggota_tubuh/char.png");
-        child->set_position(diagram_->content_size().centre());
-        Sprite* c = diagram_->add(child);
-        // A part's pointer ("p") or label ("b") picture in its group's folder.
-        auto part_picture = [](const std::string& group, const char* kind, const std::string& j) {
-            return "anggota_tubuh/" + group + "/" + kind + j + ".png";
-        };
-        for (int part = 0; part < kParts; ++part) {
-            const auto& spot = catalog::body_hotspots[part];
-            const std::string group =
-                std::string(catalog::body_groups[catalog::body_group_of(part)].folder);
-            const std::string j = part_in_group(part).substr(group.size() + 1);
-            auto picture = Sprite::create(part_picture(group, "p_", j));
-            picture->set_position(spot.pointer.x, spot.pointer.y);
-            hotspot_pictures_[part] = c->add(picture);
-            auto button = shell::make_button(part_picture(group, "b_", j), [part] {
-                sound().stop_all();
-                sound().play(voice(part), false, 1.0f);
-            });
-            button->set_position(spot.label.x, spot.label.y);
-            hotspot_buttons_[part] = c->add(button);
-        }
+        drawing_.build(diagram_, [](int part) {
+            sound().stop_all();
+            sound().play(voice(part), false, 1.0f);
+        });
     }
 
     void build_card() {
@@ -242,8 +219,7 @@ private:
     Label *english_ = nullptr, *meaning_ = nullptr;
     Button *previous_ = nullptr, *next_ = nullptr, *toggle_ = nullptr, *autoplay_ = nullptr;
     std::array<Button*, 4> tabs_{};
-    std::array<Sprite*, kParts> hotspot_pictures_{};
-    std::array<Button*, kParts> hotspot_buttons_{};
+    kit::BodyDrawing drawing_;
     int tab_ = 0;
     bool leaving_ = false;
 };
