@@ -12,6 +12,7 @@
 #include "flashcards/flashcard_scene.hpp"
 #include "flashcards/topics.hpp"
 #include "flashcards/view_buttons.hpp"
+#include "kit/card_frame.hpp"
 #include "shell/buttons.hpp"
 #include "shell/scene.hpp"
 
@@ -240,11 +241,8 @@ void belajar_huruf::toggle_case() {
 
 void belajar_huruf::toggle_autoplay() {
     if (!mode_otomatis) {
-        previous_->set_visible(false);
-        next_->set_visible(false);
-        game_->set_visible(false);
         mode_otomatis = true;
-        autoplay_->set_picture("multi_tombol/ui_mengenal/b_otomatis_1.png");
+        kit::show_autoplay(autoplay_, true, {previous_, next_, game_});
         func_objek();
         return;
     }
@@ -253,7 +251,7 @@ void belajar_huruf::toggle_autoplay() {
     next_->set_visible(!grid_->visible());
     autoplay_->stop_all_actions();
     mode_otomatis = false;
-    autoplay_->set_picture("multi_tombol/ui_mengenal/b_otomatis.png");
+    kit::show_autoplay(autoplay_, false);
 }
 
 Ptr<Scene> create_belajar_huruf() { return belajar_huruf::createScene(); }

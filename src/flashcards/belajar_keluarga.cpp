@@ -9,6 +9,7 @@
 #include "flashcards/flashcard_scene.hpp"
 #include "flashcards/topics.hpp"
 #include "flashcards/view_buttons.hpp"
+#include "kit/card_frame.hpp"
 #include "shell/buttons.hpp"
 #include "shell/scene.hpp"
 
@@ -60,7 +61,7 @@ protected:
         for (Button* b : {spell_, next_, previous_}) b->set_visible(false);
         if (mode_tampilan != 2) return start_autoplay(values().autoplay_seconds);
         mode_otomatis = true;
-        autoplay_->set_picture("multi_tombol/ui_mengenal/b_otomatis_1.png");
+        kit::show_autoplay(autoplay_, true);
         index_pohon = 0;
         autoplay_->run(forever(sequence(call([this] { func_tree(); }), delay(2s))));
     }
@@ -102,7 +103,7 @@ private:
         index_pohon = 0;
         mode_otomatis = false;
         autoplay_->stop_all_actions();
-        autoplay_->set_picture("multi_tombol/ui_mengenal/b_otomatis.png");
+        kit::show_autoplay(autoplay_, false);
         spell_->set_visible(true);
     }
 
@@ -118,7 +119,7 @@ private:
         if (view == 1) return;
         mode_otomatis = false;
         autoplay_->stop_all_actions();
-        autoplay_->set_picture("multi_tombol/ui_mengenal/b_otomatis.png");
+        kit::show_autoplay(autoplay_, false);
     }
 
     Sprite* tree_ = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/label.hpp"
 #include "flashcards/flashcard_scene.hpp"
 #include "flashcards/topics.hpp"
+#include "kit/card_frame.hpp"
 #include "shell/buttons.hpp"
 #include "shell/scene.hpp"
 
@@ -130,10 +131,8 @@ private:
 
     void toggle_autoplay() override {
         if (mode_otomatis) return stop_autoplay();
-        previous_->set_visible(false);
-        next_->set_visible(false);
         mode_otomatis = true;
-        autoplay_->set_picture(ui + "b_otomatis_1.png");
+        kit::show_autoplay(autoplay_, true, {previous_, next_});
         func_objek();
     }
 

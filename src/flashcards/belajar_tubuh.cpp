@@ -2,7 +2,6 @@
 // legs) that page on their own. In place of a strip, a body diagram: a child with a label for
 // each part that says its name, and four tabs beside it that choose the category. Autoplay
 // with the diagram open walks the category's labels, each pulsing as its name is said.
-#include <algorithm>
 #include <array>
 #include <chrono>
 #include <string>
@@ -10,6 +9,9 @@
 #include "engine/audio.hpp"
 #include "flashcards/flashcard_scene.hpp"
 #include "flashcards/topics.hpp"
+#include "kit/body_drawing.hpp"
+#include "kit/card_frame.hpp"
+#include "kit/tabbed_panel.hpp"
 #include "shell/buttons.hpp"
 #include "shell/scene.hpp"
 
@@ -74,9 +76,7 @@ protected:
 
     // A tab may have left the index past the new category's count.
     int spelled_item() override {
-        const int n = item_count();
-        if (index_objek < 0) index_objek = n - 1;
-        if (index_objek >= n) index_objek = 0;
+        index_objek = kit::wrap_card(index_objek, item_count());
         return index_objek;
     }
 
@@ -92,34 +92,16 @@ protected:
             tabs_[t] = diagram_->add(tab, -1);
         }
         tabs_[0]->set_picture(tab_picture(0, true));
-        fit_tabs_on_screen(v);
+        // On a narrow screen the tabs keep to the left edge and the panel fills the rest.
+        kit::fit_tabbed_panel(diagram_, tabs_[0], kit::NarrowFit::move_right);
 
-        auto body = Sprite::create("anggota_tubuh/char.png");
-        body->set_position(diagram_->width() / 2, diagram_->height() / 2);
-        body_ = diagram_->add(body);
-        // A part's pointer ("p") or label ("b") picture in its group's folder.
-        auto part_picture = [](const catalog::BodyGroup& group, const char* kind, int j) {
-            return "anggota_tubuh/" + std::string(group.folder) + "/" + kind + std::to_string(j) +
-                   ".png";
-        };
-        for (int e = 0; e < parts; ++e) {
-            const auto& group = catalog::body_groups[catalog::body_group_of(e)];
-            const auto& h = catalog::body_hotspots[e];
-            const int j = e - group.first;
-            auto pointer = Sprite::create(part_picture(group, "p_", j));
-            pointer->set_position(h.pointer.x, h.pointer.y);
-            pointers_[e] = body_->add(pointer);
-            auto label =
-                shell::make_button(part_picture(group, "b_", j), [this, e] { say_part(e); });
-            label->set_position(h.label.x, h.label.y);
-            labels_[e] = body_->add(label);
-        }
+        drawing_.build(diagram_, [this](int part) { say_part(part); });
         show_hotspots();
     }
 
     void on_shown() override {
         if (!mode_otomatis || !diagram_->visible()) return;
-        Button* label = labels_[entry(index_objek)];
+        Button* label = drawing_.label(entry(index_objek));
         label->run(sequence(scale_to(1.2f, 0.5s), scale_to(1, 0.5s)));
     }
 
@@ -142,42 +124,13 @@ protected:
     bool strip_shown() const override { return diagram_->visible(); }
 
 private:
-    static constexpr int parts = 17;
-
-    // The tabs stand out from the panel's left side. A screen too narrow for both (4:3) would
-    // cut the tabs off: there the two shrink together to fit between the screen's sides. A
-    // screen too low (20:9) would put the panel's top under the row of buttons along the top:
-    // there it sits lower, and shrinks only if the room below the buttons is still too low.
-    void fit_tabs_on_screen(Rect v) {
-        constexpr float edge = 10;
-        // The back and game buttons hang 138 below the top; the panel keeps a gap under them.
-        constexpr float top_row = 146;
-        const float w = diagram_->width(), h = diagram_->height();
-        const float tabs_left = tabs_[0]->position().x - tabs_[0]->width() / 2;
-        const float room_top = v.top() - top_row, room_bottom = v.bottom() + edge;
-        const bool too_narrow = v.centre().x - w / 2 + tabs_left < v.left() + edge;
-        float k = std::min(1.0f, (room_top - room_bottom) / h);
-        if (too_narrow) k = std::min(k, (v.size.width - 2 * edge) / (w - tabs_left));
-        const float x = too_narrow ? v.left() + edge + (w / 2 - tabs_left) * k : v.centre().x;
-        const float y =
-            std::max(room_bottom + h * k / 2, std::min(v.centre().y, room_top - h * k / 2));
-        diagram_->set_scale(k);
-        diagram_->set_position(x, y);
-    }
-
     static std::string tab_picture(int t, bool selected) {
         return std::string("anggota_tubuh/bar/") + (selected ? "" : "b_") + std::to_string(t) +
                ".png";
     }
 
     // `cek_jenis_belajar`: the hotspots of the category shown, the others hidden.
-    void show_hotspots() {
-        for (int e = 0; e < parts; ++e) {
-            const bool shown = kategori == 0 || catalog::body_group_of(e) == kategori - 1;
-            pointers_[e]->set_visible(shown);
-            labels_[e]->set_visible(shown);
-        }
-    }
+    void show_hotspots() { drawing_.show_group(kategori - 1); }
 
     // A tab: the category changes, the card stays until the next item is shown.
     void choose(int t) {
@@ -197,10 +150,8 @@ private:
     }
 
     Sprite* diagram_ = nullptr;
-    Sprite* body_ = nullptr;
     std::array<Button*, 4> tabs_{};
-    std::array<Sprite*, parts> pointers_{};
-    std::array<Button*, parts> labels_{};
+    kit::BodyDrawing drawing_;
 };
 
 Ptr<Scene> create_belajar_tubuh() { return belajar_tubuh::createScene(); }

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "engine/audio.hpp"
-#include "engine/input.hpp"
 #include "engine/stage.hpp"
+#include "kit/card_frame.hpp"
 #include "shell/ads.hpp"
 #include "shell/buttons.hpp"
 
@@ -64,7 +64,6 @@ bool FlashcardScene::build(TopicValues values) {
     spelling_.posisi_eja = 0;
 
     const Rect v = visible_area();
-    const float ox = v.left(), oy = v.bottom(), w = v.size.width, h = v.size.height;
 
     auto bg = Sprite::create(values_.background);
     bg->set_position(v.centre());
@@ -75,9 +74,7 @@ bool FlashcardScene::build(TopicValues values) {
 
     ui_layer_->add(shell::back_button([this] { leave(); }));
 
-    auto frame = Sprite::create(ui_picture("bar_belajar.png"));
-    frame->set_position(ox + w / 2, oy + h / 2 + values_.card.frame_lift);
-    frame_ = content_layer_->add(frame);
+    frame_ = kit::add_card_frame(content_layer_, values_.card.frame_lift);
     add_to_card();
     build_card(frame_->width(), frame_->height());
     build_top_buttons();
@@ -97,17 +94,8 @@ bool FlashcardScene::build(TopicValues values) {
     }
 
     if (values_.show_first_item) func_objek();
-    shell::start_ad_ticker(this);
-
-    shell::on_any_key_released(this, [this] { leave(); });
-    auto touches = TouchListener::create();
-    touches->swallow = true;
-    touches->began = [this](const Touch& t) {
-        touch_began_ = t.location;
-        return true;
-    };
-    touches->ended = [this](const Touch& t) { tile_test(t.location); };
-    add_listener(touches);
+    kit::listen_as_card_viewer(
+        this, touch_began_, [this] { leave(); }, [this](Vec2 at) { tile_test(at); });
     return true;
 }
 
@@ -199,10 +187,7 @@ void FlashcardScene::build_top_buttons() {
 void FlashcardScene::func_objek() {
     const int n = item_count();
     if (n <= 0) return;
-    if (index_objek < 0)
-        index_objek = n - 1;
-    else if (index_objek >= n)
-        index_objek = 0;
+    index_objek = kit::wrap_card(index_objek, n);
     shown_ = index_objek;
     // Nothing sounds between here and the spoken name: this stop is also the one just before it.
     if (values_.stops.before_name) sound().stop_all();
@@ -267,7 +252,7 @@ void FlashcardScene::spell() {
 void FlashcardScene::start_autoplay(double seconds) {
     autoplay_->stop_all_actions();
     mode_otomatis = true;
-    autoplay_->set_picture(ui_picture("b_otomatis_1.png"));
+    kit::show_autoplay(autoplay_, true);
     autoplay_->run(forever(sequence(call([this] { func_objek(); }), delay(Seconds(seconds)),
                                     call([this] { ++index_objek; }))));
 }
@@ -281,7 +266,7 @@ void FlashcardScene::stop_autoplay() {
     }
     autoplay_->stop_all_actions();
     mode_otomatis = false;
-    autoplay_->set_picture(ui_picture("b_otomatis.png"));
+    kit::show_autoplay(autoplay_, false);
 }
 
 void FlashcardScene::toggle_autoplay() {

@@ -81,15 +81,8 @@ public:
                          .count = [&text] { return static_cast<int>(text.lines.size()); },
                          .show = [this, doa](int k) { show(k, doa); },
                          .clip = [&text](int k, int) { return clip(text, k); },
-                         .finished =
-                             [this, &text] {
-                                 if (!guide_.autoplay) return;
-                                 guide_.index =
-                                     guide_.index + 1 >= static_cast<int>(text.lines.size())
-                                         ? 0
-                                         : guide_.index + 1;
-                                 guide_.func_objek();
-                             },
+                         // A line has one clip.
+                         .finished = [this] { guide_.clip_ended(false, guide_.index + 1); },
                          .mode_changed = [this] { guide_.func_objek(); },
                          .back =
                              [this] {

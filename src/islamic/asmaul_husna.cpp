@@ -13,6 +13,7 @@
 #include "engine/sprite.hpp"
 #include "engine/stage.hpp"
 #include "islamic/cards.hpp"
+#include "kit/card_frame.hpp"
 #include "shell/ads.hpp"
 #include "shell/buttons.hpp"
 #include "shell/navigation.hpp"
@@ -147,15 +148,11 @@ private:
         auto_->set_rotation(0);
         // Either way the layer's actions stop, the ad ticker with them, for the visit.
         stop_all_actions();
-        prev_->set_visible(!autoplay_);
-        next_->set_visible(!autoplay_);
-        grid_->set_visible(!autoplay_);
+        kit::show_autoplay(auto_, autoplay_, {prev_, next_, grid_});
         if (autoplay_) {
-            auto_->set_picture(ui + "b_otomatis_1.png");
             auto_->run(forever(sequence(scale_to(0.9f, 1s), scale_to(1, 1s))));
             run(forever(sequence(delay(3s), call([this] { func_objek(); }))));
         } else {
-            auto_->set_picture(ui + "b_otomatis.png");
             auto_->set_scale(1);
         }
     }

@@ -110,18 +110,8 @@ private:
         return "sfx/voice/sholat/" + std::string(k.id) + ".mp3";
     }
 
-    void finished() {
-        if (guide_.phase == 0) {
-            guide_.phase = 1;
-            guide_.play_audiozz();
-            return;
-        }
-        guide_.phase = 0;
-        if (!guide_.autoplay) return;
-        int n = next(guide_.index);
-        guide_.index = n >= islamic::step_count(prayer_) ? 0 : n;
-        guide_.func_objek();
-    }
+    // Every step has its recitation after the explanation.
+    void finished() { guide_.clip_ended(true, next(guide_.index)); }
 
     int next(int step) const { return islamic::next_step(prayer_, step, qunut_); }
 

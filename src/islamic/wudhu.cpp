@@ -60,15 +60,7 @@ private:
 
     void finished() {
         const auto& step = steps[static_cast<size_t>(guide_.index)];
-        if (guide_.phase == 0 && !step.recited_clip.empty()) {
-            guide_.phase = 1;
-            guide_.play_audiozz();
-            return;
-        }
-        guide_.phase = 0;
-        if (!guide_.autoplay) return;
-        guide_.index = guide_.index + 1 >= static_cast<int>(steps.size()) ? 0 : guide_.index + 1;
-        guide_.func_objek();
+        guide_.clip_ended(!step.recited_clip.empty(), guide_.index + 1);
     }
 
     kit::StepGuide guide_;

@@ -39,6 +39,38 @@ Turns add_turns(Node* frame, float gap, std::function<void(int)> turn) {
     return {frame->add(previous), frame->add(next)};
 }
 
+Sprite* add_card_frame(Node* parent, float lift) {
+    const Rect v = visible_area();
+    auto frame = Sprite::create(ui_picture("bar_belajar.png"));
+    frame->set_position(v.left() + v.size.width / 2, v.bottom() + v.size.height / 2 + lift);
+    return parent->add(frame);
+}
+
+int wrap_card(int index, int count) {
+    if (index < 0) return count - 1;
+    if (index >= count) return 0;
+    return index;
+}
+
+void listen_as_card_viewer(Layer* scene, Vec2& began, std::function<void()> leave,
+                           std::function<void(Vec2)> ended) {
+    shell::start_ad_ticker(scene);
+    shell::on_any_key_released(scene, std::move(leave));
+    auto touches = TouchListener::create();
+    touches->swallow = true;
+    touches->began = [&began](const Touch& t) {
+        began = t.location;
+        return true;
+    };
+    touches->ended = [ended = std::move(ended)](const Touch& t) { ended(t.location); };
+    scene->add_listener(touches);
+}
+
+void show_autoplay(Button* autoplay, bool on, std::initializer_list<Node*> hidden_while_on) {
+    for (Node* n : hidden_while_on) n->set_visible(!on);
+    autoplay->set_picture(ui_picture(on ? "b_otomatis_1.png" : "b_otomatis.png"));
+}
+
 bool CardScene::build(CardValues values) {
     values_ = std::move(values);
     index_objek = 0;
@@ -50,11 +82,8 @@ bool CardScene::build(CardValues values) {
     add(bg);
     add(shell::back_button([this] { leave(); }));
 
-    auto frame = Sprite::create(ui_picture("bar_belajar.png"));
-    frame->set_position(v.left() + v.size.width / 2,
-                        v.bottom() + v.size.height / 2 + values_.frame_lift);
-    if (!values_.frame_drawn) frame->set_opacity(0);
-    frame_ = add(frame);
+    frame_ = add_card_frame(this, values_.frame_lift);
+    if (!values_.frame_drawn) frame_->set_opacity(0);
     const float fw = frame_->width(), fh = frame_->height();
     build_picture(fw, fh);
     add_to_card(frame_);
@@ -85,16 +114,8 @@ bool CardScene::build(CardValues values) {
         func_objek();
     }
 
-    shell::start_ad_ticker(this);
-    shell::on_any_key_released(this, [this] { leave(); });
-    auto touches = TouchListener::create();
-    touches->swallow = true;
-    touches->began = [this](const Touch& t) {
-        touch_began_ = t.location;
-        return true;
-    };
-    touches->ended = [this](const Touch& t) { touch_ended(t.location); };
-    add_listener(touches);
+    listen_as_card_viewer(
+        this, touch_began_, [this] { leave(); }, [this](Vec2 at) { touch_ended(at); });
     return true;
 }
 
@@ -151,10 +172,7 @@ void CardScene::build_turns(float fw) {
 void CardScene::func_objek() {
     const int n = card_count();
     if (n <= 0) return;
-    if (index_objek < 0)
-        index_objek = n - 1;
-    else if (index_objek >= n)
-        index_objek = 0;
+    index_objek = wrap_card(index_objek, n);
 
     Node* pic = nullptr;
     if (picture_button_) {
@@ -211,10 +229,8 @@ void CardScene::tap_picture() {
 
 void CardScene::toggle_autoplay() {
     if (!mode_otomatis) {
-        previous_->set_visible(false);
-        next_->set_visible(false);
         mode_otomatis = true;
-        autoplay_->set_picture(ui_picture("b_otomatis_1.png"));
+        show_autoplay(autoplay_, true, {previous_, next_});
         run(forever(sequence(call([this] { func_objek(); }),
                              delay(Seconds(values_.autoplay_seconds)),
                              call([this] { ++index_objek; }))));
@@ -227,7 +243,7 @@ void CardScene::toggle_autoplay() {
     // The autoplay runs on the layer with the ad ticker: both end here, for the rest of the visit.
     stop_all_actions();
     mode_otomatis = false;
-    autoplay_->set_picture(ui_picture("b_otomatis.png"));
+    show_autoplay(autoplay_, false);
 }
 
 void CardScene::toggle_strip() {

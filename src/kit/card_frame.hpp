@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "engine/button.hpp"
@@ -63,6 +64,23 @@ struct Turns {
 // middle height, both a previous button's width out so that the pair stands symmetric. Each
 // plays the click and then calls `turn` with -1 or +1.
 Turns add_turns(engine::Node* frame, float gap, std::function<void(int)> turn);
+
+// The card frame, in the middle of the visible area and `lift` above it, added to `parent`.
+engine::Sprite* add_card_frame(engine::Node* parent, float lift);
+
+// The card after a turn: one before the first is the last, one past the last the first.
+[[nodiscard]] int wrap_card(int index, int count);
+
+// How a card viewer listens once it stands: the ad ticker runs, any released key leaves, and
+// the scene takes every touch, noting in `began` where it began (a tile or a picture answers
+// only a touch that ended there) and handing `ended` where it ended.
+void listen_as_card_viewer(engine::Layer* scene, engine::Vec2& began, std::function<void()> leave,
+                           std::function<void(engine::Vec2)> ended);
+
+// The autoplay button as autoplay is `on` or off, with the buttons it hides while it runs (the
+// turns, say) hidden or shown again.
+void show_autoplay(engine::Button* autoplay, bool on,
+                   std::initializer_list<engine::Node*> hidden_while_on = {});
 
 class CardScene : public engine::Layer {
 public:

@@ -185,6 +185,18 @@ void StepGuide::fit_text() {
     view->jump_to_percent_vertical(0);
 }
 
+void StepGuide::clip_ended(bool second_clip, int next_entry) {
+    if (phase == 0 && second_clip) {
+        phase = 1;
+        play_audiozz();
+        return;
+    }
+    phase = 0;
+    if (!autoplay) return;
+    index = next_entry >= hooks_.count() ? 0 : next_entry;
+    func_objek();
+}
+
 void StepGuide::play_audiozz() {
     audio_id = invalid_sound;
     std::string path = hooks_.clip(index, phase);

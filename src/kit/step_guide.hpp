@@ -67,6 +67,10 @@ public:
     void func_objek();
     // Plays the clip of the current entry and phase; its end calls `finished`.
     void play_audiozz();
+    // What the guides' `finished` does: after the first clip, the entry's second one (phase 1)
+    // where it has one; otherwise, with autoplay on, entry `next_entry` is shown, or the first
+    // one past the last.
+    void clip_ended(bool second_clip, int next_entry);
     void next();
     void previous();
     void toggle_autoplay();

@@ -46,7 +46,7 @@ public:
         bg->set_position(v.centre());
         add(bg);
         add(shell::back_button([this] { leave(); }));
-        build_card(v);
+        build_card();
         build_title_bar(v);
         func_objek();
         shell::start_ad_ticker(this);
@@ -85,10 +85,8 @@ private:
         ++loads_;
     }
 
-    void build_card(Rect v) {
-        auto frame = Sprite::create("multi_tombol/ui_mengenal/bar_belajar.png");
-        frame->set_position(v.centre() + Vec2{0, 5});
-        frame_ = add(frame);
+    void build_card() {
+        frame_ = kit::add_card_frame(this, 5);
         const float fw = frame_->width(), fh = frame_->height();
         auto english = Label::create("", "font/jnd.ttf", 68);
         english->set_text_color(kEnglishColour);

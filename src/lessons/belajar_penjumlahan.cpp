@@ -7,6 +7,7 @@
 #include "engine/audio.hpp"
 #include "engine/random.hpp"
 #include "engine/stage.hpp"
+#include "kit/card_frame.hpp"
 #include "lessons/lessons.hpp"
 #include "shell/ads.hpp"
 #include "shell/buttons.hpp"
@@ -338,17 +339,15 @@ void belajar_penjumlahan::toggle_autoplay() {
     stop_all_actions();
     if (!otomatis_aktif_) {
         otomatis_aktif_ = true;
-        autoplay_->set_picture("multi_tombol/ui_mengenal/b_otomatis_1.png");
+        kit::show_autoplay(autoplay_, true, {previous_, next_, replay_});
         autoplay_->run(forever(sequence(scale_to(1, 2s), scale_to(0.7f, 2s))));
-        for (Button* b : {previous_, next_, replay_}) b->set_visible(false);
         start();
         return;
     }
     otomatis_aktif_ = false;
-    autoplay_->set_picture("multi_tombol/ui_mengenal/b_otomatis.png");
+    kit::show_autoplay(autoplay_, false, {previous_, next_, replay_});
     autoplay_->stop_all_actions();
     autoplay_->set_scale(1);
-    for (Button* b : {previous_, next_, replay_}) b->set_visible(true);
 }
 
 void belajar_penjumlahan::leave() {

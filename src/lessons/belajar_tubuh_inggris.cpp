@@ -2,7 +2,6 @@
 // English name, its meaning and the spoken name) or on a drawing of a child with a label on
 // every part, filtered by tabs for the head, the body, the legs or all. Autoplay moves on
 // when the spoken name has ended.
-#include <algorithm>
 #include <array>
 #include <chrono>
 #include <string>
@@ -14,7 +13,9 @@
 #include "engine/log.hpp"
 #include "engine/sprite.hpp"
 #include "engine/stage.hpp"
+#include "kit/body_drawing.hpp"
 #include "kit/card_frame.hpp"
+#include "kit/tabbed_panel.hpp"
 #include "kit/xml.hpp"
 #include "lessons/card_texts.hpp"
 #include "lessons/lessons.hpp"
@@ -73,7 +74,7 @@ public:
         back_ = controls->add(shell::back_button([this] { leave(); }));
 
         build_diagram();
-        build_card(v);
+        build_card();
 
         auto toggle = shell::make_button(ui_picture("b_petak_1.png"), [this] { toggle_diagram(); });
         const float y = v.top() - toggle->height() / 2 - 10;
@@ -93,8 +94,7 @@ public:
 
     // Shows the current card and says it.
     void func_objek() {
-        if (index_objek < 0) index_objek = kParts - 1;
-        if (index_objek >= kParts) index_objek = 0;
+        index_objek = kit::wrap_card(index_objek, kParts);
         picture_->set_picture("anggota_tubuh/" + part_in_group(index_objek) + ".png");
         english_->set_text(texts_[index_objek][0]);
         meaning_->set_text(texts_[index_objek][1]);
@@ -116,13 +116,7 @@ public:
     }
 
     // Shows the hotspots of the selected tab's group, or all of them.
-    void cek_jenis_belajar() {
-        for (int part = 0; part < kParts; ++part) {
-            const bool on = tab_ == kAllTab || catalog::body_group_of(part) == tab_;
-            hotspot_pictures_[part]->set_visible(on);
-            hotspot_buttons_[part]->set_visible(on);
-        }
-    }
+    void cek_jenis_belajar() { drawing_.show_group(tab_ == kAllTab ? -1 : tab_); }
 
     [[nodiscard]] int tab() const { return tab_; }
 
@@ -139,49 +133,17 @@ private:
             tab->place({10, tab_y[t]}, anchor::bottom_right);
             tabs_[t] = diagram_->add(tab, -1);
         }
-        // The tabs hang off the diagram's left edge; on a 4:3 screen the diagram shrinks so
-        // that they stay whole on the screen. On a 20:9 screen it sits lower, under the buttons
-        // along the top (they hang at most 138 below it), and shrinks only if still too high.
-        const Rect v = visible_area();
-        constexpr float top_row = 146, edge = 10;
-        const float reach = diagram_->width() / 2 + tabs_[0]->width() - 10;
-        const float room_top = v.top() - top_row, room_bottom = v.bottom() + edge;
-        const float h = diagram_->height();
-        float k = std::min(1.0f, (room_top - room_bottom) / h);
-        if (const float room = v.size.width / 2 - 8; reach > room) k = std::min(k, room / reach);
-        diagram_->set_scale(k);
-        diagram_->set_position(
-            v.centre().x,
-            std::max(room_bottom + h * k / 2, std::min(v.centre().y, room_top - h * k / 2)));
+        // On a narrow screen the diagram stays on the middle, its tabs 8 from the edge.
+        kit::fit_tabbed_panel(diagram_, tabs_[0], kit::NarrowFit::stay_centred, 8);
         show_tabs();
-        auto child = Sprite::create("anggota_tubuh/char.png");
-        child->set_position(diagram_->content_size().centre());
-        Sprite* c = diagram_->add(child);
-        // A part's pointer ("p") or label ("b") picture in its group's folder.
-        auto part_picture = [](const std::string& group, const char* kind, const std::string& j) {
-            return "anggota_tubuh/" + group + "/" + kind + j + ".png";
-        };
-        for (int part = 0; part < kParts; ++part) {
-            const auto& spot = catalog::body_hotspots[part];
-            const std::string group =
-                std::string(catalog::body_groups[catalog::body_group_of(part)].folder);
-            const std::string j = part_in_group(part).substr(group.size() + 1);
-            auto picture = Sprite::create(part_picture(group, "p_", j));
-            picture->set_position(spot.pointer.x, spot.pointer.y);
-            hotspot_pictures_[part] = c->add(picture);
-            auto button = shell::make_button(part_picture(group, "b_", j), [part] {
-                sound().stop_all();
-                sound().play(voice(part), false, 1.0f);
-            });
-            button->set_position(spot.label.x, spot.label.y);
-            hotspot_buttons_[part] = c->add(button);
-        }
+        drawing_.build(diagram_, [](int part) {
+            sound().stop_all();
+            sound().play(voice(part), false, 1.0f);
+        });
     }
 
-    void build_card(Rect v) {
-        auto frame = Sprite::create(ui_picture("bar_belajar.png"));
-        frame->set_position(v.centre() + Vec2{0, 5});
-        frame_ = card_layer_->add(frame);
+    void build_card() {
+        frame_ = kit::add_card_frame(card_layer_, 5);
         const float fw = frame_->width(), fh = frame_->height();
         auto picture = shell::make_button("anggota_tubuh/kepala/0.png", [this] { func_objek(); });
         picture->set_position(fw / 4 + 10, fh / 2);
@@ -219,20 +181,11 @@ private:
     }
 
     void toggle_autoplay() {
-        if (!mode_otomatis) {
-            previous_->set_visible(false);
-            next_->set_visible(false);
-            mode_otomatis = true;
-            autoplay_->set_picture(ui_picture("b_otomatis_1.png"));
-            func_objek();
-            return;
-        }
-        previous_->set_visible(true);
-        next_->set_visible(true);
+        mode_otomatis = !mode_otomatis;
+        kit::show_autoplay(autoplay_, mode_otomatis, {previous_, next_});
+        if (mode_otomatis) return func_objek();
         // The pending step goes, and with it the ad ticker that runs on the layer.
         stop_all_actions();
-        mode_otomatis = false;
-        autoplay_->set_picture(ui_picture("b_otomatis.png"));
     }
 
     void toggle_diagram() {
@@ -246,7 +199,7 @@ private:
                         static_cast<Node*>(previous_), static_cast<Node*>(next_)})
             n->set_visible(!open);
         if (open) return;
-        autoplay_->set_picture(ui_picture("b_otomatis.png"));
+        kit::show_autoplay(autoplay_, false);
         func_objek();
     }
 
@@ -266,8 +219,7 @@ private:
     Label *english_ = nullptr, *meaning_ = nullptr;
     Button *previous_ = nullptr, *next_ = nullptr, *toggle_ = nullptr, *autoplay_ = nullptr;
     std::array<Button*, 4> tabs_{};
-    std::array<Sprite*, kParts> hotspot_pictures_{};
-    std::array<Button*, kParts> hotspot_buttons_{};
+    kit::BodyDrawing drawing_;
     int tab_ = 0;
     bool leaving_ = false;
 };

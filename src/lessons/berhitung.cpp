@@ -35,9 +35,7 @@ public:
         add(bg);
         add(shell::back_button([this] { leave(); }));
 
-        auto panel = Sprite::create("multi_tombol/ui_mengenal/bar_belajar.png");
-        panel->set_position(v.centre() - Vec2{0, 10});
-        panel_ = add(panel);
+        panel_ = kit::add_card_frame(this, -10);
         const float pw = panel_->width(), ph = panel_->height();
 
         auto number = shell::make_button("angka/belajar/objek/1.png", [this] { func_objek(); });
@@ -131,17 +129,10 @@ private:
     }
 
     void toggle_autoplay() {
-        if (!mode_otomatis) {
-            for (Button* b : {replay_, next_, previous_}) b->set_visible(false);
-            mode_otomatis = true;
-            autoplay_->set_picture("multi_tombol/ui_mengenal/b_otomatis_1.png");
-            func_objek();
-            return;
-        }
+        mode_otomatis = !mode_otomatis;
+        kit::show_autoplay(autoplay_, mode_otomatis, {replay_, next_, previous_});
+        if (mode_otomatis) return func_objek();
         stop_all_actions();
-        mode_otomatis = false;
-        autoplay_->set_picture("multi_tombol/ui_mengenal/b_otomatis.png");
-        for (Button* b : {replay_, next_, previous_}) b->set_visible(true);
     }
 
     void leave() {

@@ -38,9 +38,7 @@ bool membaca::init() {
     add(bg);
     back_ = add(shell::back_button([this] { leave(false); }));
 
-    auto panel = Sprite::create(ui_picture("bar_belajar.png"));
-    panel->set_position(v.centre() - Vec2{0, 10});
-    panel_ = add(panel);
+    panel_ = kit::add_card_frame(this, -10);
     for (int k = 0; k < 4; ++k) {
         auto t = shell::make_button(tile_picture(k == 0 ? "a" : "ca"), [this, k] {
             if (k >= static_cast<int>(parts_.size())) return;
@@ -96,10 +94,7 @@ void membaca::func_objek() {
     if (!mode_otomatis) stop_all_actions();
     const int n = entry_count();
     if (n == 0) return;
-    if (index_objek < 0)
-        index_objek = n - 1;
-    else if (index_objek >= n)
-        index_objek = 0;
+    index_objek = kit::wrap_card(index_objek, n);
 
     const std::string& entry = catalog::reading_entries(kategori)[index_objek];
     log("p %s", entry.c_str());
@@ -223,22 +218,12 @@ void membaca::say(const std::string& voice) { sound().play(voice, false, 1.0f); 
 // ---- Autoplay and leaving
 
 void membaca::toggle_autoplay() {
-    if (!mode_otomatis) {
-        stop_all_actions();
-        previous_->set_visible(false);
-        next_->set_visible(false);
-        replay_->set_visible(false);
-        mode_otomatis = true;
-        autoplay_->set_picture(ui_picture("b_otomatis_1.png"));
-        func_objek();
-        return;
-    }
-    // A step to the next entry already under way still comes once.
-    previous_->set_visible(true);
-    next_->set_visible(true);
-    replay_->set_visible(true);
-    mode_otomatis = false;
-    autoplay_->set_picture(ui_picture("b_otomatis.png"));
+    mode_otomatis = !mode_otomatis;
+    kit::show_autoplay(autoplay_, mode_otomatis, {previous_, next_, replay_});
+    // Off, a step to the next entry already under way still comes once.
+    if (!mode_otomatis) return;
+    stop_all_actions();
+    func_objek();
 }
 
 // The back button silences the lesson; a key lets the voice that is playing run on into the
