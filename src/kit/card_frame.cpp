@@ -56,14 +56,10 @@ void listen_as_card_viewer(Layer* scene, Vec2& began, std::function<void()> leav
                            std::function<void(Vec2)> ended) {
     shell::start_ad_ticker(scene);
     shell::on_any_key_released(scene, std::move(leave));
-    auto touches = TouchListener::create();
-    touches->swallow = true;
-    touches->began = [&began](const Touch& t) {
-        began = t.location;
-        return true;
-    };
-    touches->ended = [ended = std::move(ended)](const Touch& t) { ended(t.location); };
-    scene->add_listener(touches);
+    scene->on_touches({
+        .began = claim_all([&began](const Touch& t) { began = t.location; }),
+        .ended = [ended = std::move(ended)](const Touch& t) { ended(t.location); },
+    });
 }
 
 void show_autoplay(Button* autoplay, bool on, std::initializer_list<Node*> hidden_while_on) {
