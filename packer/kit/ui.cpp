@@ -24,7 +24,7 @@ Layer symbol_layer(const Symbol& s, Box face) {
 
 }  // namespace
 
-void draw_tile(cairo_t* cr, Box face, double radius, Rgb colour) {
+void draw_tile(cairo_t* cr, Box face, double radius, Rgb colour, Edge) {
     double lip = lip_of(face.h);
     fill_rounded(cr, {face.x, face.y + lip, face.w, face.h}, radius, colour.darker(palette::lip));
     fill_rounded(cr, face, radius, colour);
@@ -41,6 +41,12 @@ void draw_tile(cairo_t* cr, Box face, double radius, Rgb colour) {
     set_colour(cr, colour.lighter(0.45), 0.8);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
+}
+
+double face_within(double height) {
+    double face = std::floor(height);
+    while (face > 0 && face + lip_of(face) > height) --face;
+    return face;
 }
 
 Make round_button(const Symbol& symbol, Rgb colour, int diameter) {
