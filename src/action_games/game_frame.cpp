@@ -85,10 +85,10 @@ void GameOverPanel::show(Node* layer, std::string_view score_plate, int score,
     panel_->add(value);
 
     auto menu = shell::make_button("game/fruit/result/b_menu.png", std::move(on_menu));
-    menu->place({w / 2 - 10, 62}, anchor::bottom_right);
+    menu->place({w / 2 - 10, 90}, anchor::bottom_right);
     panel_->add(menu);
     auto again = shell::make_button("game/fruit/result/b_reload.png", std::move(on_replay));
-    again->place({w / 2 + 10, 62}, anchor::bottom_left);
+    again->place({w / 2 + 10, 90}, anchor::bottom_left);
     panel_->add(again);
 
     keep_best(best_key, score);
