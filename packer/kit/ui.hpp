@@ -25,9 +25,10 @@ inline Symbol icon_symbol(std::string icon, double scale = 0.66) {
     return {{}, std::move(icon), scale};
 }
 
-// Draws a tile: the lip, the face, a light rim along the top. `Edge::tucked` marks a tile that
-// runs past its picture's edge where the scene hides the cut (a tab behind its panel, a banner
-// hung from above the screen).
+// Draws a tile: the lip, the face, a light rim along the top. The face and its lip must lie
+// inside the picture (and any clip): a tile running past its edge throws Error, for its foot or
+// side would come out cut straight. `Edge::tucked` allows that for a tile whose cut edge the
+// scene hides (a tab behind its panel, a banner hung from above the screen).
 enum class Edge { inside, tucked };
 void draw_tile(cairo_t* cr, Box face, double radius, Rgb colour, Edge edge = Edge::inside);
 // The height of the tallest face whose lip still ends within `height`: the face of a tile
