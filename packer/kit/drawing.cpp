@@ -25,9 +25,9 @@ Drawing::Drawing(int width, int height) : width_(width), height_(height) {
     params_ = "drawing|" + std::to_string(width) + "x" + std::to_string(height);
 }
 
-Drawing& Drawing::tile(Box face, double radius, Rgb colour) {
+Drawing& Drawing::tile(Box face, double radius, Rgb colour, Edge edge) {
     params_ += "|tile " + describe(face) + " " + std::to_string(radius) + " " + describe(colour);
-    steps_.push_back([=](cairo_t* cr) { draw_tile(cr, face, radius, colour); });
+    steps_.push_back([=](cairo_t* cr) { draw_tile(cr, face, radius, colour, edge); });
     return *this;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "packer/kit/picture.hpp"
+#include "packer/kit/ui.hpp"
 #include "packer/kit/word.hpp"
 
 namespace pack {
@@ -19,7 +20,7 @@ public:
     int height() const { return height_; }
 
     // A flat face with a darker lip below, as panels and buttons have (ui.hpp).
-    Drawing& tile(Box face, double radius, Rgb colour);
+    Drawing& tile(Box face, double radius, Rgb colour, Edge edge = Edge::inside);
     Drawing& layer(Layer layer);
     Drawing& icon(const std::string& name, Box box, double opacity = 1);
     Drawing& svg(const std::string& file, Box box, double opacity = 1);

@@ -16,8 +16,8 @@ Make result_star(bool on, int side) {
 
 void star_result_art(Pack& pack, const std::string& dir, Rgb face, Rgb plate) {
     Drawing panel(690, 450);
-    panel.tile({0, 0, 690, 440}, 48, face);
-    panel.tile({24, 22, 642, 396}, 34, palette::cream);
+    panel.tile({0, 0, 690, 421}, 48, face);
+    panel.tile({24, 22, 642, 377}, 34, palette::cream);
     panel.tile({60, 50, 570, 140}, 70, face.lighter(0.82));  // the stars' shelf
     panel.tile({225, 226, 240, 80}, 40, plate);              // white figures on it
     panel.icon("noto:glowing-star", {240, 238, 54, 54});

@@ -1,6 +1,7 @@
 #include "packer/kit/ui.hpp"
 
 #include <cmath>
+#include <cstdio>
 
 #include "packer/kit/fonts.hpp"
 
@@ -22,10 +23,29 @@ Layer symbol_layer(const Symbol& s, Box face) {
     return l;
 }
 
+// A tile stands whole on its picture: where the face and the lip below it reach past the
+// canvas (or the clip it is drawn in), the rounded foot or a side comes out cut straight.
+void check_fits(cairo_t* cr, Box face, double lip) {
+    double x1, y1, x2, y2;
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    constexpr double slack = 0.01;  // rounding in the clip's conversion to the tile's units
+    if (face.x >= x1 - slack && face.y >= y1 - slack && face.x + face.w <= x2 + slack &&
+        face.y + face.h + lip <= y2 + slack)
+        return;
+    char what[512];
+    std::snprintf(what, sizeof what,
+                  "a tile does not fit its picture: its face %g,%g %gx%g and its lip of %g reach "
+                  "%g,%g to %g,%g, the picture spans %g,%g to %g,%g",
+                  face.x, face.y, face.w, face.h, lip, face.x, face.y, face.x + face.w,
+                  face.y + face.h + lip, x1, y1, x2, y2);
+    throw Error(what);
+}
+
 }  // namespace
 
-void draw_tile(cairo_t* cr, Box face, double radius, Rgb colour) {
+void draw_tile(cairo_t* cr, Box face, double radius, Rgb colour, Edge edge) {
     double lip = lip_of(face.h);
+    if (edge == Edge::inside) check_fits(cr, face, lip);
     fill_rounded(cr, {face.x, face.y + lip, face.w, face.h}, radius, colour.darker(palette::lip));
     fill_rounded(cr, face, radius, colour);
     // A soft light band across the upper part: flat, but not dead.
@@ -41,6 +61,12 @@ void draw_tile(cairo_t* cr, Box face, double radius, Rgb colour) {
     set_colour(cr, colour.lighter(0.45), 0.8);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
+}
+
+double face_within(double height) {
+    double face = std::floor(height);
+    while (face > 0 && face + lip_of(face) > height) --face;
+    return face;
 }
 
 Make round_button(const Symbol& symbol, Rgb colour, int diameter) {

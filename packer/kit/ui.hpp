@@ -25,8 +25,15 @@ inline Symbol icon_symbol(std::string icon, double scale = 0.66) {
     return {{}, std::move(icon), scale};
 }
 
-// Draws a tile: the lip, the face, a light rim along the top.
-void draw_tile(cairo_t* cr, Box face, double radius, Rgb colour);
+// Draws a tile: the lip, the face, a light rim along the top. The face and its lip must lie
+// inside the picture (and any clip): a tile running past its edge throws Error, for its foot or
+// side would come out cut straight. `Edge::tucked` allows that for a tile whose cut edge the
+// scene hides (a tab behind its panel, a banner hung from above the screen).
+enum class Edge { inside, tucked };
+void draw_tile(cairo_t* cr, Box face, double radius, Rgb colour, Edge edge = Edge::inside);
+// The height of the tallest face whose lip still ends within `height`: the face of a tile
+// that fills a picture that high.
+double face_within(double height);
 
 // A round button `diameter` wide; the picture is taller by its lip.
 Make round_button(const Symbol& symbol, Rgb colour, int diameter = 120);

@@ -82,7 +82,7 @@ Make kitchen() {
 
 Make stove() {
     Drawing d(420, 170);
-    d.tile({0, 0, 420, 162}, 26, Rgb{90, 96, 110});
+    d.tile({0, 0, 420, 159}, 26, Rgb{90, 96, 110});
     d.shape("stove top", [](cairo_t* cr) {
         rounded_rect(cr, {16, 12, 388, 36}, 14);
         set_colour(cr, Rgb{60, 64, 74});

@@ -15,8 +15,9 @@ namespace {
 
 using namespace pack;
 
+// The menu and replay buttons stand 90 above the foot, on the cream face.
 Make game_over_panel() {
-    Drawing d(640, 520);
+    Drawing d(640, 548);
     d.tile({0, 0, 640, 512}, 48, palette::bermain);
     d.shape("game over face", [](cairo_t* cr) {
         fill_rounded(cr, {20, 100, 600, 392}, 34, palette::cream);

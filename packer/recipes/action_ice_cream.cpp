@@ -244,12 +244,12 @@ Make shop() {
 
 Make door() {
     Drawing d(230, 360);
-    d.tile({0, 0, 230, 352}, 18, Rgb{196, 120, 70});
+    d.tile({0, 0, 230, 336}, 18, Rgb{196, 120, 70});
     d.shape("door panels", [](cairo_t* cr) {
         rounded_rect(cr, {30, 30, 170, 120}, 14);
         set_colour(cr, Rgb{170, 220, 250});
         cairo_fill(cr);
-        rounded_rect(cr, {30, 180, 170, 140}, 14);
+        rounded_rect(cr, {30, 180, 170, 126}, 14);
         set_colour(cr, Rgb{176, 104, 58});
         cairo_fill(cr);
         cairo_arc(cr, 188, 200, 12, 0, 2 * M_PI);
@@ -305,7 +305,7 @@ Make awning() {
 Make level_button(int i) {
     const Rgb c = palette::categories[i % 5].colour;
     Drawing d(190, 190);
-    d.tile({0, 0, 190, 180}, 40, c);
+    d.tile({0, 0, 190, 178}, 40, c);
     d.icon("noto:ice-cream", {120, 10, 60, 60});
     d.text(std::to_string(i + 1),
            {.font = "font/ravo.otf",
@@ -318,7 +318,7 @@ Make level_button(int i) {
 
 Make lock_button() {
     Drawing d(190, 190);
-    d.tile({0, 0, 190, 180}, 40, Rgb{176, 170, 166});
+    d.tile({0, 0, 190, 178}, 40, Rgb{176, 170, 166});
     d.icon("noto:locked", {45, 35, 100, 100});
     return d.make();
 }

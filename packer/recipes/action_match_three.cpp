@@ -49,7 +49,7 @@ Make background() {
 // A wooden tray with a cream well for the 8 by 3 board.
 Make stage() {
     Drawing d(1120, 480);
-    d.tile({0, 0, 1120, 472}, 44, palette::mengenal.darker(0.15));
+    d.tile({0, 0, 1120, 449}, 44, palette::mengenal.darker(0.15));
     d.shape("board well", [](cairo_t* cr) {
         // The cells start 62 in from the left and 62 above the foot (28 from the top).
         fill_rounded(cr, {44, 16, 1066, 420}, 30, palette::cream);
@@ -101,7 +101,7 @@ Make star(bool on) {
 void tutorial(Pack& pack) {
     pack.add(kDir + "tutor/board.png", [] {
         Drawing d(560, 340);
-        d.tile({0, 0, 560, 332}, 36, palette::cream);
+        d.tile({0, 0, 560, 318}, 36, palette::cream);
         return d.make();
     }());
     pack.add(kDir + "tutor/hand.png",

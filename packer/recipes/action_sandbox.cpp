@@ -63,14 +63,16 @@ const char* const kThings[] = {"noto:deciduous-tree",
 // An icon on a cream tile, as the picker shows each thing.
 Make icon_tile(const std::string& icon, Rgb rim) {
     Drawing d(200, 200);
-    d.tile({0, 0, 200, 192}, 36, rim);
-    d.tile({10, 9, 180, 170}, 30, palette::cream);
+    d.tile({0, 0, 200, 187}, 36, rim);
+    d.tile({10, 9, 180, 165}, 30, palette::cream);
     d.icon(icon, {30, 24, 140, 140});
     return d.make();
 }
 
 Make panel() {
-    Drawing d(1000, 520);
+    // 548 high, so that the face's lip ends at the foot; the scene's list scrolls over the
+    // cream, from 13 below the top to 47 above the foot.
+    Drawing d(1000, 548);
     d.tile({0, 0, 1000, 512}, 44, palette::bermain);
     d.shape("picker face", [](cairo_t* cr) {
         fill_rounded(cr, {16, 16, 968, 476}, 32, palette::cream);
@@ -81,7 +83,7 @@ Make panel() {
 Make tab(const std::string& icon, bool chosen) {
     // Centred 11 under the panel's top edge, 150 high: its upper 64 show, with the icon.
     Drawing d(230, 150);
-    d.tile({0, 0, 230, 142}, 40, chosen ? palette::sunny : palette::bermain.lighter(0.25));
+    d.tile({0, 0, 230, 140}, 40, chosen ? palette::sunny : palette::bermain.lighter(0.25));
     d.icon(icon, {88, 6, 54, 54});
     return d.make();
 }

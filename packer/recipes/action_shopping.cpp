@@ -99,7 +99,8 @@ Make basket() {
 
 Make plate(int w, int h, const std::string& icon, Rgb rim) {
     Drawing d(w, h);
-    d.tile({0, 0, double(w), h - 8.0}, (h - 8) / 2.0, rim);
+    const double face = face_within(h);
+    d.tile({0, 0, double(w), face}, face / 2, rim);
     if (!icon.empty()) d.icon(icon, {14, 8, h - 24.0, h - 24.0});
     return d.make();
 }
@@ -119,7 +120,7 @@ Make title() {
 
 Make star_plate() {
     Drawing d(170, 170);
-    d.tile({0, 0, 170, 162}, 81, palette::cream.darker(0.1));
+    d.tile({0, 0, 170, 159}, 79.5, palette::cream.darker(0.1));
     d.icon("noto:star", {35, 31, 100, 100}, 0.2);
     return d.make();
 }

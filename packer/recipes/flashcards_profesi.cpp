@@ -81,7 +81,7 @@ std::vector<Trade> trades() {
 Make info(const std::string& name, const std::string& thing) {
     const Rgb face = palette::mengenal.lighter(0.8);
     auto plate = [name, face](cairo_t* cr) {
-        draw_tile(cr, {4, 4, kInfoWidth - 8.0, kInfoHeight - 14.0}, 34, face);
+        draw_tile(cr, {4, 4, kInfoWidth - 8.0, face_within(kInfoHeight - 4.0)}, 34, face);
         WordStyle style{.font = "font/fredoka.ttf",
                         .size = 52,
                         .fill = palette::mengenal,

@@ -26,14 +26,14 @@ void pieces(Pack& pack) {
 
     // 270 high: on a 20:9 screen its foot, where the slots stand, stays above the tray's top.
     Drawing box(400, 270);
-    box.tile({0, 0, 400, 262}, 40, palette::belajar);
-    box.tile({16, 14, 368, 228}, 30, palette::cream);
+    box.tile({0, 0, 400, 252}, 40, palette::belajar);
+    box.tile({16, 14, 368, 218}, 30, palette::cream);
     pack.add(kDir + "box.png", box.make());
 
     // The blocks stand 67 to 187 above its foot.
     Drawing tray(1200, 215);
-    tray.tile({0, 0, 1200, 207}, 60, palette::belajar.lighter(0.55));
-    tray.tile({14, 12, 1172, 177}, 50, palette::belajar.lighter(0.78));
+    tray.tile({0, 0, 1200, 201}, 60, palette::belajar.lighter(0.55));
+    tray.tile({14, 12, 1172, 171}, 50, palette::belajar.lighter(0.78));
     pack.add(kDir + "box2.png", tray.make());
 
     Drawing line(130, 34);

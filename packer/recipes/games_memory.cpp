@@ -21,11 +21,12 @@ const Rgb kBack = palette::bermain;
 // The back of a card: a raspberry tile with a lighter diamond pattern and a star in the middle.
 Make card_back(int w, int h) {
     Drawing d(w, h);
-    d.tile({0, 0, double(w), h - 8.0}, w * 0.12, kBack);
-    d.shape("diamonds " + std::to_string(w), [w, h](cairo_t* cr) {
+    const double face = face_within(h);
+    d.tile({0, 0, double(w), face}, w * 0.12, kBack);
+    d.shape("diamonds " + std::to_string(w), [w, h, face](cairo_t* cr) {
         const double inset = w * 0.08, step = w * 0.16;
         cairo_save(cr);
-        rounded_rect(cr, {inset, inset, w - 2 * inset, h - 8 - 2 * inset}, w * 0.07);
+        rounded_rect(cr, {inset, inset, w - 2 * inset, face - 2 * inset}, w * 0.07);
         cairo_clip(cr);
         set_colour(cr, kBack.lighter(0.22));
         for (double y = 0; y < h; y += step)
@@ -40,17 +41,18 @@ Make card_back(int w, int h) {
         cairo_restore(cr);
     });
     const double side = w * 0.5;
-    d.tile({(w - side) / 2, (h - 8 - side) / 2, side, side}, side / 2, kBack.darker(0.12));
+    d.tile({(w - side) / 2, (face - side) / 2, side, side}, side / 2, kBack.darker(0.12));
     d.icon("noto:glowing-star",
-           {(w - side * 0.8) / 2, (h - 8 - side * 0.8) / 2, side * 0.8, side * 0.8});
+           {(w - side * 0.8) / 2, (face - side * 0.8) / 2, side * 0.8, side * 0.8});
     return d.make();
 }
 
 // The face of a card: cream inside a sunny rim, where the picture sits.
 Make card_face(int w, int h) {
     Drawing d(w, h);
-    d.tile({0, 0, double(w), h - 8.0}, w * 0.12, palette::sunny);
-    d.tile({w * 0.05, w * 0.05, w * 0.9, h - 8 - w * 0.1 - 4}, w * 0.09, palette::cream);
+    const double face = face_within(h);
+    d.tile({0, 0, double(w), face}, w * 0.12, palette::sunny);
+    d.tile({w * 0.05, w * 0.05, w * 0.9, face - w * 0.1 - 4}, w * 0.09, palette::cream);
     return d.make();
 }
 
@@ -93,7 +95,8 @@ void bars(Pack& pack) {
 
 void tutorial(Pack& pack) {
     // Two cards with the same apple and a finger: turn two, find the pair.
-    Drawing d(900, 560);
+    // 589 high, so that the face's lip and the cream's below it end at the foot.
+    Drawing d(900, 589);
     d.tile({0, 0, 900, 550}, 50, palette::bermain);
     d.tile({24, 22, 852, 506}, 36, palette::cream);
     auto face = [&d](double x, double y, bool open, double tilt) {

@@ -158,7 +158,9 @@ void closing(Pack& pack) {
                  cairo_fill(cr);
                  cairo_pattern_destroy(p);
              }));
-    Drawing box(822, 640);
+    // 659 high, so that the face's lip ends at the foot; the scene places the stars, the
+    // verdict and the buttons from the foot.
+    Drawing box(822, 659);
     box.tile({0, 0, 822, 616}, 64, palette::mengaji);
     box.tile({30, 28, 762, 556}, 46, palette::cream);
     box.tile({110, 40, 602, 140}, 60, palette::mengaji.lighter(0.8));

@@ -90,8 +90,9 @@ void pieces(Pack& pack) {
     pack.add(kDir + "bar_time.png", time.make());
 
     Drawing box(360, 360);
-    box.tile({0, 0, 360, 352}, 40, palette::sunny);
-    box.tile({16, 14, 328, 318}, 30, palette::cream);
+    // The cream's middle is 15 above the picture's: the scene sets the fruit there.
+    box.tile({0, 0, 360, 336}, 40, palette::sunny);
+    box.tile({16, 14, 328, 302}, 30, palette::cream);
     pack.add(kDir + "kotak_soal.png", box.make());
 
     Drawing plate(560, 206);

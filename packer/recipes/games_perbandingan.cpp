@@ -20,7 +20,7 @@ using namespace pack::quiz;
 
 Make board() {
     Drawing d(820, 330);
-    d.tile({0, 0, 820, 310}, 40, {168, 104, 58});
+    d.tile({0, 0, 820, 308}, 40, {168, 104, 58});
     d.shape("comparison board face", [](cairo_t* cr) {
         fill_rounded(cr, {26, 96, 768, 190}, 24, palette::cream);
         rounded_rect(cr, {26, 96, 768, 14}, 7);

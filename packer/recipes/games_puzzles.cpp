@@ -22,7 +22,7 @@ using namespace pack;
 void listening(Pack& pack) {
     const std::string dir = "game/game_puzzle_suara/";
     Drawing box(300, 280);
-    box.tile({0, 0, 300, 264}, 44, palette::belajar);
+    box.tile({0, 0, 300, 262}, 44, palette::belajar);
     box.tile({16, 14, 268, 232}, 32, palette::cream);
     pack.add(dir + "kotak_soal.png", box.make());
     pack.add(dir + "b_voice.png",
@@ -34,10 +34,10 @@ void shadows(Pack& pack) {
     // Both are laid at opacity 0: the frame gives the places their size, the touch area the
     // part of a place that catches the piece.
     Drawing frame(320, 320);
-    frame.tile({0, 0, 320, 300}, 48, palette::cream);
+    frame.tile({0, 0, 320, 299}, 48, palette::cream);
     pack.add(dir + "bar.png", frame.make());
     Drawing touch(170, 170);
-    touch.tile({0, 0, 170, 160}, 40, palette::sunny);
+    touch.tile({0, 0, 170, 159}, 40, palette::sunny);
     pack.add(dir + "bantuan_touch.png", touch.make());
 }
 
@@ -45,8 +45,8 @@ void shadow_result(Pack& pack) {
     const std::string dir = "game/game_pasang/result/";
     const Rgb face = palette::mengaji;
     Drawing panel(720, 420);
-    panel.tile({0, 0, 720, 400}, 52, face);
-    panel.tile({26, 24, 668, 352}, 38, palette::cream);
+    panel.tile({0, 0, 720, 392}, 52, face);
+    panel.tile({26, 24, 668, 344}, 38, palette::cream);
     // The score (brown, 58) stands 20 below the middle, on a sunny plate.
     panel.tile({250, 170, 220, 100}, 50, palette::sunny);
     pack.add(dir + "bar_score.png", panel.make());

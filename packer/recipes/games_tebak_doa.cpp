@@ -69,8 +69,8 @@ void arrow(cairo_t* cr, Arrow a) {
 
 Make prayer_icon(const PrayerPicture& p) {
     Drawing d(300, 300);
-    d.tile({0, 0, 300, 284}, 70, palette::mengaji);
-    d.tile({16, 14, 268, 250}, 56, palette::cream);
+    d.tile({0, 0, 300, 280}, 70, palette::mengaji);
+    d.tile({16, 14, 268, 246}, 56, palette::cream);
     bool beside = *p.beside != '\0';
     if (p.arrow == Arrow::none)
         d.icon(p.icon, beside ? Box{34, 28, 190, 190} : Box{50, 38, 200, 200});

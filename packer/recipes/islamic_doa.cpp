@@ -27,7 +27,7 @@ constexpr int kTextW = 960, kTextH = 440, kPanelW = 720;
 
 Make text_picture(const catalog::Prayer& p) {
     Drawing d(kTextW, kTextH);
-    d.tile({0, 0, kTextW, kTextH - 10}, 48, palette::cream);
+    d.tile({0, 0, kTextW, face_within(kTextH)}, 48, palette::cream);
     const bool arabic = !p.arabic.empty();
     double y = 20;
     if (arabic) {

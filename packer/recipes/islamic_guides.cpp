@@ -28,7 +28,7 @@ namespace {
 using namespace pack;
 
 const std::string ui = "multi_tombol/ui_mengaji/";
-constexpr int kBarW = 760, kBarH = 580, kBox = 440;
+constexpr int kBarW = 760, kBarH = 612, kBox = 440;
 
 // ---- Texts -------------------------------------------------------------------------------
 
@@ -131,13 +131,15 @@ Make choice_button(const std::string& icon, const std::string& word, const std::
 
 void frame(Pack& pack) {
     Drawing bar(kBarW, kBarH);
-    bar.tile({0, 0, kBarW, kBarH - 8}, 40, palette::mengaji);
+    // The face is 572 high; below it the lip.
+    bar.tile({0, 0, kBarW, 572}, 40, palette::mengaji);
     bar.tile({14, 96, kBarW - 28, 440}, 28, palette::cream);
     pack.add(ui + "bar.png", bar.make());
 
     Drawing box(kBox, kBox);
-    box.tile({0, 0, kBox, kBox - 8}, 48, palette::mengaji);
-    box.tile({14, 14, kBox - 28, kBox - 36}, 38, palette::cream);
+    // The cream's middle stands 14 above the picture's: the scene sets its picture there.
+    box.tile({0, 0, kBox, face_within(kBox)}, 48, palette::mengaji);
+    box.tile({14, 14, kBox - 28, kBox - 57}, 38, palette::cream);
     pack.add(ui + "kotak2.png", box.make());
 
     reader_buttons(pack, ui, "b_auto_off.png", "b_auto_on.png");

@@ -26,8 +26,8 @@ Make text(const std::string& t, const std::string& font, double size, Rgb fill, 
 
 Make tile(size_t i, std::string_view title) {
     Drawing d(270, 300);
-    d.tile({0, 0, 270, 288}, 44, palette::mengaji);
-    d.tile({12, 12, 246, 264}, 36, palette::cream);
+    d.tile({0, 0, 270, 280}, 44, palette::mengaji);
+    d.tile({12, 12, 246, 256}, 36, palette::cream);
     d.icon("noto:scroll", {75, 24, 120, 120});
     d.text(std::to_string(i + 1),
            lettering("font/angka_font.ttf", 44, palette::mengaji, palette::white, 4),
@@ -43,7 +43,8 @@ Make tile(size_t i, std::string_view title) {
 PACK_RECIPE(islamic_hadis) {
     pack.add("hadis/belajar/stage/t_menu.png",
              picker_title("Hadits", "noto:scroll", palette::mengaji));
-    Drawing frame(912, 440);
+    // 460 high, so that the face's lip ends at the foot; the scene sets the texts from there.
+    Drawing frame(912, 460);
     frame.tile({0, 0, 912, 430}, 44, palette::mengaji);
     frame.tile({12, 12, 888, 402}, 36, palette::cream);
     pack.add("hadis/belajar/bar_belajar.png", frame.make());

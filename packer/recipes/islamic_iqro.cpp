@@ -55,7 +55,8 @@ PACK_RECIPE(islamic_iqro) {
     for (int i = 0; i < 30; ++i)
         pack.add("iqro/stage/" + std::to_string(i) + ".png", page_number(i + 1));
 
-    Drawing page(1210, 605);
+    // 637 high, so that the face's lip ends at the foot; the items' places count from there.
+    Drawing page(1210, 637);
     page.tile({0, 0, 1210, 595}, 40, palette::mengaji);
     page.tile({14, 14, 1182, 562}, 30, palette::cream);
     pack.add("iqro/bar_long.png", page.make());

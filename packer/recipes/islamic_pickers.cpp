@@ -1,8 +1,8 @@
 // The pickers' art: the panels and titles, a tile for each surah (its number, its name in
 // Latin letters and in Arabic, both from the Quran package) and a tile for each daily prayer.
 //
-// The surah pickers' pages are three by three at x 229, 623, 1017 and y 445, 273, 96 of a
-// panel 1246 x 560: a tile is 360 x 150. The prayers' row stands 296 apart at y 211 of the
+// The surah pickers' pages are three by three at x 229, 623, 1017 and y 471, 299, 122 of a
+// panel 1246 x 586: a tile is 360 x 150. The prayers' row stands 296 apart at y 211 of the
 // shared row panel: a tile is 270 x 300.
 #include <string>
 
@@ -34,8 +34,9 @@ Make surah_tile(int number, const std::string& name, Rgb colour) {
     return m;
 }
 
+// The face is 548 high; its lip ends at the foot.
 Make grid_panel(Rgb colour) {
-    Drawing d(1246, 560);
+    Drawing d(1246, 586);
     d.tile({0, 0, 1246, 548}, 50, colour.lighter(0.55));
     return d.make();
 }
@@ -65,8 +66,8 @@ static_assert(std::size(prayer_pictures) == 18);
 
 Make prayer_tile(size_t n) {
     Drawing d(270, 300);
-    d.tile({0, 0, 270, 288}, 44, palette::mengaji);
-    d.tile({12, 12, 246, 264}, 36, palette::cream);
+    d.tile({0, 0, 270, 280}, 44, palette::mengaji);
+    d.tile({12, 12, 246, 256}, 36, palette::cream);
     d.icon(prayer_pictures[n], {65, 24, 140, 140});
     // Room for two lines, so that a long name wraps rather than shrinking out of reading.
     WordStyle s = lettering("font/jnd.ttf", 34, palette::mengaji.darker(0.35), palette::white);

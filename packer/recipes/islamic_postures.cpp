@@ -169,7 +169,7 @@ void chooser(Pack& pack) {
     for (size_t i = 0; i < std::size(prayer_tiles); ++i) {
         const auto& t = prayer_tiles[i];
         Drawing d(250, 330);
-        d.tile({0, 0, 250, 312}, 50, t.colour);
+        d.tile({0, 0, 250, 308}, 50, t.colour);
         d.tile({15, 16, 220, 200}, 38, palette::cream);
         d.icon(t.sky, {45, 32, 160, 160});
         d.text(t.name, name_style(), {10, 222, 230, 80});

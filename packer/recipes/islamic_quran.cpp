@@ -53,14 +53,14 @@ Make data_file(int number, bool with_setting) {
 
 Make card(Rgb rim) {
     Drawing d(200, 200);
-    d.tile({0, 0, 200, 192}, 56, rim);
-    d.tile({10, 10, 180, 170}, 48, palette::cream);
+    d.tile({0, 0, 200, 187}, 56, rim);
+    d.tile({10, 10, 180, 165}, 48, palette::cream);
     return d.make();
 }
 
 Make panel_art(Rgb colour) {
     Drawing d(1000, 130);
-    d.tile({0, 0, 1000, 122}, 50, colour);
+    d.tile({0, 0, 1000, 121}, 50, colour);
     d.icon("noto:open-book", {24, 14, 92, 92});
     d.icon("noto:star-and-crescent", {884, 14, 92, 92});
     return d.make();

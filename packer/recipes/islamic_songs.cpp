@@ -40,8 +40,9 @@ const catalog::TaughtItem& item_at(const catalog::TaughtList& list, size_t place
 // A plate with a small star of ornament at each end and the name between.
 Make name_plate(const std::string& name, int width, int height, Rgb colour) {
     Drawing d(width, height);
-    d.tile({0, 0, double(width), height - 8.0}, (height - 8) / 2.0, colour);
-    d.tile({8, 7, width - 16.0, height - 24.0}, (height - 24) / 2.0, palette::cream);
+    const double face = face_within(height);
+    d.tile({0, 0, double(width), face}, face / 2, colour);
+    d.tile({8, 7, width - 16.0, face - 16}, (face - 16) / 2, palette::cream);
     // Small stars close to the ends leave the name the room of the longest, "Nabi Muhammad".
     d.icon("noto:star", {12, height / 2.0 - 16, 24, 24});
     d.icon("noto:star", {width - 36.0, height / 2.0 - 16, 24, 24});
@@ -102,7 +103,7 @@ void letters(Pack& pack) {
                                  : speech_phonemes(std::string(l.phonemes), Language::arabic));
         Drawing d(130, 130);
         const Rgb colour = kColours[i % std::size(kColours)];
-        d.tile({0, 0, 130, 122}, 32, colour);
+        d.tile({0, 0, 130, 121}, 32, colour);
         d.tile({8, 7, 114, 104}, 26, palette::cream);
         // The box is taller than the tile: the face's line is tall and the glyph sits mid-line.
         d.text(std::string(l.glyph), lettering("font/arab.ttf", 110, colour.darker(0.2)),

@@ -13,6 +13,7 @@
 #include "packer/kit/drawing.hpp"
 #include "packer/kit/fonts.hpp"
 #include "packer/kit/palette.hpp"
+#include "packer/kit/ui.hpp"
 
 namespace pack::lessons {
 
@@ -29,7 +30,7 @@ struct TileArt {
 inline Make picker_tile(const std::string& name, const TileArt& art,
                         Rgb colour = palette::belajar) {
     Drawing d(kTileWidth, kTileHeight);
-    d.tile({0, 0, double(kTileWidth), double(kTileHeight - 16)}, 40, colour);
+    d.tile({0, 0, double(kTileWidth), face_within(kTileHeight)}, 40, colour);
     d.shape("tile window " + describe(colour), [colour](cairo_t* cr) {
         rounded_rect(cr, kTileWindow, 28);
         set_colour(cr, colour.lighter(0.84));

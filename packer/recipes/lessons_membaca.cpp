@@ -86,7 +86,7 @@ std::string shown(const std::string& part) {
 // A syllable on a cream tile, its vowels in the learning colour.
 Make syllable_tile(const std::string& part) {
     Drawing d(220, 250);
-    d.tile({0, 0, 220, 236}, 44, palette::cream);
+    d.tile({0, 0, 220, 234}, 44, palette::cream);
     d.shape("tile rim", [](cairo_t* cr) {
         rounded_rect(cr, {10, 10, 200, 212}, 36);
         set_colour(cr, palette::belajar.lighter(0.6));

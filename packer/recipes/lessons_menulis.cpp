@@ -112,8 +112,9 @@ Make guide(int g, int k) {
 
 Make tab(const std::string& text, bool bright) {
     const Rgb c = bright ? palette::sunny : palette::belajar.lighter(0.25);
+    // Its foot runs past the picture: the scene tucks the tab behind the panel's top edge.
     Drawing d(180, 100);
-    d.tile({0, 0, 180, 110}, 30, c);
+    d.tile({0, 0, 180, 110}, 30, c, Edge::tucked);
     WordStyle style{.font = "font/jnd.ttf",
                     .size = 52,
                     .fill = palette::white,
@@ -125,7 +126,7 @@ Make tab(const std::string& text, bool bright) {
 
 Make item_label(const std::string& glyph, Rgb c) {
     Drawing d(170, 110);
-    d.tile({0, 0, 170, 104}, 26, palette::cream);
+    d.tile({0, 0, 170, 103}, 26, palette::cream);
     WordStyle style{.font = "font/jnd.ttf",
                     .size = 84,
                     .fill = c,

@@ -55,7 +55,7 @@ void shield_path(cairo_t* cr, Box b) {
 Make card(int i, const Emblem& e) {
     const auto& p = catalog::pancasila_principles[i];
     Drawing d(860, 420);
-    d.tile({0, 0, 860, 404}, 48, palette::cream);
+    d.tile({0, 0, 860, 392}, 48, palette::cream);
     const Box shield{44, 40, 260, 300};
     d.shape("shield " + describe(e.shield), [shield, e](cairo_t* cr) {
         shield_path(cr, {shield.x - 10, shield.y - 10, shield.w + 20, shield.h + 20});

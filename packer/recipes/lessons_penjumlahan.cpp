@@ -41,7 +41,7 @@ Make sign(const std::string& text, Rgb colour) {
 
 Make number_box(Rgb colour) {
     Drawing d(200, 160);
-    d.tile({0, 0, 200, 150}, 32, colour);
+    d.tile({0, 0, 200, 149}, 32, colour);
     d.shape("box face", [](cairo_t* cr) {
         fill_rounded(cr, {14, 12, 172, 122}, 24, palette::white);
     });

@@ -282,7 +282,7 @@ PACK_RECIPE(music_colouring) {
              round_button(icon_symbol("noto:camera"), palette::mengaji, 110));
     {
         Drawing d(720, 260);
-        d.tile({0, 0, 720, 250}, 50, palette::cream);
+        d.tile({0, 0, 720, 243}, 50, palette::cream);
         d.icon("noto:check-mark-button", {40, 45, 160, 160});
         d.text("Tersimpan!",
                {.font = "font/fredoka.ttf",

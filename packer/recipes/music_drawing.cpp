@@ -33,7 +33,7 @@ WordStyle word_style(double size, Rgb outline) {
 
 Make pill(const std::string& icon, const std::string& text, Rgb colour) {
     Drawing d(360, 130);
-    d.tile({0, 0, 360, 122}, 61, colour);
+    d.tile({0, 0, 360, 121}, 60.5, colour);
     d.icon(icon, {22, 18, 86, 86});
     d.text(text, word_style(54, colour.darker(0.4)), {112, 10, 230, 100});
     return d.make();
@@ -41,7 +41,7 @@ Make pill(const std::string& icon, const std::string& text, Rgb colour) {
 
 Make notice(const std::string& icon, const std::string& text, Rgb colour) {
     Drawing d(720, 260);
-    d.tile({0, 0, 720, 250}, 50, palette::cream);
+    d.tile({0, 0, 720, 243}, 50, palette::cream);
     d.icon(icon, {40, 45, 160, 160});
     d.text(text,
            {.font = "font/fredoka.ttf",
@@ -228,7 +228,7 @@ PACK_RECIPE(music_drawing) {
                                              "slider ball"));
     {
         Drawing d(900, 200);
-        d.tile({0, 0, 900, 190}, 50, palette::cream);
+        d.tile({0, 0, 900, 187}, 50, palette::cream);
         d.icon("noto:framed-picture", {30, 25, 140, 140});
         d.text("Simpan gambarmu?",
                {.font = "font/fredoka.ttf",

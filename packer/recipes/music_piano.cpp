@@ -42,13 +42,14 @@ WordStyle label_style(double size, Rgb outline = palette::lagu.darker(0.4)) {
 Make pill(const std::string& icon, Rgb colour, int width, int height,
           const std::string& text = {}) {
     Drawing d(width, height);
-    d.tile({0, 0, double(width), height - 8.0}, (height - 8) / 2.0, colour);
+    const double face = face_within(height);
+    d.tile({0, 0, double(width), face}, face / 2, colour);
     double side = height * 0.62;
     double x = text.empty() ? (width - side) / 2 : 16;
-    d.icon(icon, {x, (height - 8 - side) / 2, side, side});
+    d.icon(icon, {x, (face - side) / 2, side, side});
     if (!text.empty())
         d.text(text, label_style(height * 0.42, colour.darker(0.4)),
-               {x + side + 6, 4, width - side - x - 20, height - 16.0});
+               {x + side + 6, 4, width - side - x - 20, face - 8});
     return d.make();
 }
 
@@ -78,19 +79,19 @@ Make room(Rgb wall, Rgb floor, std::vector<Layer> things) {
 }
 
 // The piano body: a rounded case, a lighter panel above the keys for the buttons, and the
-// dark slot the keys stand in.
+// dark slot the keys stand in. The case is 460 high; below it the lip.
 Make body(Rgb colour) {
-    static constexpr int width = 1260, height = 470;
+    static constexpr int width = 1260, height = 492, face = 460;
     return picture(
         width, height, {},
         [colour](cairo_t* cr) {
             double k = width / 1260.0;
-            draw_tile(cr, {0, 0, double(width), height - 10.0}, 60 * k, colour);
+            draw_tile(cr, {0, 0, double(width), double(face)}, 60 * k, colour);
             set_colour(cr, colour.lighter(0.35));
             rounded_rect(cr, {190 * k, 20 * k, 880 * k, 160 * k}, 30 * k);
             cairo_fill(cr);
             set_colour(cr, colour.darker(0.45));
-            rounded_rect(cr, {60 * k, 190 * k, 1140 * k, height - 200 * k - 10}, 20 * k);
+            rounded_rect(cr, {60 * k, 190 * k, 1140 * k, face - 200 * k}, 20 * k);
             cairo_fill(cr);
             // Speaker grills at both ends of the panel.
             set_colour(cr, colour.darker(0.3));
@@ -108,7 +109,7 @@ Make body_thumb(Rgb colour) {
     return picture(
         300, 130, {},
         [colour](cairo_t* cr) {
-            draw_tile(cr, {0, 0, 300, 124}, 22, colour);
+            draw_tile(cr, {0, 0, 300, 121}, 22, colour);
             set_colour(cr, colour.darker(0.45));
             rounded_rect(cr, {14, 40, 272, 74}, 8);
             cairo_fill(cr);
@@ -349,7 +350,7 @@ std::string note_file() {
 
 Make song_tile(const LessonTune& t) {
     Drawing d(222, 190);
-    d.tile({0, 0, 222, 182}, 30, palette::lagu);
+    d.tile({0, 0, 222, 178}, 30, palette::lagu);
     d.icon(t.icon, {51, 12, 120, 120});
     d.text(t.title, label_style(34), {8, 130, 206, 46});
     return d.make();
@@ -357,7 +358,7 @@ Make song_tile(const LessonTune& t) {
 
 Make notice(const std::string& icon, const std::string& text, int width, int height) {
     Drawing d(width, height);
-    d.tile({0, 0, double(width), height - 10.0}, 50, palette::cream);
+    d.tile({0, 0, double(width), face_within(height)}, 50, palette::cream);
     d.icon(icon, {width / 2.0 - 80, 30, 160, 160});
     d.text(text,
            {.font = "font/fredoka.ttf",
@@ -418,7 +419,7 @@ PACK_RECIPE(music_piano) {
     pack.add(kAll + "piano/alas.png", picture(
                                           1180, 300, {},
                                           [](cairo_t* cr) {
-                                              draw_tile(cr, {0, 0, 1180, 290}, 24, {92, 62, 44});
+                                              draw_tile(cr, {0, 0, 1180, 280}, 24, {92, 62, 44});
                                           },
                                           "piano base"));
     for (int i = 0; i < 8; ++i)
@@ -487,7 +488,8 @@ PACK_RECIPE(music_piano) {
     for (size_t i = 0; i < kTunes.size(); ++i)
         pack.add(kAll + "belajar/stage_lagu/" + std::to_string(i) + ".png", song_tile(kTunes[i]));
     {
-        Drawing d(950, 420);
+        // 439 high, so that the face's lip ends at the foot; the buttons stand 99 above it.
+        Drawing d(950, 439);
         d.tile({0, 0, 950, 410}, 50, palette::cream);
         d.icon("noto:trophy", {60, 40, 170, 170});
         d.icon("noto:party-popper", {720, 40, 170, 170});

@@ -739,7 +739,7 @@ const SongArt kArt[] = {
 
 Make info_card(const SongArt& art) {
     Drawing d(900, 320);
-    d.tile({0, 0, 900, 300}, 60, palette::lagu);
+    d.tile({0, 0, 900, 299}, 60, palette::lagu);
     d.icon(art.icon, {40, 40, 220, 220});
     d.icon("noto:musical-notes", {770, 30, 100, 100});
     WordStyle style{.font = "font/ravo.otf",

@@ -317,7 +317,7 @@ void shop(Pack& pack) {
 
     auto tab = [](Rgb colour, const std::vector<const char*>& icons, const char* word) {
         Drawing d(400, 130);
-        d.tile({0, 0, 400, 122}, 40, colour);
+        d.tile({0, 0, 400, 121}, 40, colour);
         double x = 30;
         for (auto* icon : icons) {
             d.icon(icon, {x, 12, 66, 66});
@@ -378,9 +378,10 @@ void shop(Pack& pack) {
 
     background(pack, "varezozu/gacha/bg.png", "shell/bg_gacha.svg");
     // The banner the "touch to collect" line sits on, hung from the top: 10 points of it are
-    // above the screen, the line (size 50) is 20 to 80 points below the top.
+    // above the screen, the line (size 50) is 20 to 80 points below the top. Its top edge runs
+    // past the picture, out of sight above the screen.
     Drawing banner(920, 130);
-    banner.tile({0, -30, 920, 148}, 44, palette::bermain);
+    banner.tile({0, -30, 920, 148}, 44, palette::bermain, Edge::tucked);
     banner.icon("noto:backhand-index-pointing-up-medium-skin-tone", {40, 26, 84, 84});
     banner.icon("noto:backhand-index-pointing-up-medium-skin-tone", {796, 26, 84, 84});
     pack.add("varezozu/gacha/bg_bantuan.png", banner.make());

@@ -89,13 +89,13 @@ void GameOverPanel::show(Node* layer, std::string_view score_plate, int score,
         shell::play_click();
         on_menu();
     });
-    menu->place({w / 2 - 10, 62}, anchor::bottom_right);
+    menu->place({w / 2 - 10, 90}, anchor::bottom_right);
     panel_->add(menu);
     auto again = shell::make_button("game/fruit/result/b_reload.png", [game, replay_event] {
         shell::play_click();
         kit::replay(game, replay_event, Transition::fade(0.5s));
     });
-    again->place({w / 2 + 10, 62}, anchor::bottom_left);
+    again->place({w / 2 + 10, 90}, anchor::bottom_left);
     panel_->add(again);
 
     keep_best(best_key, score);

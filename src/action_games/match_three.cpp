@@ -448,7 +448,7 @@ void Layer::publishScore() {
         shell::play_click();
         action_games::leave_to_menu();
     });
-    menu->place({pw / 2 - 10, 62}, anchor::bottom_right);
+    menu->place({pw / 2 - 10, 90}, anchor::bottom_right);
     panel->add(menu);
     auto again = shell::make_button("game/game_3_match/no_time/b_reload.png", [] {
         sound().stop_all();
@@ -456,7 +456,7 @@ void Layer::publishScore() {
         kit::replay(shell::SceneId::tigaMatchGameScene, "mainulang-game_3match",
                     Transition::fade(0.5s));
     });
-    again->place({pw / 2 + 10, 62}, anchor::bottom_left);
+    again->place({pw / 2 + 10, 90}, anchor::bottom_left);
     panel->add(again);
 
     stars_.run(this, full, stars_for(m_score));

@@ -148,7 +148,7 @@ void Layer::build_picker() {
     panel_art->set_position(v.centre() - Vec2{0, 35});
     Sprite* panel = picker_->add(panel_art);
 
-    const Vec2 tab_places[] = {{177, 509}, {500, 509}, {823, 509}};
+    const Vec2 tab_places[] = {{177, 537}, {500, 537}, {823, 537}};
     for (int t = 0; t < 3; ++t) {
         const std::string base = "game/lorimba/menu_selection/b_s_item_" + std::to_string(t);
         auto tab = Button::create(base + ".png", base + "_c.png");
@@ -163,14 +163,16 @@ void Layer::build_picker() {
 
     for (int t : {character, object, animal}) {
         const Kind kind = static_cast<Kind>(t);
-        auto view = ScrollView::create({panel->width(), panel->height() - 32});
+        // The list scrolls over the panel's cream, from 13 below its top to 47 above its foot.
+        const float list_top = 13, list_foot = 47;
+        auto view = ScrollView::create({panel->width(), panel->height() - list_top - list_foot});
         // The rows of four, each an icon and 35 below it, from 20 under the top.
         const float icon_height = Sprite::create(icon_of(kind, 0))->height();
         const int rows = (counts[t] + 3) / 4;  // four icons a row
         const float inner_height =
             std::max(inner_heights[t], 20 + static_cast<float>(rows) * (icon_height + 35));
         view->content()->set_content_size({panel->width(), inner_height});
-        view->place(panel->position() + Vec2{0, 3}, anchor::centre);
+        view->place(panel->position() + Vec2{0, (list_foot - list_top) / 2}, anchor::centre);
         view->set_bounce(true);
         view->set_clipping(true);
         view->set_swallow_touches(false);

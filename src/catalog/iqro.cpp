@@ -25,7 +25,7 @@ constexpr const char* dammah = "\u064F";
 constexpr const char* sukun = "\u0652";
 
 constexpr int kRowUnits = 9, kMaxRows = 6;
-constexpr float kLeft = 56.5f, kRight = 1150.9f, kTop = 547.6f, kBottom = 56.6f;
+constexpr float kLeft = 56.5f, kRight = 1150.9f, kTop = 579.6f, kBottom = 88.6f;
 
 // The same exercises on every build: a small generator seeded by volume and page.
 class Draw {

@@ -259,6 +259,11 @@ void Node::cleanup() {
 
 void Node::draw(Canvas&) const {}
 
+float Node::drawn_opacity() const {
+    const float passed = parent_ && parent_->cascade_opacity_ ? parent_->drawn_opacity() : 1.f;
+    return opacity_ / 255.f * passed;
+}
+
 void Node::visit(Canvas& canvas) const {
     if (!visible_) return;
     const Canvas::State& up = canvas.state();

@@ -98,6 +98,8 @@ public:
     [[nodiscard]] std::uint8_t opacity() const { return opacity_; }
     void set_opacity(std::uint8_t o) { opacity_ = o; }
     void set_cascade_opacity(bool on) { cascade_opacity_ = on; }
+    // The opacity it is drawn at, 0 to 1: its own, times what cascading ancestors pass down.
+    [[nodiscard]] float drawn_opacity() const;
     [[nodiscard]] Color color() const { return color_; }
     void set_color(Color c) { color_ = {c.r, c.g, c.b, 255}; }
     // Shown: visible with all ancestors and not at scale 0 anywhere up the tree.

@@ -54,13 +54,13 @@ public:
         auto frame = add(Sprite::create("hadis/belajar/bar_belajar.png"));
         frame->set_position(v.centre().x, v.centre().y + 10);
         arabic_ = frame->add(shell::make_button(part("text/arab", 0), [this] { func_objek(); }));
-        arabic_->set_position(456, 364);
+        arabic_->set_position(456, 384);
         latin_ = frame->add(Sprite::create(part("text/latin", 0)));
-        latin_->set_position(456, 242);
+        latin_->set_position(456, 262);
         meaning_ = frame->add(Sprite::create(part("text/arti", 0)));
-        meaning_->set_position(456, 134);
+        meaning_->set_position(456, 154);
         narrator_ = frame->add(Sprite::create(part("text/hr", 0)));
-        narrator_->place({40, 56}, anchor::left);
+        narrator_->place({40, 76}, anchor::left);
 
         auto prev = shell::make_button("multi_tombol/ui_mengaji/b_prev.png", [this] { step(-1); });
         prev->set_position(-prev->width() / 2 - 20, frame->height() / 2);

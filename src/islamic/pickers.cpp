@@ -15,9 +15,9 @@ using engine::Vec2;
 using shell::SceneId;
 
 // Row by row from the top, left to right, as the surahs' numbers run.
-constexpr std::array<Vec2, 9> grid_slots = {Vec2{229, 445}, Vec2{623, 445}, Vec2{1017, 445},
-                                            Vec2{229, 273}, Vec2{623, 273}, Vec2{1017, 273},
-                                            Vec2{229, 96},  Vec2{623, 96},  Vec2{1017, 96}};
+constexpr std::array<Vec2, 9> grid_slots = {Vec2{229, 471}, Vec2{623, 471}, Vec2{1017, 471},
+                                            Vec2{229, 299}, Vec2{623, 299}, Vec2{1017, 299},
+                                            Vec2{229, 122}, Vec2{623, 122}, Vec2{1017, 122}};
 constexpr std::array<Vec2, 4> prayer_slots = {Vec2{162, 211}, Vec2{457, 211}, Vec2{753, 211},
                                               Vec2{1049, 211}};
 

@@ -125,6 +125,9 @@ void PickerPage::build_arrows() {
         rx = at.x + vw / 2 - rw / 2;
         y = bottom - arrow_gap - std::max(left->height(), right->height()) / 2;
     }
+    // They dim at the ends: their pictures fade with them.
+    left->set_cascade_opacity(true);
+    right->set_cascade_opacity(true);
     left->set_position(lx, y);
     left_ = add(left);
     right->set_position(rx, y);

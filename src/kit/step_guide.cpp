@@ -75,7 +75,8 @@ void StepGuide::build(Node* layer, Options options, Hooks hooks) {
         for (int m = 0; m < 3; ++m) {
             std::string picture = ui + mode_names[m] + (m == 0 ? "_2.png" : ".png");
             auto b = shell::make_button(picture, [this, m] { choose(static_cast<TextMode>(m)); });
-            b->place({pw / 2 + 260.0f * static_cast<float>(m - 1), 5}, anchor::bottom);
+            // On the bar's foot, above its lip.
+            b->place({pw / 2 + 260.0f * static_cast<float>(m - 1), 37}, anchor::bottom);
             mode_buttons[m] = bar->add(b);
         }
     }
@@ -87,10 +88,10 @@ void StepGuide::build(Node* layer, Options options, Hooks hooks) {
     t->set_text_color(Color::white());
     t->set_line_height(kTitleLine);
     t->set_box({600, 0}, HAlign::centre);
-    t->set_position(332, 530);
+    t->set_position(332, 562);
     title = bar->add(t);
 
-    const float view_height = ph - (options_.text_choice ? 195.0f : 105.0f);
+    const float view_height = ph - (options_.text_choice ? 227.0f : 137.0f);
     auto sv = ScrollView::create({pw, view_height});
     sv->set_bounce(true);
     sv->set_clipping(true);
@@ -121,7 +122,8 @@ void StepGuide::build(Node* layer, Options options, Hooks hooks) {
     }
 
     picture = box->add(Sprite::create());
-    picture->set_position(box->content_size().centre());
+    // On the middle of the box's cream, which stands 14 above the picture's, over its lip.
+    picture->set_position(box->content_size().centre() + Vec2{0, 14});
 
     shell::on_any_key_released(layer, [this] { leave(); });
 }

@@ -22,14 +22,14 @@ using music_art::Piano;
 
 namespace {
 
-const Piano::FlyPoints kFly{{{163, 324},
-                             {55, 501},
-                             {163, 513},
-                             {280, 501},
-                             {1025, 324},
-                             {914, 501},
-                             {1025, 513},
-                             {1142, 501}}};
+const Piano::FlyPoints kFly{{{163, 346},
+                             {55, 523},
+                             {163, 535},
+                             {280, 523},
+                             {1025, 346},
+                             {914, 523},
+                             {1025, 535},
+                             {1142, 523}}};
 
 Ptr<Button> button(std::string_view picture, std::function<void()> fn) {
     auto b = Button::create(picture);
@@ -107,7 +107,7 @@ private:
                              piano_.main_panel()->set_visible(false);
                              picker_->set_visible(true);
                          }))
-            ->set_position(704, 80);
+            ->set_position(704, 99);
         note->add(button("asset_piano/id/belajar/notif/b_ulangi_belajar.png",
                          [this] {
                              next_ = 0;
@@ -117,7 +117,7 @@ private:
                              piano_.main_panel()->set_visible(true);
                              picker_->set_visible(false);
                          }))
-            ->set_position(244, 80);
+            ->set_position(244, 99);
         finish_
             ->add(button("asset_piano/all/main_bebas/in_hasil/b_close.png",
                          [this] {

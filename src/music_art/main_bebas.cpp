@@ -28,14 +28,14 @@ using music_art::Recorder;
 
 namespace {
 
-const Piano::FlyPoints kFly{{{163, 324},
-                             {5, 501},
-                             {113, 513},
-                             {230, 501},
-                             {1075, 324},
-                             {1014, 501},
-                             {1125, 513},
-                             {1242, 501}}};
+const Piano::FlyPoints kFly{{{163, 346},
+                             {5, 523},
+                             {113, 535},
+                             {230, 523},
+                             {1075, 346},
+                             {1014, 523},
+                             {1125, 535},
+                             {1242, 523}}};
 
 constexpr const char* kFont = "font/scb.ttf";
 constexpr const char* kNoSong = "Pilih lagu";

@@ -165,7 +165,7 @@ void Piano::build_main(const Rect& v) {
             [raw] { raw->set_opacity(255); });
     }
     for (int j = 0; j < 10; ++j) {
-        Vec2 at{279.0f + 81 * (j % 5), j < 5 ? 409.0f : 323.0f};
+        Vec2 at{279.0f + 81 * (j % 5), j < 5 ? 431.0f : 345.0f};
         auto b = plain_button(numbered("asset_piano/all/piano/btn/t%i.png", j + 1),
                               [this, j] { choose_instrument(j); });
         b->set_position(at);
@@ -175,7 +175,7 @@ void Piano::build_main(const Rect& v) {
     }
     static constexpr std::array<const char*, 4> rhythms{"sener", "bas", "cimbal", "kick"};
     for (int j = 0; j < 4; ++j) {
-        Vec2 at{j % 2 ? 937.0f : 855.0f, j < 2 ? 409.0f : 323.0f};
+        Vec2 at{j % 2 ? 937.0f : 855.0f, j < 2 ? 431.0f : 345.0f};
         auto b = plain_button(numbered("asset_piano/all/piano/btn/b_m_%i.png", j), [j] {
             sound().play(std::string("sfx/nada/") + rhythms[j] + ".mp3");
         });

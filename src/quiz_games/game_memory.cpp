@@ -102,7 +102,8 @@ bool Layer::init() {
 
     // How to play, shown at every start; the countdown waits until it is closed.
     auto tutor = Sprite::create(art("tutor/bar.png"));
-    tutor->set_position(v.centre());
+    // Its face centred on the screen, the lip below it.
+    tutor->set_position(v.centre() - Vec2{0, 15});
     tutor_ = add(tutor, 30);
     auto close =
         shell::make_button(art("tutor/b_close.png"), [this] { tutor_->set_visible(false); });

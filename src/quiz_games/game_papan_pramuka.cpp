@@ -118,14 +118,14 @@ private:
         for (int k = 0; k < 3; ++k) {
             auto star = Sprite::create(dir + "final/star_2.png");
             float sw = star->width();
-            star->set_position(box->width() / 2 - sw - 50 + (sw + 50) * k, 530);
+            star->set_position(box->width() / 2 - sw - 50 + (sw + 50) * k, 549);
             stars_[k] = box->add(star);
         }
         auto verdict = Sprite::create(dir + "final/kalah_1.png");
-        verdict->set_position(411, 256);
+        verdict->set_position(411, 275);
         verdict->set_scale(0.8f);
         verdict_ = box->add(verdict);
-        box->add(shell::make_button(dir + "final/b_menu.png", to_menu))->set_position(178, 90);
+        box->add(shell::make_button(dir + "final/b_menu.png", to_menu))->set_position(178, 109);
         box->add(shell::make_button(dir + "final/b_reload.png",
                                     [] {
                                         shell::interstitial();
@@ -133,7 +133,7 @@ private:
                                         shell::go_to(shell::SceneId::game_papan_pramuka,
                                                      Transition::cross_fade(0.5s));
                                     }))
-            ->set_position(box->width() - 178, 90);
+            ->set_position(box->width() - 178, 109);
         final_layer_->add(box);
     }
 

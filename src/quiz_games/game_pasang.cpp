@@ -116,7 +116,8 @@ void Layer::build_question_nodes() {
         boxes_[side] = game_->add(box);
         auto pic =
             Sprite::create(side == 0 ? "buah/belajar/objek/0.png" : "buah/belajar/objek/1.png");
-        pic->set_position(boxes_[side]->content_size().centre());
+        // On the middle of the box's cream, which stands 15 above the picture's, over its lip.
+        pic->set_position(boxes_[side]->content_size().centre() + Vec2{0, 15});
         pictures_[side] = boxes_[side]->add(pic);
     }
     const float y = boxes_[0]->position().y;

@@ -100,11 +100,19 @@ TEST_F(Render, OpacityDoesNotPassToChildrenUnlessAsked) {
     frame_node->set_opacity(0);
     auto child = ColorLayer::create({0, 255, 0, 255}, {100, 100});
     child->place({150, 150}, anchor::centre);
-    frame_node->add(child);
+    Node* shown = frame_node->add(child);
     scene->add(frame_node);
     Image shot = frame();
     EXPECT_EQ(at(shot, c), (Color{0, 255, 0, 255}));
     EXPECT_EQ(at(shot, c + Vec2{120, 0}), (Color{0, 0, 0, 255}));
+    EXPECT_EQ(shown->drawn_opacity(), 1.f);
+
+    // Asked, the child is drawn at the frame's opacity, as its drawn opacity says.
+    frame_node->set_opacity(102);
+    frame_node->set_cascade_opacity(true);
+    shot = frame();
+    EXPECT_NEAR(at(shot, c).g, 102, 2);
+    EXPECT_FLOAT_EQ(shown->drawn_opacity(), 0.4f);
 }
 
 TEST_F(Render, PictureDrawsTheRightWayUp) {

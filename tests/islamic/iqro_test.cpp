@@ -29,8 +29,8 @@ TEST(IqroBooks, ExercisesFillEveryPageInReadingOrder) {
                 EXPECT_FALSE(it.text.empty());
                 EXPECT_GE(it.x, 56.4f);
                 EXPECT_LE(it.x, 1151.0f);
-                EXPECT_GE(it.y, 56.5f);
-                EXPECT_LE(it.y, 547.7f);
+                EXPECT_GE(it.y, 88.5f);
+                EXPECT_LE(it.y, 579.7f);
                 // Rows read right to left and top to bottom.
                 if (i > 0) {
                     const auto& before = page[i - 1];

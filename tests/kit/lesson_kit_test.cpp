@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio.hpp"
 #include "kit/card_frame.hpp"
@@ -76,8 +77,12 @@ protected:
         wait(2);
         return raw;
     }
+    // The opacities the arrows' pictures are drawn at, 0 to 255.
     static std::pair<int, int> arrows(const kit::PickerPage* p) {
-        return {p->left_arrow()->opacity(), p->right_arrow()->opacity()};
+        auto drawn = [](const engine::Button* b) {
+            return static_cast<int>(std::lround(b->image()->drawn_opacity() * 255));
+        };
+        return {drawn(p->left_arrow()), drawn(p->right_arrow())};
     }
     int clicks() const {
         int n = 0;

@@ -15,6 +15,7 @@
 #include "packer/kit/hash.hpp"
 #include "packer/kit/picture.hpp"
 #include "packer/kit/score.hpp"
+#include "packer/kit/ui.hpp"
 #include "packer/kit/word.hpp"
 
 namespace fs = std::filesystem;
@@ -107,6 +108,81 @@ TEST_F(PackTest, BrokenInputsStopWithRecipeAndPathAndLeaveNoFile) {
     }
     EXPECT_TRUE(fs::exists(root / "res/a/good.png"));
     EXPECT_FALSE(fs::exists(root / "res/.partial"));
+}
+
+// A tile whose face and lip do not lie inside its picture would show its foot or a side cut
+// straight: the run stops naming the picture, also where the tile is drawn scaled.
+TEST_F(PackTest, TileRunningPastItsPictureStopsNamingIt) {
+    const pack::Rgb c{200, 80, 60};
+    auto drawing = [&](pack::Box face, pack::Edge edge = pack::Edge::inside) {
+        pack::Drawing d(200, 100);
+        d.tile(face, 20, c, edge);
+        return d.make();
+    };
+    const double fits = pack::face_within(100);
+    struct Case {
+        const char* path;
+        pack::Make make;
+        bool stops;
+    };
+    std::vector<Case> cases{
+        {"a/fills.png", drawing({0, 0, 200, fits}), false},
+        {"a/foot_cut.png", drawing({0, 0, 200, fits + 1}), true},
+        {"a/lower.png", drawing({0, 1, 200, fits}), true},
+        {"a/right_cut.png", drawing({10, 0, 200, fits}), true},
+        {"a/top_cut.png", drawing({0, -10, 200, fits}), true},
+        {"a/tucked.png", drawing({0, -10, 200, 120}, pack::Edge::tucked), false},
+        // Drawn at half size, the tile's units are the picture's doubled.
+        {"a/scaled_fits.png",
+         pack::picture(
+             100, 50, {},
+             [&](cairo_t* cr) {
+                 cairo_scale(cr, 0.5, 0.5);
+                 pack::draw_tile(cr, {0, 0, 200, fits}, 20, c);
+             },
+             "scaled fits"),
+         false},
+        {"a/scaled_cut.png",
+         pack::picture(
+             100, 50, {},
+             [&](cairo_t* cr) {
+                 cairo_scale(cr, 0.5, 0.5);
+                 pack::draw_tile(cr, {0, 0, 200, fits + 1}, 20, c);
+             },
+             "scaled cut"),
+         true},
+    };
+    pack::Pack p;
+    p.set_recipe("look");
+    for (auto& k : cases) p.add(k.path, k.make);
+    auto stats = run(p);
+    auto all = joined(stats.errors);
+    for (auto& k : cases) {
+        bool named = false;
+        for (auto& e : stats.errors)
+            named |= e.find(std::string("recipe look: ") + k.path) == 0 &&
+                     e.find("a tile does not fit its picture") != std::string::npos;
+        EXPECT_EQ(named, k.stops) << k.path << "\n" << all;
+        EXPECT_EQ(fs::exists(root / "res" / k.path), !k.stops) << k.path;
+    }
+}
+
+// The face that fills a picture is the tallest whose lip still ends inside it.
+TEST(Tiles, FaceWithinLeavesRoomForItsLipAndNoMore) {
+    for (int height : {10, 60, 100, 130, 300, 520, 637}) {
+        const double face = pack::face_within(height);
+        auto fits = [height](double h) {
+            pack::Canvas canvas(50, height);
+            try {
+                pack::draw_tile(canvas.cr(), {0, 0, 50, h}, 10, {90, 90, 90});
+                return true;
+            } catch (const pack::Error&) {
+                return false;
+            }
+        };
+        EXPECT_TRUE(fits(face)) << height;
+        EXPECT_FALSE(fits(face + 1)) << height;
+    }
 }
 
 TEST_F(PackTest, OnlyWhatChangedIsRemade) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cmath>
 
 #include <set>
 #include <string>
@@ -65,6 +66,10 @@ protected:
         return nullptr;
     }
     int clicks() const { return static_cast<int>(traced("sound").size()); }
+    // The opacity its picture is drawn at, 0 to 255.
+    static int drawn(const engine::Button* b) {
+        return static_cast<int>(std::lround(b->image()->drawn_opacity() * 255));
+    }
 };
 
 TEST_F(Menu, PagesHoldThreeTilesAndTheArrowsDimAtTheEnds) {
@@ -77,8 +82,8 @@ TEST_F(Menu, PagesHoldThreeTilesAndTheArrowsDimAtTheEnds) {
         EXPECT_EQ(pages()->page_count(), static_cast<size_t>(c.pages)) << c.category;
         EXPECT_EQ(pages()->page(static_cast<size_t>(c.pages - 1))->children().size(),
                   static_cast<size_t>(c.last_page_tiles));
-        EXPECT_EQ(arrow("hp/b_prev.png")->opacity(), 100);
-        EXPECT_EQ(arrow("hp/b_next.png")->opacity(), 255);
+        EXPECT_EQ(drawn(arrow("hp/b_prev.png")), 100);
+        EXPECT_EQ(drawn(arrow("hp/b_next.png")), 255);
         EXPECT_EQ(count_shown("hp/cir_dis.png") + count_shown("hp/cir.png"), c.pages);
         TearDown();
     }
@@ -97,7 +102,7 @@ TEST_F(Menu, ArrowsTurnPagesThatAreRememberedPerCategory) {
     EXPECT_EQ(pages()->current_page(), 1u);
     EXPECT_EQ(Globals::last_page_list_v[3], 1);
     EXPECT_TRUE(shows("hp/b_bermain/3.png"));
-    EXPECT_EQ(arrow("hp/b_prev.png")->opacity(), 255);
+    EXPECT_EQ(drawn(arrow("hp/b_prev.png")), 255);
 
     // Another category starts at its own page; coming back finds page 1 again.
     open_menu(4);
@@ -110,7 +115,7 @@ TEST_F(Menu, ArrowsTurnPagesThatAreRememberedPerCategory) {
     open_menu(3);
     wait(1);
     EXPECT_TRUE(shows("hp/b_bermain/29.png"));
-    EXPECT_EQ(arrow("hp/b_next.png")->opacity(), 100);
+    EXPECT_EQ(drawn(arrow("hp/b_next.png")), 100);
     before = clicks();
     tap("hp/b_next.png");
     wait(1);

@@ -181,6 +181,9 @@ private:
     void build_arrows() {
         back_ = content_->add(shell::make_button("hp/b_prev.png", [this] { back_arrow(); }));
         next_ = content_->add(shell::make_button("hp/b_next.png", [this] { next_arrow(); }));
+        // They dim where there is no page to go to: their pictures fade with them.
+        back_->set_cascade_opacity(true);
+        next_->set_cascade_opacity(true);
         const float bw = back_->width(), nw = next_->width();
         const Rect v = visible_area();
         if (pv_.x - 650 - bw - 15 >= v.left() && pv_.x + 650 + nw + 20 <= v.right()) {
