@@ -11,7 +11,6 @@
 #include "action_games/match_three.hpp"
 #include "action_games/runner.hpp"
 #include "action_games/sandbox.hpp"
-#include "engine/heap.hpp"
 #include "engine/log.hpp"
 #include "engine/stage.hpp"
 #include "engine/store.hpp"
@@ -184,33 +183,6 @@ engine::Ptr<engine::Scene> create_scene(SceneId id) {
 }
 
 namespace {
-// A while after each scene change, once the new scene has decoded what it shows, the heap
-// hands back what the scenes before it freed and it did not reuse. Without this the freed
-// holes between live blocks stay resident, and memory after a tour of every scene lands some
-// tens of megabytes apart from one tour to the next.
-class HeapReturn {
-public:
-    void operator()(double dt) {
-        const engine::Stage& stage = engine::stage();
-        if (stage.changing() || stage.scene() != seen_) {
-            seen_ = stage.changing() ? nullptr : stage.scene();
-            settled_ = 0;
-            returned_ = false;
-            return;
-        }
-        settled_ += dt;
-        if (returned_ || settled_ < kSettle) return;
-        returned_ = true;
-        engine::return_free_heap();
-    }
-
-private:
-    static constexpr double kSettle = 1.0;  // seconds
-    const engine::Scene* seen_ = nullptr;
-    double settled_ = 0;
-    bool returned_ = false;
-};
-
 void connect() {
     static bool done = false;
     if (done) return;
@@ -221,7 +193,6 @@ void connect() {
     engine::set_fallback_fonts({"font/jnd.ttf", "font/arab.ttf"});
     shell::set_scene_factory(create_scene);
     engine::stage().add_frame_hook([](double) { shell::deliver_host_messages(); });
-    engine::stage().add_frame_hook(HeapReturn{});
 }
 }  // namespace
 

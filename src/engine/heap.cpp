@@ -28,10 +28,4 @@ void settle_heap_for_pictures() {
 #endif
 }
 
-void return_free_heap() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-}
-
 }  // namespace engine
