@@ -12,6 +12,7 @@
 #include "packer/kit/palette.hpp"
 #include "packer/kit/quran.hpp"
 #include "packer/recipes/islamic_look.hpp"
+#include "packer/recipes/prayer_pictures.hpp"
 
 namespace {
 
@@ -41,34 +42,12 @@ Make grid_panel(Rgb colour) {
     return d.make();
 }
 
-// The prayers' tiles: a picture of the moment and its name.
-const char* const prayer_pictures[] = {
-    "noto:bed",
-    "noto:sunrise",
-    "noto:toilet",
-    "noto:toilet",
-    "noto:mosque",
-    "noto:mosque",
-    "noto:mirror",
-    "noto:pot-of-food",
-    "noto:bowl-with-spoon",
-    "noto:house-with-garden",
-    "noto:house-with-garden",
-    "noto:cloud-with-lightning",
-    "noto:cloud-with-rain",
-    "noto:open-book",
-    "noto:books",
-    "noto:woman-and-man-holding-hands-medium-skin-tone",
-    "noto:old-woman-medium-skin-tone",
-    "noto:shower",
-};
-static_assert(std::size(prayer_pictures) == 18);
-
+// The prayers' tiles: the prayer quiz's picture of the moment, and the prayer's name.
 Make prayer_tile(size_t n) {
     Drawing d(270, 300);
     d.tile({0, 0, 270, 280}, 44, palette::mengaji);
     d.tile({12, 12, 246, 256}, 36, palette::cream);
-    d.icon(prayer_pictures[n], {65, 24, 140, 140});
+    prayer::draw(d, prayer::pictures[n], 40.5, -2, 0.63);
     // Room for two lines, so that a long name wraps rather than shrinking out of reading.
     WordStyle s = lettering("font/jnd.ttf", 34, palette::mengaji.darker(0.35), palette::white);
     s.max_width = 220;
