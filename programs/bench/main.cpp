@@ -58,17 +58,19 @@ double resident_mb() {
     return 0;
 }
 
-// The heap's own count, where the C library keeps one: what is in use and what it holds free.
+// The heap's own count, where the C library keeps one: what is in use and what it holds free;
+// and the pictures' blocks kept beside it for reuse.
 std::string heap_figures() {
+    char text[128];
+    std::size_t kept = kept_blocks().bytes >> 20;
 #if defined(__GLIBC__)
     struct mallinfo2 m = mallinfo2();
-    char text[96];
-    std::snprintf(text, sizeof text, " (heap: %zu MB in use, %zu MB held free)",
-                  (m.uordblks + m.hblkhd) >> 20, m.fordblks >> 20);
-    return text;
+    std::snprintf(text, sizeof text, " (heap: %zu MB in use, %zu MB held free; %zu MB kept)",
+                  (m.uordblks + m.hblkhd) >> 20, m.fordblks >> 20, kept);
 #else
-    return "";
+    std::snprintf(text, sizeof text, " (%zu MB kept)", kept);
 #endif
+    return text;
 }
 
 // Waits until the GL driver has really drawn what it was given.

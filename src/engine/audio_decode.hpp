@@ -8,13 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/heap.hpp"
+
 namespace engine {
 
 inline constexpr int mix_rate = 44100;
 
 // A sound decoded whole.
 struct Clip {
-    std::vector<float> samples;  // interleaved, at mix_rate
+    // Interleaved, at mix_rate. Kept clips come and go as the cache fills, each of its own
+    // length: they lie beside the heap, so that they leave no gaps in it.
+    std::vector<float, BlockAllocator<float>> samples;
     int channels = 1;
     double seconds = 0;  // what decoded, at the file's own rate
 

@@ -1,6 +1,11 @@
 #include "engine/heap.hpp"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <array>
 #include <cstdlib>  // defines __GLIBC__ where the C library is glibc
+#include <mutex>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -13,11 +18,57 @@ namespace {
 // glibc maps a block above its threshold on its own and unmaps it when freed, and raises the
 // threshold as such blocks are freed. So the first scenes fault every picture in afresh and
 // unmap it again, while later ones reuse the heap: memory grew from one tour of the scenes to
-// the next. With the threshold fixed at its top from the start, pictures are reused from the
-// first scene on. The heap's top is kept up to the same size, so that a background freed at
-// the end of one scene is not handed back and faulted in again by the next.
-constexpr int kBigBlock = 32 << 20;
+// the next. With the threshold fixed from the start it stays where it is. A block as big as a
+// full-screen texture in the GL driver is mapped on its own, so that freeing one leaves no
+// gap for small objects to settle in; the heap's top is kept, so that the rest is not handed
+// back and faulted in again by the next scene.
+constexpr int kBigBlock = 8 << 20;
 constexpr int kKeptTop = 64 << 20;
+
+// Under AddressSanitizer blocks come from the heap, where overruns are caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMapped = false;
+#else
+constexpr bool kMapped = true;
+#endif
+
+std::size_t page_rounded(std::size_t bytes) {
+    static const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    return (bytes + page - 1) / page * page;
+}
+
+void* map_block(std::size_t bytes) {
+    if (!kMapped) return ::operator new(bytes);
+    void* p = mmap(nullptr, page_rounded(bytes), PROT_READ | PROT_WRITE,
+                   MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) throw std::bad_alloc();
+    return p;
+}
+
+void unmap_block(void* block, std::size_t bytes) noexcept {
+    if (!kMapped) return ::operator delete(block);
+    munmap(block, page_rounded(bytes));
+}
+
+// The kept blocks, oldest first. Trivially destructible, so that a block given back while
+// the program exits still finds it.
+struct Kept {
+    struct Block {
+        void* at;
+        std::size_t bytes;  // page-rounded
+    };
+    std::mutex lock;
+    std::array<Block, kept_total_bytes / kept_block_bytes> blocks{};
+    std::size_t count = 0, bytes = 0;
+
+    void drop_oldest() {
+        unmap_block(blocks[0].at, blocks[0].bytes);
+        bytes -= blocks[0].bytes;
+        for (std::size_t i = 1; i < count; ++i) blocks[i - 1] = blocks[i];
+        --count;
+    }
+};
+constinit Kept kept;
 
 }  // namespace
 
@@ -26,6 +77,47 @@ void settle_heap_for_pictures() {
     mallopt(M_MMAP_THRESHOLD, kBigBlock);
     mallopt(M_TRIM_THRESHOLD, kKeptTop);
 #endif
+}
+
+void* take_block(std::size_t bytes, Reuse reuse) {
+    if (bytes < own_block_bytes) return ::operator new(bytes);
+    const std::size_t rounded = page_rounded(bytes);
+    if (reuse == Reuse::same_size && bytes >= kept_block_bytes) {
+        std::lock_guard guard(kept.lock);
+        // The newest first: its pages are the likeliest to be in the cache still.
+        for (std::size_t i = kept.count; i-- > 0;) {
+            if (kept.blocks[i].bytes != rounded) continue;
+            void* at = kept.blocks[i].at;
+            for (std::size_t k = i + 1; k < kept.count; ++k) kept.blocks[k - 1] = kept.blocks[k];
+            --kept.count;
+            kept.bytes -= rounded;
+            return at;
+        }
+    }
+    return map_block(rounded);
+}
+
+void give_back_block(void* block, std::size_t bytes, Reuse reuse) noexcept {
+    if (!block) return;
+    if (bytes < own_block_bytes) return ::operator delete(block);
+    const std::size_t rounded = page_rounded(bytes);
+    if (reuse == Reuse::none || bytes < kept_block_bytes || rounded > kept_total_bytes)
+        return unmap_block(block, rounded);
+    std::lock_guard guard(kept.lock);
+    while (kept.count == kept.blocks.size() || kept.bytes + rounded > kept_total_bytes)
+        kept.drop_oldest();
+    kept.blocks[kept.count++] = {block, rounded};
+    kept.bytes += rounded;
+}
+
+KeptBlocks kept_blocks() {
+    std::lock_guard guard(kept.lock);
+    return {kept.count, kept.bytes};
+}
+
+void release_kept_blocks() noexcept {
+    std::lock_guard guard(kept.lock);
+    while (kept.count > 0) kept.drop_oldest();
 }
 
 }  // namespace engine

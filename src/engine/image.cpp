@@ -66,13 +66,14 @@ std::optional<Image> Image::load_png(const std::filesystem::path& file) {
 std::vector<std::optional<Image>> Image::load_pngs(std::span<const std::filesystem::path> files) {
     const std::size_t n = files.size();
     // Every buffer is made here, on the calling thread, and the workers only fill them: when
-    // a picture is let go its memory returns to this thread's heap, to be used again, rather
-    // than staying in the heap of whichever worker decoded it.
-    std::vector<std::optional<std::string>> bytes(n);
+    // a small picture is let go its memory returns to this thread's heap, to be used again,
+    // rather than staying in the heap of whichever worker decoded it. A big one's fresh pages
+    // are first touched by the workers, all at once.
+    std::vector<std::optional<std::vector<char, BlockAllocator<char>>>> bytes(n);
     for (std::size_t i = 0; i < n; ++i) {
         std::error_code ec;
         auto size = std::filesystem::file_size(files[i], ec);
-        if (!ec) bytes[i].emplace(size, '\0');
+        if (!ec) bytes[i].emplace(size);
     }
     std::vector<char> read(n, 0);
     parallel_for(n, [&](std::size_t i) {
@@ -84,8 +85,8 @@ std::vector<std::optional<Image>> Image::load_pngs(std::span<const std::filesyst
     std::vector<std::optional<png::Plan>> plans(n);
     std::vector<std::optional<Image>> images(n);
     for (std::size_t i = 0; i < n; ++i) {
-        if (read[i]) plans[i] = png::plan(*bytes[i]);
-        if (plans[i]) images[i].emplace(plans[i]->width, plans[i]->height);
+        if (read[i]) plans[i] = png::plan({bytes[i]->data(), bytes[i]->size()});
+        if (plans[i]) images[i].emplace(plans[i]->width, plans[i]->height, Unset::unset);
     }
 
     // Every strip of every picture is one job, so one big picture spreads over all cores too.

@@ -8,15 +8,23 @@
 #include <vector>
 
 #include "engine/geometry.hpp"
+#include "engine/heap.hpp"
 
 namespace engine {
 
 struct Image {
+    // A big picture's pixels lie beside the heap, and the next picture of its size reuses them.
+    using Pixels = std::vector<std::uint8_t, BlockAllocator<std::uint8_t, Reuse::same_size>>;
+
     int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;  // width * height * 4 bytes
+    Pixels rgba;  // width * height * 4 bytes
 
     Image() = default;
-    Image(int w, int h) : width(w), height(h), rgba(static_cast<size_t>(w) * h * 4, 0) {}
+    // Clear: every pixel transparent black.
+    Image(int w, int h) : width(w), height(h), rgba(bytes(w, h), 0) {}
+    // For a decoder that writes every pixel: what the memory held before stays until then.
+    enum class Unset { unset };
+    Image(int w, int h, Unset) : width(w), height(h), rgba(bytes(w, h)) {}
 
     [[nodiscard]] bool empty() const { return width == 0 || height == 0; }
     [[nodiscard]] Color pixel(int x, int y) const;
@@ -33,6 +41,9 @@ struct Image {
     // Written whole or not at all.
     [[nodiscard]] bool save_png(const std::filesystem::path& file) const;
     [[nodiscard]] std::vector<std::uint8_t> encode_png() const;
+
+private:
+    static size_t bytes(int w, int h) { return static_cast<size_t>(w) * h * 4; }
 };
 
 }  // namespace engine

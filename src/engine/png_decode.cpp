@@ -63,7 +63,7 @@ bool unfilter(unsigned char filter, unsigned char* row, const unsigned char* abo
 
 }  // namespace
 
-std::optional<Plan> plan(const std::string& bytes) {
+std::optional<Plan> plan(std::string_view bytes) {
     auto data = reinterpret_cast<const unsigned char*>(bytes.data());
     std::size_t size = bytes.size();
     if (size < 8 + 25 || std::memcmp(data, signature, 8) != 0) return std::nullopt;

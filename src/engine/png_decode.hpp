@@ -27,8 +27,8 @@ struct Plan {
     // The IDAT chunks' data as one zlib stream: the file's own bytes when it has one such
     // chunk (the plan then lives no longer than they), else a copy joining them.
     [[nodiscard]] std::string_view stream() const { return joined_.empty() ? single_ : joined_; }
-    void add_data(const std::string& file, std::size_t at, std::size_t length) {
-        std::string_view data(file.data() + at, length);
+    void add_data(std::string_view file, std::size_t at, std::size_t length) {
+        std::string_view data = file.substr(at, length);
         if (chunks_++ == 0) {
             single_ = data;
             return;
@@ -42,7 +42,7 @@ private:
     std::string joined_;
     int chunks_ = 0;
 };
-std::optional<Plan> plan(const std::string& bytes);
+std::optional<Plan> plan(std::string_view bytes);
 
 // Decodes strip `index` of the plan into `image` (sized width x height); false when the data
 // does not inflate to exactly that strip's rows or a row's filter is unknown.

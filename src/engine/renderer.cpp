@@ -2,7 +2,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <cstddef>
 #include <functional>
+#include <iterator>
 #include <unordered_map>
 #include <vector>
 
@@ -60,6 +62,70 @@ GLuint compile(GLenum kind, const char* source) {
 struct Target {
     GLuint framebuffer = 0, stencil = 0;
     int width = 0, height = 0;
+};
+
+// Big textures that a scene lets go are kept for the next one, by size: the software GL driver
+// would otherwise free their storage and allocate it again each time, leaving the heap between
+// scenes to chance, and most full-screen pictures share one size. What is kept is capped.
+class KeptTextures {
+public:
+    static constexpr std::size_t min_bytes = std::size_t{4} << 20;
+    static constexpr std::size_t max_bytes = std::size_t{40} << 20;
+
+    // Notes the size of what `handle` now holds.
+    void uploaded(GLuint handle, int width, int height) {
+        if (bytes(width, height) >= min_bytes)
+            sizes_[handle] = {width, height};
+        else
+            sizes_.erase(handle);
+    }
+
+    // Keeps a texture let go, if it is big and there is room; false when it is to be deleted.
+    bool keep(GLuint handle) {
+        auto it = sizes_.find(handle);
+        if (it == sizes_.end()) return false;
+        auto [width, height] = it->second;
+        sizes_.erase(it);
+        std::size_t size = bytes(width, height);
+        if (size > max_bytes) return false;
+        while (kept_bytes_ + size > max_bytes) {
+            const Kept& oldest = kept_.front();
+            glDeleteTextures(1, &oldest.handle);
+            kept_bytes_ -= bytes(oldest.width, oldest.height);
+            kept_.erase(kept_.begin());
+        }
+        kept_.push_back({handle, width, height});
+        kept_bytes_ += size;
+        return true;
+    }
+
+    // A kept texture of exactly this size, or 0.
+    GLuint take(int width, int height) {
+        for (auto it = kept_.rbegin(); it != kept_.rend(); ++it) {
+            if (it->width != width || it->height != height) continue;
+            GLuint handle = it->handle;
+            kept_bytes_ -= bytes(width, height);
+            kept_.erase(std::next(it).base());
+            return handle;
+        }
+        return 0;
+    }
+
+    ~KeptTextures() {
+        for (const Kept& k : kept_) glDeleteTextures(1, &k.handle);
+    }
+
+private:
+    struct Kept {
+        GLuint handle;
+        int width, height;
+    };
+    static std::size_t bytes(int width, int height) {
+        return static_cast<std::size_t>(width) * height * 4;
+    }
+    std::unordered_map<GLuint, std::pair<int, int>> sizes_;  // the big textures in use
+    std::vector<Kept> kept_;                                 // oldest first
+    std::size_t kept_bytes_ = 0;
 };
 
 class GlRenderer;
@@ -125,7 +191,7 @@ public:
             glDeleteRenderbuffers(1, &it->second.stencil);
             targets_.erase(it);
         }
-        glDeleteTextures(1, &h);
+        if (!kept_.keep(h)) glDeleteTextures(1, &h);
     }
 
     void render(const Canvas& canvas, int width, int height, Rect view) override {
@@ -374,11 +440,18 @@ private:
         const Image& pixels = t->pixels();
         if (pixels.empty()) return 0;
         GLuint handle = t->gpu_handle;
+        GLuint reused = handle ? 0 : kept_.take(pixels.width, pixels.height);
+        if (reused) handle = reused;
         if (!handle) glGenTextures(1, &handle);
         glBindTexture(GL_TEXTURE_2D, handle);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, pixels.rgba.data());
+        if (reused)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.width, pixels.height, GL_RGBA,
+                            GL_UNSIGNED_BYTE, pixels.rgba.data());
+        else
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, pixels.rgba.data());
+        kept_.uploaded(handle, pixels.width, pixels.height);
         set_filtering();
         t->gpu_handle = handle;
         t->gpu_version = t->version();
@@ -418,6 +491,7 @@ private:
     GLint u_view_ = -1, u_flip_ = -1, u_threshold_ = -1;
     size_t index_quads_ = 0;
     std::unordered_map<GLuint, Target> targets_;
+    KeptTextures kept_;
 };
 
 }  // namespace

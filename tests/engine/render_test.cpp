@@ -237,6 +237,26 @@ TEST_F(Render, PaintedAreaShownBackGivesTheScreenPixels) {
     EXPECT_TRUE(after.rgba == before.rgba);
 }
 
+// A big texture let go is kept for the next picture of its size: that one shows its own pixels.
+TEST_F(Render, BigPictureOfAKeptSizeShowsItsOwnPixels) {
+    Vec2 c = stage().visible_area().centre();
+    auto show = [&](Color color) {
+        Image image(1024, 1024);  // 4 MB: kept when let go
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) image.set_pixel(x, y, color);
+        auto sprite = Sprite::create(Texture::from_image(std::move(image)));
+        sprite->place(c, anchor::centre);
+        scene->add(sprite);
+        Color seen = at(frame(), c);
+        sprite->remove_from_parent();
+        return seen;
+    };
+    for (Color color : {Color{255, 0, 0, 255}, Color{0, 0, 255, 255}, Color{0, 255, 0, 255}}) {
+        frame();  // the last sprite's texture goes
+        EXPECT_EQ(show(color), color);
+    }
+}
+
 TEST_F(Render, ArabicLabelDrawsRightToLeftOnScreen) {
     const char* font = "/usr/share/fonts/truetype/scheherazade/Scheherazade-Regular.ttf";
     if (!std::filesystem::exists(font)) GTEST_SKIP() << "setup installs fonts-sil-scheherazade";
