@@ -61,14 +61,17 @@ double resident_mb() {
 // The heap's own count, where the C library keeps one: what is in use and what it holds free;
 // and the pictures' blocks kept beside it for reuse.
 std::string heap_figures() {
-    char text[128];
-    std::size_t kept = kept_blocks().bytes >> 20;
+    char text[160];
+    KeptBlocks blocks = kept_blocks();
+    std::size_t beside = blocks.mapped_bytes >> 20, kept = blocks.bytes >> 20;
 #if defined(__GLIBC__)
     struct mallinfo2 m = mallinfo2();
-    std::snprintf(text, sizeof text, " (heap: %zu MB in use, %zu MB held free; %zu MB kept)",
-                  (m.uordblks + m.hblkhd) >> 20, m.fordblks >> 20, kept);
+    std::snprintf(text, sizeof text,
+                  " (heap: %zu MB in use, %zu MB held free; beside it %zu MB, %zu MB of them kept)",
+                  (m.uordblks + m.hblkhd) >> 20, m.fordblks >> 20, beside, kept);
 #else
-    std::snprintf(text, sizeof text, " (%zu MB kept)", kept);
+    std::snprintf(text, sizeof text, " (beside the heap %zu MB, %zu MB of them kept)", beside,
+                  kept);
 #endif
     return text;
 }

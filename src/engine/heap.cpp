@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cstdlib>  // defines __GLIBC__ where the C library is glibc
 #include <mutex>
 
@@ -37,17 +38,24 @@ std::size_t page_rounded(std::size_t bytes) {
     return (bytes + page - 1) / page * page;
 }
 
+std::atomic<std::size_t> mapped_bytes{0};
+
+// `bytes` is page-rounded here and below.
 void* map_block(std::size_t bytes) {
-    if (!kMapped) return ::operator new(bytes);
-    void* p = mmap(nullptr, page_rounded(bytes), PROT_READ | PROT_WRITE,
-                   MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* p = kMapped
+                  ? mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
+                  : ::operator new(bytes);
     if (p == MAP_FAILED) throw std::bad_alloc();
+    mapped_bytes += bytes;
     return p;
 }
 
 void unmap_block(void* block, std::size_t bytes) noexcept {
-    if (!kMapped) return ::operator delete(block);
-    munmap(block, page_rounded(bytes));
+    mapped_bytes -= bytes;
+    if (kMapped)
+        munmap(block, bytes);
+    else
+        ::operator delete(block);
 }
 
 // The kept blocks, oldest first. Trivially destructible, so that a block given back while
@@ -112,7 +120,7 @@ void give_back_block(void* block, std::size_t bytes, Reuse reuse) noexcept {
 
 KeptBlocks kept_blocks() {
     std::lock_guard guard(kept.lock);
-    return {kept.count, kept.bytes};
+    return {kept.count, kept.bytes, mapped_bytes};
 }
 
 void release_kept_blocks() noexcept {

@@ -31,6 +31,7 @@ void give_back_block(void* block, std::size_t bytes, Reuse reuse) noexcept;
 
 struct KeptBlocks {
     std::size_t count = 0, bytes = 0;
+    std::size_t mapped_bytes = 0;  // all blocks beside the heap, in use or kept
 };
 KeptBlocks kept_blocks();
 // Hands every kept block back to the system.
