@@ -40,7 +40,8 @@ void Layer::draw(cairo_t* cr) const {
     for (const auto& id : hide) {
         const std::string mark = "id=\"" + id + "\"";
         const size_t at = document.find(mark);
-        if (at == std::string::npos) throw Error(what + " has no element " + id);
+        if (at == std::string::npos)
+            throw Error(std::string(what).append(" has no element ").append(id));
         document.insert(at + mark.size(), " display=\"none\"");
     }
     cairo_save(cr);

@@ -8,7 +8,7 @@ namespace kit {
 
 using namespace engine;
 
-void BodyDrawing::build(Node* panel, std::function<void(int part)> tapped) {
+void BodyDrawing::build(Node* panel, const std::function<void(int part)>& tapped) {
     auto child = Sprite::create("anggota_tubuh/char.png");
     child->set_position(panel->content_size().centre());
     Sprite* body = panel->add(child);

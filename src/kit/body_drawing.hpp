@@ -19,7 +19,7 @@ public:
 
     // Adds the child to `panel` with every part's pointer and label; a tapped label calls
     // `tapped` with its part (in the order of the whole list).
-    void build(engine::Node* panel, std::function<void(int part)> tapped);
+    void build(engine::Node* panel, const std::function<void(int part)>& tapped);
     // Shows the pointers and labels of one of the catalog's body groups, or of all parts when
     // `group` is negative, and hides the others.
     void show_group(int group);
