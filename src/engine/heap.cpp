@@ -58,8 +58,8 @@ void unmap_block(void* block, std::size_t bytes) noexcept {
         ::operator delete(block);
 }
 
-// The kept blocks, oldest first. Trivially destructible, so that a block given back while
-// the program exits still finds it.
+// The kept blocks, oldest first. Set up at compile time in a fixed table that holds no memory
+// of its own, so that a block given back while the program exits still finds it.
 struct Kept {
     struct Block {
         void* at;
@@ -69,11 +69,16 @@ struct Kept {
     std::array<Block, kept_total_bytes / kept_block_bytes> blocks{};
     std::size_t count = 0, bytes = 0;
 
-    void drop_oldest() {
-        unmap_block(blocks[0].at, blocks[0].bytes);
-        bytes -= blocks[0].bytes;
-        for (std::size_t i = 1; i < count; ++i) blocks[i - 1] = blocks[i];
+    void* remove(std::size_t i) {
+        void* at = blocks[i].at;
+        bytes -= blocks[i].bytes;
+        for (std::size_t k = i + 1; k < count; ++k) blocks[k - 1] = blocks[k];
         --count;
+        return at;
+    }
+    void drop_oldest() {
+        std::size_t size = blocks[0].bytes;
+        unmap_block(remove(0), size);
     }
 };
 constinit Kept kept;
@@ -93,14 +98,8 @@ void* take_block(std::size_t bytes, Reuse reuse) {
     if (reuse == Reuse::same_size && bytes >= kept_block_bytes) {
         std::lock_guard guard(kept.lock);
         // The newest first: its pages are the likeliest to be in the cache still.
-        for (std::size_t i = kept.count; i-- > 0;) {
-            if (kept.blocks[i].bytes != rounded) continue;
-            void* at = kept.blocks[i].at;
-            for (std::size_t k = i + 1; k < kept.count; ++k) kept.blocks[k - 1] = kept.blocks[k];
-            --kept.count;
-            kept.bytes -= rounded;
-            return at;
-        }
+        for (std::size_t i = kept.count; i-- > 0;)
+            if (kept.blocks[i].bytes == rounded) return kept.remove(i);
     }
     return map_block(rounded);
 }
