@@ -1,14 +1,18 @@
 // A box that a parent taps to type into (a name, a parents' gate answer), with hint words while
 // it is empty. While open it takes typed text and the device keys first; return closes it and
 // tells the scene, and the back key only closes it. The words are shown by a child display,
-// so the entry's rules stay apart from drawing text.
+// so the entry's rules stay apart from drawing text. While it is open, an editing field stands
+// over the box on top of the whole scene, as a device's own text field does: lit, with the
+// words and a blinking caret after them, whatever the box itself looks like.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "engine/geometry.hpp"
 #include "engine/node.hpp"
+#include "engine/text.hpp"
 
 namespace engine {
 
@@ -33,8 +37,13 @@ private:
     bool hint_ = false;
 };
 
+class Label;
+
 class TextEntry : public Node {
 public:
+    // How typed letters are cased: as typed, or the first letter of every word capital.
+    enum class Capitals { as_typed, words };
+
     // A box of the given size, sitting by its centre; the background stretches to the box.
     static Ptr<TextEntry> create(Size box, std::string_view placeholder = {},
                                  std::string_view background = {});
@@ -43,6 +52,11 @@ public:
     [[nodiscard]] const std::string& text() const { return text_; }
     // In letters, not bytes; 0 is no limit.
     void set_max_length(size_t letters);
+    // Applies to typing only: a text set by the scene stays as it is.
+    void set_capitals(Capitals capitals) { capitals_ = capitals; }
+    // The open field's words: font, size, colour and where they sit in the box. Without a
+    // font the text's fallbacks draw them.
+    void set_font(std::string_view font, float size, Color colour, HAlign align = HAlign::left);
     // When return closes the entry, with what was typed.
     void on_return(std::function<void(const std::string&)> fn) { returned_ = std::move(fn); }
     // When the entry opens, when its text changes while open, and when it closes (by return,
@@ -61,6 +75,9 @@ public:
 
     void set_display(Ptr<TextDisplay> display);
     [[nodiscard]] TextDisplay* display() const { return display_.get(); }
+    // The editing field while the entry is open, else null; its caret blinks.
+    [[nodiscard]] const Node* field() const { return open_ ? field_.get() : nullptr; }
+    [[nodiscard]] bool caret_lit() const;
 
 protected:
     void on_exit() override;
@@ -70,10 +87,21 @@ private:
     void shut(bool tell);
     void tell_change(const std::string& before);
     void show_words();
+    void build_field();
+    void show_field();
+    void follow_box();
 
     std::string text_, placeholder_;
     size_t max_letters_ = 0;
+    Capitals capitals_ = Capitals::as_typed;
     bool open_ = false, tapping_ = false;
+    std::string font_;
+    float font_size_ = 0;
+    Color font_colour_ = Color::black();
+    HAlign align_ = HAlign::left;
+    Ptr<Node> field_;
+    Node *highlight_ = nullptr, *caret_ = nullptr;
+    Label* words_ = nullptr;
     std::function<void(const std::string&)> returned_, changed_;
     std::function<void()> opened_, closed_;
     Ptr<TextDisplay> display_;

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdlib>
+
 #include "engine/animation.hpp"
 #include "engine/loading_bar.hpp"
 #include "engine/particles.hpp"
 #include "engine/scroll_view.hpp"
 #include "engine/text_entry.hpp"
+#include "engine/window.hpp"
 #include "shell/host.hpp"
 #include "shell/settings.hpp"
 #include "shell_fixture.hpp"
@@ -217,6 +221,7 @@ TEST_F(Hub, TheNameBoxKeepsTwelveLettersAndTheCheatNamePaysEachTime) {
         {"Budi", "Budi", "Budi"},
         {"Abcdefghijklmnop", "Abcdefghijkl", "Abcdefghijkl"},
         {"", "", "Nama :"},
+        {"siti aminah", "Siti Aminah", "Siti Aminah"},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -236,8 +241,12 @@ TEST_F(Hub, TheNameBoxKeepsTwelveLettersAndTheCheatNamePaysEachTime) {
     wait(1.5);
     int coins = engine::store().get_int("coin");
     tap("Nama :");
-    engine::stage().text_input(std::string(shell::settings::cheat_name) + "\n");
-    tap(shell::settings::cheat_name);
+    // Typed as it stands; the box capitalises it, and it still counts.
+    const std::string cheat = shell::settings::cheat_name;
+    std::string shown_cheat = cheat;
+    shown_cheat[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(cheat[0])));
+    engine::stage().text_input(cheat + "\n");
+    tap(shown_cheat);
     engine::stage().text_input("\n");
     EXPECT_EQ(engine::store().get_int("coin"), coins + 200);
     EXPECT_EQ(traced("message"), std::vector<std::string>(2, "cheat code aktif\tcoin +100"));
@@ -245,7 +254,55 @@ TEST_F(Hub, TheNameBoxKeepsTwelveLettersAndTheCheatNamePaysEachTime) {
     // A new hub shows the stored name.
     engine::stage().run(app::create_scene(SceneId::varezozu));
     wait(1.5);
-    EXPECT_TRUE(shows(shell::settings::cheat_name));
+    EXPECT_TRUE(shows(shown_cheat));
+}
+
+// The box itself is clear: while it is open a lit field with a blinking caret stands over the
+// name bar, before the first letter too, and it goes when the name is in.
+TEST_F(Hub, TheOpenNameBoxShowsALitFieldWithABlinkingCaret) {
+    std::string error;
+    auto window = engine::Window::open({.width = 1280, .height = 720, .offscreen = true}, &error);
+    if (!window) GTEST_SKIP() << "no offscreen GL: " << error;
+    engine::stage().set_screen_size(1280, 720);
+    open_with_pack(SceneId::varezozu, true);
+    wait(1.5);
+    auto shown = engine::shown_nodes();
+    const engine::ShownNode* bar = engine::find_shown(shown, "varezozu/bar_name.png");
+    ASSERT_TRUE(bar);
+    const engine::Rect box = bar->box;
+    // The name bar as the screen shows it.
+    auto bar_pixels = [&] {
+        window->present();
+        engine::Image shot = window->capture();
+        const float scale = engine::stage().pixel_scale();
+        const engine::Rect v = engine::visible_area();
+        std::vector<engine::Color> out;
+        for (float y = box.bottom(); y < box.top(); y += 1 / scale)
+            for (float x = box.left(); x < box.right(); x += 1 / scale)
+                out.push_back(
+                    shot.pixel(static_cast<int>((x - v.left()) * scale),
+                               shot.height - 1 - static_cast<int>((y - v.bottom()) * scale)));
+        return out;
+    };
+    auto changed = [](const std::vector<engine::Color>& a, const std::vector<engine::Color>& b) {
+        int n = 0;
+        for (size_t i = 0; i < a.size(); ++i)
+            n += std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b) >
+                 60;
+        return n;
+    };
+    const auto closed = bar_pixels();
+    tap("Nama :");
+    const auto lit = bar_pixels();
+    wait(0.5);
+    const auto blinked = bar_pixels();
+    const int area = static_cast<int>(closed.size());
+    EXPECT_GT(changed(closed, lit), area / 10) << "the open box looks as the closed one";
+    EXPECT_GT(changed(lit, blinked), 20) << "no caret blinks";
+    EXPECT_LT(changed(lit, blinked), area / 20) << "more than a caret blinks";
+    engine::stage().text_input("\n");
+    wait(1.0 / 60);
+    EXPECT_LT(changed(closed, bar_pixels()), area / 100) << "the field stays after return";
 }
 
 TEST_F(Hub, TheChooserSelectsOwnedCharactersAndLocksTheOthers) {

@@ -1,5 +1,6 @@
 #include "shell/scenes/varezozu.hpp"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <string>
@@ -41,6 +42,13 @@ constexpr std::array<const char*, 5> category_events = {"c_mengenal", "c_belajar
                                                         "c_bermain", "c_lagu"};
 
 std::string key_of_character(int i) { return "status_karakter_" + std::to_string(i); }
+
+// The name box capitalises every word as it is typed, so the code name counts in any case.
+bool same_letters(std::string_view a, std::string_view b) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return lower(x) == lower(y); });
+}
 
 // How far the character stands below its frame's centre: the drawings differ in height.
 float character_drop(int i) {
@@ -217,6 +225,8 @@ private:
         std::string stored = engine::store().get_string("nama_user");
         auto box = TextEntry::create({156, 39}, "Nama", "varezozu/bar_name_2.png");
         box->set_max_length(12);
+        box->set_capitals(TextEntry::Capitals::words);
+        box->set_font("font/fredoka.ttf", 30, {54, 183, 226, 255}, HAlign::centre);
         box->set_text(stored);
         box->set_position(156, 39);
         box->tag = name_box_tag;
@@ -253,7 +263,7 @@ private:
         name_label_->set_opacity(255);
         name_label_->set_text(name_box_->text());
         if (store.get_string("nama_user").empty()) name_label_->set_text("Nama :");
-        if (store.get_string("nama_user") == shell::settings::cheat_name) {
+        if (same_letters(store.get_string("nama_user"), shell::settings::cheat_name)) {
             show_message("cheat code aktif", "coin +100");
             shell::add_coins(100);
             coin_label_->set_text(std::to_string(shell::coins()));
