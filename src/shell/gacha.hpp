@@ -27,6 +27,13 @@ const Capsule* capsule(int kind);
 // Draws a character of the kind (owned ones may come again), records it as owned and makes it
 // the current character. Nothing for a kind outside the table.
 std::optional<int> award_character(int kind);
+// Pays for a capsule and awards its character in one write to the store, so that no moment
+// between the two (an app killed or left during the show) can keep the coins and lose the
+// character. None when the coins do not reach: nothing is spent.
+std::optional<int> buy_capsule(int kind);
+// The character the last purchase of that kind awarded, told once: the capsule scene shows
+// it. None when the scene was opened without a purchase.
+std::optional<int> take_bought_character(int kind);
 // Back to where the shop was opened from: 1 the character game, 0 the hub; otherwise the
 // scene stays.
 void leave_shop();

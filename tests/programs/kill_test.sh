@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The program killed at random moments while it earns coins, records melodies and saves
-# drawings, again and again on one data folder. After each kill the store opens, is never set
-# aside as damaged and still holds everything confirmed before the kill: the coins, every
-# melody (listed, and it plays its notes) and every drawing (a whole picture at the size it was
-# saved). No half-written file is left, and every picture in the folder decodes.
+# The program killed at random moments while it earns coins, records melodies, saves drawings
+# and buys capsules, again and again on one data folder (the shop on one of its own, as it sets
+# the balance). After each kill the store opens, is never set aside as damaged and still holds
+# everything confirmed before the kill: the coins, every melody (listed, and it plays its notes)
+# and every drawing (a whole picture at the size it was saved); coins paid for a capsule always
+# come with its character. No half-written file is left, and every picture in the folder decodes.
 #   kill_test.sh DRIVE [KILLS]
 set -u
 drive=$1
@@ -12,6 +13,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 data=$work/data
 failures=0
+folder=$data # the data folder of the run under way
 fail() { echo "FAIL run $run ($activity): $1"; failures=$((failures + 1)); }
 
 # What the killed runs do, in turn: the activity, the driver's options and the latest moment of
@@ -20,6 +22,7 @@ activities=(
     "earning   | --no-gl         | 300"
     "recording | --no-gl         | 400"
     "drawing   | --size 480x270  | 700"
+    "buying    | --no-gl         | 400"
 )
 
 # The lines of a run's output that were printed whole: a kill may cut the last one.
@@ -28,7 +31,7 @@ whole_lines() { if [ -n "$(tail -c 1 "$1")" ]; then sed '$d' "$1"; else cat "$1"
 last_value() { whole_lines "$1" | grep -a $'\tvalue\t'"$2"$'\t' | tail -1 | cut -f4; }
 # A driver run over the data folder that must not fail: the store has to open.
 verify() {
-    "$drive" --no-gl --data "$data" <"$work/check" >"$work/checked" 2>"$work/err2"
+    "$drive" --no-gl --data "$folder" <"$work/check" >"$work/checked" 2>"$work/err2"
     local rc=$?
     [ $rc -eq 0 ] || fail "the store did not open (exit $rc): $(head -3 "$work/err2")"
     ! grep -q damaged "$work/err2" || fail "the store was set aside as damaged"
@@ -193,6 +196,42 @@ check_drawing() {
     drawings=$counted
 }
 
+# ---- Buying: 200 coins and none of the capsule's characters, then a capsule bought, opened
+# and left; again and again. The balance is set before the characters are taken away, so every
+# moment has either the 200 coins or a character of the capsule; a kill that finds the coins
+# spent and no character lost them. The balance read after the purchase confirms it.
+bought=0
+rangers=(0 1 2 3 4 5)
+script_buying() {
+    for _ in $(seq 300); do
+        echo "set coin 200"
+        for i in "${rangers[@]}"; do echo "set status_karakter_$i 0"; done
+        echo "open toko"
+        echo "tap varezozu/shop/item_anak/0.png"
+        echo "get coin"
+        echo "wait 0.6"
+        echo "tap Gacha/0.png"
+        echo "wait 4.5"
+        echo "tap 100 100"
+        echo "wait 0.6"
+    done
+}
+confirmed_buying() {
+    bought=$((bought + $(whole_lines "$work/out" | grep -ac $'\tvalue\tcoin\t0$')))
+}
+check_buying() {
+    { echo "get coin"; for i in "${rangers[@]}"; do echo "get status_karakter_$i"; done; } >"$work/check"
+    verify || return
+    local coin owned
+    coin=$(grep -a $'\tvalue\tcoin\t' "$work/checked" | cut -f4)
+    owned=$(grep -a $'\tvalue\tstatus_karakter_' "$work/checked" | cut -f4 | grep -c '^1$')
+    case "$coin" in
+        0) [ "$owned" -gt 0 ] || fail "the capsule was paid for and no character came" ;;
+        200) ;;
+        *) fail "the shop's balance reads '$coin'" ;;
+    esac
+}
+
 # For each picture, its width and height if it decodes whole (signature, chunks and their
 # sums, image data that inflates to its rows, IEND last), else what is wrong with it; a tab,
 # then the file.
@@ -239,6 +278,10 @@ for name in sys.argv[1:]:
 EOF
 }
 
+# The shop's folder starts with the balance of one capsule, as each buying run sets it.
+printf 'set coin 200\n' | "$drive" --no-gl --data "$work/shop" >/dev/null ||
+    { echo "FAIL: the shop's folder could not be prepared"; exit 1; }
+
 # ---- The kills, spread over the activities in turn.
 killed=0
 RANDOM=7
@@ -247,8 +290,10 @@ for ((run = 1; run <= kills; run++)); do
     IFS='|' read -r activity options latest <<<"${activities[(run - 1) % ${#activities[@]}]}"
     activity=${activity// /}
     "script_$activity" >"$work/script"
+    folder=$data
+    [ "$activity" != buying ] || folder=$work/shop
     # shellcheck disable=SC2086
-    "$drive" $options --seed "$run" --data "$data" <"$work/script" >"$work/out" 2>"$work/err" &
+    "$drive" $options --seed "$run" --data "$folder" <"$work/script" >"$work/out" 2>"$work/err" &
     pid=$!
     # One kill in eight while the program starts, before the store is open; the others once
     # the scene runs, anywhere well into the activity (counted from there, as a busy machine
@@ -268,10 +313,12 @@ for ((run = 1; run <= kills; run++)); do
     wait "$pid" 2>/dev/null
     "confirmed_$activity"
     "check_$activity"
-    half=$(find "$data" -name '*.part-*' 2>/dev/null | head -3)
+    half=$(find "$folder" -name '*.part-*' 2>/dev/null | head -3)
     [ -z "$half" ] || fail "half-written files left: $half"
 done
 echo "kill test: $killed of $kills runs killed while running, in $((SECONDS - start)) s;" \
-    "$coins coins, ${#recorded[@]} + ${#deleted[@]} melodies kept and deleted, $drawings drawings saved"
+    "$coins coins, ${#recorded[@]} + ${#deleted[@]} melodies kept and deleted, $drawings drawings saved," \
+    "$bought capsules bought"
 printf '%d failures\n' "$failures"
-[ "$failures" -eq 0 ] && [ "$coins" -gt 0 ] && [ ${#deleted[@]} -gt 0 ] && [ "$drawings" -gt 0 ]
+[ "$failures" -eq 0 ] && [ "$coins" -gt 0 ] && [ ${#deleted[@]} -gt 0 ] && [ "$drawings" -gt 0 ] &&
+    [ "$bought" -gt 0 ]

@@ -97,6 +97,31 @@ TEST_F(Shop, BuysOnlyWithEnoughCoins) {
     }
 }
 
+// The coins and the character go in one write: the moment the capsule is paid for, its
+// character is owned and chosen, and the capsule's show only reveals that one.
+TEST_F(Shop, ACapsuleIsAwardedInTheWriteThatPaysForIt) {
+    for (int kind = 0; kind < 3; ++kind) {
+        fresh();
+        const shell::Capsule& c = shell::capsules[static_cast<size_t>(kind)];
+        app::prepare_direct_open();
+        engine::store().set_int("coin", c.price + 5);
+        engine::store().set_int("select_char", 28);
+        open(SceneId::toko);
+        press("varezozu/shop/item_anak/" + std::to_string(kind) + ".png");
+        ASSERT_EQ(engine::store().get_int("coin"), 5);
+        const int id = engine::store().get_int("select_char");
+        EXPECT_GE(id, c.first) << kind;
+        EXPECT_LE(id, c.last) << kind;
+        EXPECT_EQ(engine::store().get_int("status_karakter_" + std::to_string(id)), 1);
+        wait(0.6);
+        tap(capsule_picture(kind));
+        wait(4.1);
+        EXPECT_EQ(engine::store().get_int("select_char"), id);
+        EXPECT_TRUE(shows("char/" + std::to_string(id) + "/head.png"));
+        TearDown();
+    }
+}
+
 TEST_F(Shop, ParentsTabOnlyWhenTheShopIsSetActive) {
     for (bool active : {false, true}) {
         fresh();

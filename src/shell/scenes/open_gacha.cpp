@@ -1,6 +1,7 @@
 #include "shell/scenes/open_gacha.hpp"
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "engine/animation.hpp"
@@ -30,6 +31,7 @@ public:
     bool init() {
         Rect v = visible_area();
         kind_ = Globals::jenis_gacha_yg_diopen;
+        bought_ = shell::take_bought_character(kind_);
         auto bg = add(Sprite::create("varezozu/gacha/bg.png"));
         bg->place(v.centre(), anchor::centre);
         help_ = add(Sprite::create("varezozu/gacha/bg_bantuan.png"));
@@ -65,7 +67,9 @@ private:
 
     void create_item() {
         if (Node* burst = child_by_tag(shown_tag)) burst->remove_from_parent();
-        if (auto id = shell::award_character(kind_)) {
+        // The shop awarded the character when it sold the capsule; a capsule opened without
+        // a purchase draws its own.
+        if (auto id = bought_ ? bought_ : shell::award_character(kind_)) {
             sound().play("sfx/open_gacha/open_1.mp3", false, 1.0f);
             sound().play("sfx/open_gacha/open_1b.mp3", false, 1.0f);
             auto character = load_animation("char/" + std::to_string(*id) + ".csb");
@@ -100,6 +104,7 @@ private:
     }
 
     int kind_ = 0;
+    std::optional<int> bought_;
     bool ready_ = false;
     Sprite* help_ = nullptr;
     Button* capsule_ = nullptr;

@@ -102,7 +102,7 @@ private:
     void buy(int kind) {
         const shell::Capsule& c = shell::capsules[kind];
         log_FB_ui(c.bought_event);
-        if (!shell::spend_coins(c.price)) {
+        if (!shell::buy_capsule(kind)) {
             sound().play("sfx/notif/notif.mp3", false, 1.0f);
             notice_->stop_all_actions();
             notice_->set_scale(0);
