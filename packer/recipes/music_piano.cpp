@@ -119,7 +119,7 @@ Make body_thumb(Rgb colour) {
                 cairo_fill(cr);
             }
             set_colour(cr, {20, 20, 28});
-            for (int k : {0, 1, 4, 5, 6}) {
+            for (int k : catalog::black_key_joints) {
                 rounded_rect(cr, {41.0 + 33 * k, 44, 20, 38}, 4);
                 cairo_fill(cr);
             }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "catalog/piano.hpp"
 #include "engine/audio.hpp"
 #include "engine/button.hpp"
 #include "engine/log.hpp"
@@ -22,7 +23,8 @@ constexpr const char* kSkinKey = "piano_dipakai";
 constexpr const char* kRoomKey = "latar_dipakai";
 constexpr float kKeyWidth = 140;
 // Black keys hang at the joint right of these white keys.
-constexpr std::array<int, black_keys> kBlackOver{0, 1, 4, 5, 6};
+constexpr auto kBlackOver = catalog::black_key_joints;
+static_assert(kBlackOver.size() == black_keys);
 
 std::string numbered(const char* pattern, int n) {
     char buf[128];

@@ -1,6 +1,7 @@
 // The toy piano, the piano lesson, free play with its recorder and the drum kit, played
 // through touches; the tune reader and the recorder on their own.
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "catalog/piano.hpp"
@@ -105,6 +106,66 @@ TEST_F(Piano, InstrumentsBlackKeysRhythmsAndTheSkinThatStays) {
     close_lesson_picker();
     EXPECT_TRUE(shows("asset_piano/all/piano/skin/2.png"));
     EXPECT_TRUE(shows("asset_piano/bg/1.png"));
+}
+
+// Black keys stand where a piano has them: at the joints C-D, D-E, F-G, G-A and A-B, none at
+// E-F or B-C, in both scenes and on the playback keyboard; a finger high on each joint sounds
+// the black key there or, where there is none, the white key beside it.
+TEST_F(Piano, BlackKeysStandBetweenTheWhiteKeysTheySoundBetween) {
+    const std::string keys = "asset_piano/all/piano/";
+    // Every keyboard in the scene (the panel's and the overlay's): the joints its black keys
+    // stand on, by the white keys' edges.
+    auto joints_of_black_keys = [&] {
+        std::vector<std::vector<int>> keyboards;
+        std::vector<const engine::Node*> todo{engine::stage().scene()};
+        while (!todo.empty()) {
+            const engine::Node* n = todo.back();
+            todo.pop_back();
+            std::vector<float> white_right(8), black_x;
+            for (auto& c : n->children()) {
+                todo.push_back(c.get());
+                std::string what(c->describe().what);
+                if (what == keys + "hitam.png") black_x.push_back(c->bounding_box().centre().x);
+                for (int i = 0; i < 8; ++i)
+                    if (what == keys + std::to_string(i) + ".png")
+                        white_right[i] = c->bounding_box().right();
+            }
+            if (black_x.empty()) continue;
+            std::vector<int> joints;
+            for (float x : black_x) {
+                int nearest = 0;
+                for (int k = 0; k < 7; ++k)
+                    if (std::abs(white_right[k] - x) < std::abs(white_right[nearest] - x))
+                        nearest = k;
+                EXPECT_NEAR(white_right[nearest], x, 5) << "a black key off its joint";
+                joints.push_back(nearest);
+            }
+            std::sort(joints.begin(), joints.end());
+            keyboards.push_back(joints);
+        }
+        return keyboards;
+    };
+    const std::vector<int> piano{0, 1, 3, 4, 5};
+    for (SceneId id : {SceneId::main_bebas, SceneId::belajar_piano}) {
+        SCOPED_TRACE(static_cast<int>(id));
+        open(id);
+        if (id == SceneId::belajar_piano) close_lesson_picker();
+        auto keyboards = joints_of_black_keys();
+        EXPECT_EQ(keyboards.size(), 2u);
+        for (auto& joints : keyboards) EXPECT_EQ(joints, piano);
+        // High on each joint, where a black key hangs over the white ones.
+        const char* heard[7] = {"9", "10", "3", "11", "12", "13", "7"};
+        for (int k = 0; k < 7; ++k) {
+            auto shown = engine::shown_nodes();
+            auto* key = engine::find_shown(shown, keys + std::to_string(k) + ".png");
+            ASSERT_TRUE(key);
+            lines.clear();
+            tap(Vec2{key->box.right() - 10, key->box.top() - 30});
+            EXPECT_EQ(traced("sound"),
+                      std::vector<std::string>{"sfx/nada/1/" + std::string(heard[k]) + ".mp3"})
+                << "the joint right of white key " << k;
+        }
+    }
 }
 
 TEST_F(Piano, NoteFliesUseThreePairsInTurn) {
