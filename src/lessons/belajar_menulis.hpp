@@ -70,8 +70,12 @@ public:
 
         shell::on_any_key_released(this, [this] { leave(); });
         shell::start_ad_ticker(back_);
-        // A touch silences the name or the instruction.
-        on_touches({.began = claim_all([](const Touch&) { sound().stop_all(); }),
+        // A touch silences the name or the instruction. A finger landing counts as much as one
+        // moving: a still tap takes a stroke of one checkpoint (the dots of i and j).
+        on_touches({.began = claim_all([this](const Touch& t) {
+                        sound().stop_all();
+                        moved(t.location);
+                    }),
                     .moved = [this](const Touch& t) { moved(t.location); },
                     .ended = [this](const Touch&) { lifted(); }});
         music().stop();
@@ -81,7 +85,8 @@ public:
     }
 
     // Builds the current glyph afresh: its outline, a guide, clip and ink per stroke, and the
-    // hidden checkpoint dots.
+    // hidden checkpoint dots. They all stand on one node, so that the celebration moves the
+    // child's letter with its outline.
     void create_menulis() {
         tracing_ = std::make_unique<Tracing>(glyph_);
         for (Button* t : tabs_) t->set_visible(true);
@@ -90,19 +95,23 @@ public:
         guides_.clear();
         inks_.clear();
 
-        const Vec2 centre = outline_home();
         auto outline = Sprite::create("menulis/" + n(glyph_) + ".png");
+        auto letter = Node::create();
+        letter->set_content_size(outline->content_size());
+        letter->place(outline_home(), anchor::centre);
+        letter_ = glyph_layer_->add(letter);
+        const Vec2 centre = outline->content_size().centre();
         outline->set_position(centre);
-        outline_ = glyph_layer_->add(outline, 99);
+        outline_ = letter_->add(outline, 99);
         const auto& glyph = catalog::tracing_glyphs()[glyph_];
         for (size_t k = 0; k < glyph.strokes.size(); ++k) {
             auto guide = Sprite::create("menulis/" + n(glyph_) + "_isi_" + n(int(k)) + ".png");
             guide->set_position(centre);
             guide->set_visible(k == 0);
-            guides_.push_back(glyph_layer_->add(guide, 0));
+            guides_.push_back(letter_->add(guide, 0));
             auto clip = ClippingNode::create(guide);
             clip->set_alpha_threshold(0);
-            Node* c = glyph_layer_->add(clip);
+            Node* c = letter_->add(clip);
             inks_.push_back(c->add(kit::Ink::create()));
         }
         const auto& points = catalog::tracing_checkpoints(glyph_).points;
@@ -129,7 +138,7 @@ private:
         const Rect v = visible_area();
         auto frame = Sprite::create("menulis/menu/bar_scrol.png");
         frame->place(v.top_left(0) + Vec2{5, -10}, anchor::top_left);
-        Sprite* f = add(frame);
+        Sprite* f = list_frame_ = add(frame);
         for (int t = 0; t < 3; ++t) {
             auto view = ScrollView::create({200, 630}, ScrollView::Direction::vertical);
             view->set_bounce(true);
@@ -157,6 +166,7 @@ private:
 
     // The selected tab's picture is its bright one, and only its list shows.
     void show_tabs() {
+        list_frame_->set_visible(true);
         for (int t = 0; t < 3; ++t) {
             tabs_[t]->set_picture("menulis/menu/" + n(t) + (t == tab_ ? "b.png" : ".png"));
             lists_[t]->set_visible(t == tab_);
@@ -221,25 +231,28 @@ private:
 
     void finish() {
         log("selesai");
+        // The lists go for the end of the glyph, and their frame with them.
+        list_frame_->set_visible(false);
         for (ScrollView* l : lists_) l->set_visible(false);
         for (Button* t : tabs_) t->set_visible(false);
         run(sequence(delay(2s), call([this] { finals_resolusi(); })));
     }
 
-    // The celebration, the spoken name, and the same glyph again 4 s later.
+    // The celebration of the child's letter, ink and all, the spoken name, and the same glyph
+    // again 4 s later.
     void finals_resolusi() {
-        outline_->stop_all_actions();
+        letter_->stop_all_actions();
         switch (random_int(0, 2)) {
             case 0:
-                outline_->run(sequence(rotate_by(1000, 3s), rotate_to(0, 0.5s)));
+                letter_->run(sequence(rotate_by(1000, 3s), rotate_to(0, 0.5s)));
                 break;
             case 1:
-                outline_->run(sequence(move_by({0, 80}, 0.3s, Ease::circle_in),
-                                       move_to(outline_home(), 1s, Ease::bounce_out)));
+                letter_->run(sequence(move_by({0, 80}, 0.3s, Ease::circle_in),
+                                      move_to(outline_home(), 1s, Ease::bounce_out)));
                 break;
             default:
-                outline_->set_scale(0.3f);
-                outline_->run(scale_to(1, 1s, Ease::back_out));
+                letter_->set_scale(0.3f);
+                letter_->run(scale_to(1, 1s, Ease::back_out));
         }
         sound().stop_all();
         if (tab_ == 2)
@@ -247,7 +260,6 @@ private:
         else
             sound().play("sfx/voice/huruf/" + std::string(catalog::tracing_letter_name(glyph_)) +
                          ".mp3");
-        for (Sprite* g : guides_) g->set_visible(false);
         stop_all_actions();
         run(sequence(delay(4s), call([this] { create_menulis(); })));
     }
@@ -262,6 +274,8 @@ private:
     Layer* glyph_layer_ = nullptr;
     std::array<Button*, 3> tabs_{};
     std::array<ScrollView*, 3> lists_{};
+    Sprite* list_frame_ = nullptr;
+    Node* letter_ = nullptr;  // the outline, the guides and their ink
     Sprite* outline_ = nullptr;
     std::vector<Sprite*> guides_;
     std::vector<kit::Ink*> inks_;

@@ -249,6 +249,38 @@ TEST_F(Tracing, EveryGlyphIsFinishedByAFingerAlongItsGuide) {
     }
 }
 
+// The dots of i and j are taken by a still tap. The finished letter, guides and ink, stays on
+// screen before and through its celebration, and the list's frame goes with the list until the
+// letter is offered again.
+TEST_F(Tracing, AStillTapTakesTheDotAndTheLetterStaysThroughItsCelebration) {
+    open(SceneId::belajar_menulis);
+    wait(1);
+    for (int g : {34, 35}) {
+        SCOPED_TRACE(catalog::tracing_glyphs()[g].name);
+        choose(g);
+        trace_stroke(g, 0);
+        const auto& points = catalog::tracing_checkpoints(g).points;
+        ASSERT_EQ(scene()->tracing().next_checkpoint(), static_cast<int>(points.size()) - 1);
+        tap(world(points.back()));
+        ASSERT_TRUE(scene()->tracing().finished());
+        double now = 0;
+        for (double at : {1.0, 3.0, 5.5}) {  // before the celebration, in it, near its end
+            wait(at - now);
+            now = at;
+            SCOPED_TRACE(at);
+            for (int k = 0; k < 2; ++k) {
+                EXPECT_TRUE(
+                    shows("menulis/" + std::to_string(g) + "_isi_" + std::to_string(k) + ".png"));
+                EXPECT_GT(scene()->ink_dots(k), 0u);
+            }
+            EXPECT_FALSE(shows("menulis/menu/bar_scrol.png"));
+        }
+        wait(0.7);
+        EXPECT_FALSE(scene()->tracing().finished());
+        EXPECT_TRUE(shows("menulis/menu/bar_scrol.png"));
+    }
+}
+
 TEST_F(Tracing, LiftingMidStrokeWipesThatStrokeOnly) {
     open(SceneId::belajar_menulis);
     trace_stroke(0, 0);
