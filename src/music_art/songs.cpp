@@ -158,8 +158,10 @@ private:
         clip->add(stencil, 1);
         clip->add(marker, 2);
         lyrics_->add(clip, 98);
-        marker->set_position(500 - s.width, 0);
-        marker->run(move_to({s.width, 0}, Seconds(sweep)));
+        // The highlight's right edge runs from the line's left end to its right end in the
+        // line's whole time, so it keeps pace with the singing to the last word.
+        marker->set_position(-s.width / 2, 0);
+        marker->run(move_to({s.width / 2, 0}, Seconds(sweep)));
     }
 
     void finish() {

@@ -166,6 +166,44 @@ TEST_F(Songs, EveryLineSwitchAndEndFallsOnItsSecond) {
     }
 }
 
+// The highlight crosses each line in exactly the time the schedule gives it: a quarter of the
+// letters at a quarter of the time, half at half, and the last letter just as the time runs out.
+TEST_F(Songs, EverySweepSpansItsLinesWholeTime) {
+    // The highlight's right edge over the line, 0 at its left end and 1 at its right end.
+    auto covered = [] {
+        for (auto& n : engine::shown_nodes()) {
+            if (!n.node->describe().what.ends_with("penanda.png")) continue;
+            const engine::Node* clip = n.node->parent();
+            float w = clip->content_size().width;
+            return (n.node->position().x + w / 2) / w;
+        }
+        return -1.f;
+    };
+    for (const Expected& expected : kExpected) {
+        SCOPED_TRACE(expected.name);
+        const catalog::Song& song = *catalog::find_song(expected.name);
+        open(expected.id);
+        double now = 0;
+        for (size_t i = 0; i + 1 < song.events.size(); ++i) {
+            const catalog::SongEvent& e = song.events[i];
+            if (e.kind != catalog::SongEvent::show && e.kind != catalog::SongEvent::empty) continue;
+            // The line stays until the next event; a timed song may cut its sweep short.
+            double stays = song.events[i + 1].second - e.second;
+            for (double part : {0.25, 0.5, 1.0}) {
+                double t = part * e.sweep;
+                if (t > stays) break;
+                // Just before the line's time runs out when checking its end.
+                if (part == 1.0) t -= 1.0 / 60;
+                wait(e.second + t - now);
+                now = e.second + t;
+                SCOPED_TRACE("line at " + std::to_string(e.second) + ", " + std::to_string(part));
+                EXPECT_NEAR(covered(), t / e.sweep, 0.01);
+            }
+        }
+        lines.clear();
+    }
+}
+
 TEST_F(Songs, TheAbcLettersShowWhileTheStageSingsThem) {
     open(SceneId::lagu_abc);
     auto* letters = [&]() -> engine::AnimatedNode* {
