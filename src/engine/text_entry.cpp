@@ -14,7 +14,7 @@ namespace engine {
 
 namespace {
 constexpr float text_inset = 10;  // points between the box's left edge and the words
-constexpr float caret_width = 3, field_border = 3;
+constexpr float caret_width = 3, caret_gap = 2, field_border = 3;
 constexpr float caret_blink = 0.5f;          // seconds lit, then as long dark
 constexpr std::uint8_t hint_opacity = 110;   // the placeholder, fainter than typed words
 constexpr std::uint8_t field_opacity = 240;  // the field's light face
@@ -149,7 +149,7 @@ void TextEntry::show_field() {
     words_->set_text(hint ? placeholder_ : text_);
     words_->set_opacity(hint ? hint_opacity : 255);
     const float words_width = words_->width();
-    const float w = std::max(width(), words_width + 2 * text_inset + caret_width);
+    const float w = std::max(width(), words_width + 2 * text_inset + caret_gap + caret_width);
     const float left = align_ == HAlign::centre  ? (width() - w) / 2
                        : align_ == HAlign::right ? width() - w
                                                  : 0;
@@ -159,11 +159,15 @@ void TextEntry::show_field() {
     face->set_position(field_border, field_border);
     face->set_content_size({w, height()});
     float words_left = left + text_inset;
-    if (align_ == HAlign::centre) words_left = left + (w - words_width - caret_width) / 2;
-    if (align_ == HAlign::right) words_left = left + w - text_inset - caret_width - words_width;
+    if (align_ == HAlign::centre)
+        words_left = left + (w - words_width - caret_gap - caret_width) / 2;
+    if (align_ == HAlign::right)
+        words_left = left + w - text_inset - caret_gap - caret_width - words_width;
     words_->place({words_left, height() / 2}, anchor::left);
-    caret_->place({hint ? words_left - caret_width : words_left + words_width, height() / 2},
-                  anchor::left);
+    caret_->place(
+        {hint ? words_left - caret_gap - caret_width : words_left + words_width + caret_gap,
+         height() / 2},
+        anchor::left);
     // Typing shows the caret at once; it blinks again from there.
     caret_->set_visible(true);
     schedule("caret", caret_blink, [this](float) { caret_->set_visible(!caret_->visible()); });
