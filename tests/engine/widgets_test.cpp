@@ -366,6 +366,40 @@ TEST_F(Widgets, TextEntryTakesTypedTextAndClosesOnReturn) {
     EXPECT_EQ(entry->parent(), nullptr);
 }
 
+// Capitals for words come with typing, not with a text the scene sets. While the entry is open
+// a field stands over the box, above everything in the scene even when the box itself is clear,
+// with a caret that blinks and lights again at each letter; it goes when the entry closes.
+TEST_F(Widgets, AnOpenEntryCapitalisesWordsAndShowsABlinkingCaret) {
+    auto clear_parent = Node::create();
+    clear_parent->set_opacity(0);
+    clear_parent->set_cascade_opacity(true);
+    Node* holder = scene->add(clear_parent);
+    TextEntry* entry = holder->add(TextEntry::create({300, 60}, "Nama"));
+    entry->set_position(500, 500);
+    entry->set_capitals(TextEntry::Capitals::words);
+    entry->set_text("siti");
+    EXPECT_EQ(entry->text(), "siti");
+    EXPECT_EQ(entry->field(), nullptr);
+
+    tap({500, 500});
+    ASSERT_TRUE(entry->field());
+    EXPECT_EQ(scene->children().back().get(), entry->field());  // drawn last, over all
+    EXPECT_TRUE(entry->caret_lit());
+    run_for(0.5);
+    EXPECT_FALSE(entry->caret_lit());
+    stage().text_input(" aminah  bin\b\bxy");
+    EXPECT_EQ(entry->text(), "siti Aminah  Bxy");
+    EXPECT_TRUE(entry->caret_lit());
+    run_for(0.5);
+    EXPECT_FALSE(entry->caret_lit());
+    run_for(0.5);
+    EXPECT_TRUE(entry->caret_lit());
+
+    stage().text_input("\n");
+    EXPECT_EQ(entry->field(), nullptr);
+    for (auto& child : scene->children()) EXPECT_EQ(child.get(), holder);
+}
+
 TEST_F(Widgets, AHiddenScrollViewGetsNoTouches) {
     struct Case {
         const char* name;
