@@ -1,0 +1,631 @@
+#include "packer/kit/quran_reading.hpp"
+
+#include <cctype>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <unordered_set>
+#include <vector>
+
+#include "packer/kit/quran.hpp"
+
+namespace pack {
+
+namespace {
+
+// The package's Arabic follows the printed mushaf: a small head of khah is the sukun, the round
+// sukun marks a letter that is not read, and three signs of their own mark the tanwin that merges
+// into the next word (the "open" tanwin).
+enum Mark : std::uint32_t {
+    fatha = 1u << 0,
+    kasra = 1u << 1,
+    damma = 1u << 2,
+    tanwin = 1u << 3,       // with one of the three vowels
+    open_tanwin = 1u << 4,  // merges into the next word's first letter
+    sukun = 1u << 5,
+    shaddah = 1u << 6,
+    dagger = 1u << 7,             // the small alif above: a long a
+    silent = 1u << 8,             // not read
+    silent_in_passing = 1u << 9,  // read only where the reader stops (أَنَا۠)
+    meem = 1u << 10,              // nun or tanwin read as m before b
+    hamza_mark = 1u << 11,        // a hamzah sitting on a stroke or a dotless ya
+    small_noon = 1u << 12,
+    small_seen = 1u << 13,  // sad read as s
+    small_ya = 1u << 14,    // a long i on a stroke
+    maddah = 1u << 15,
+};
+
+constexpr std::uint32_t kVowels = fatha | kasra | damma;
+
+struct Unit {
+    char32_t base = 0;
+    std::uint32_t marks = 0;
+    bool single = false;  // its shaddah is already written by the letter before it
+    bool has(std::uint32_t m) const { return (marks & m) != 0; }
+};
+
+struct Word {
+    std::vector<Unit> units;
+    bool pause_after = false;
+};
+
+constexpr char32_t kAlif = U'ا', kWasla = U'ٱ', kLam = U'ل', kNoon = U'ن', kWaw = U'و', kYa = U'ي',
+                   kMaqsura = U'ى', kTaMarbuta = U'ة', kHa = U'ه', kTatweel = U'ـ',
+                   kSmallWaw = U'\u06E5', kSmallYa = U'\u06E6', kFa = U'ف';
+
+std::optional<std::uint32_t> mark_of(char32_t c) {
+    switch (c) {
+        case 0x064E:
+            return fatha;
+        case 0x0650:
+            return kasra;
+        case 0x064F:
+            return damma;
+        case 0x064B:
+            return fatha | tanwin;
+        case 0x064D:
+            return kasra | tanwin;
+        case 0x064C:
+            return damma | tanwin;
+        case 0x0657:
+            return fatha | tanwin | open_tanwin;
+        case 0x0656:
+            return kasra | tanwin | open_tanwin;
+        case 0x065E:
+            return damma | tanwin | open_tanwin;
+        case 0x06E1:
+            return sukun;
+        case 0x0652:
+            return silent;
+        case 0x06E0:
+            return silent_in_passing;
+        case 0x0651:
+            return shaddah;
+        case 0x0670:
+            return dagger;
+        case 0x06E2:
+        case 0x06ED:
+            return meem;
+        case 0x0654:
+        case 0x0655:
+            return hamza_mark;
+        case 0x06E8:
+            return small_noon;
+        case 0x06DC:
+            return small_seen;
+        case 0x06E7:
+            return small_ya;
+        // The maddah, the imala and ishmam dots: the spelling has no letter for them.
+        case 0x0653:
+        case 0x06E4:
+            return maddah;
+        case 0x065C:
+        case 0x06EC:
+            return 0u;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::u32string decode(std::string_view s) {
+    std::u32string out;
+    for (size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        char32_t cp = n == 1 ? c : c & (0xFFu >> (n + 1));
+        for (int k = 1; k < n && i + static_cast<size_t>(k) < s.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<size_t>(k)]) & 0x3Fu);
+        out += cp;
+        i += static_cast<size_t>(n);
+    }
+    return out;
+}
+
+std::vector<Word> words_of(std::string_view arabic) {
+    std::vector<Word> words(1);
+    bool stroke = false;  // marks after a thin space sit on a letter of their own
+    for (char32_t c : decode(arabic)) {
+        if (stroke && mark_of(c)) words.back().units.push_back({kTatweel});
+        stroke = c == 0x2009;
+        if (c == U' ') {
+            if (!words.back().units.empty()) words.emplace_back();
+        } else if (c == 0x06D7 || c == 0x06DA || c == 0x06D8) {
+            words.back().pause_after = true;  // stop better, stop or continue, stop
+        } else if ((c >= 0x06D6 && c <= 0x06DB) || c == 0x06DE || c == 0x06E9 || c == 0x2009) {
+            // marks to continue, the quarter and prostration signs, a thin space
+        } else if (auto m = mark_of(c)) {
+            if (!words.back().units.empty()) words.back().units.back().marks |= *m;
+        } else {
+            words.back().units.push_back({c});
+        }
+    }
+    if (words.back().units.empty()) words.pop_back();
+    for (Word& w : words)
+        for (Unit& u : w.units)
+            if ((u.marks & kVowels) && (u.marks & meem)) u.marks |= tanwin;  // written as m
+    // A word never opens on a doubled letter: its shaddah is the last word's letter merged into
+    // it, written by that word or, after a pause, not at all.
+    for (Word& w : words)
+        if (!w.units.empty() && w.units[0].has(shaddah)) w.units[0].single = true;
+    return words;
+}
+
+char vowel_of(const Unit& u) {
+    return u.has(fatha) ? 'a' : u.has(kasra) ? 'i' : u.has(damma) ? 'u' : 0;
+}
+
+bool is_hamza(const Unit& u) {
+    return u.base == U'ء' || u.base == U'أ' || u.base == U'إ' || u.base == U'ؤ' || u.base == U'ئ' ||
+           u.has(hamza_mark);
+}
+
+// No vowel, sukun or shaddah: a letter that merges into or hides before the next.
+bool is_bare(const Unit& u) { return (u.marks & (kVowels | sukun | shaddah | dagger)) == 0; }
+
+std::string consonant(const Unit& u) {
+    if (is_hamza(u)) return "'";
+    switch (u.base) {
+        case U'ب':
+            return "b";
+        case U'ت':
+            return "t";
+        case U'ث':
+            return "ts";
+        case U'ج':
+            return "j";
+        case U'ح':
+            return "h";
+        case U'خ':
+            return "kh";
+        case U'د':
+            return "d";
+        case U'ذ':
+            return "dz";
+        case U'ر':
+            return "r";
+        case U'ز':
+            return "z";
+        case U'س':
+            return "s";
+        case U'ش':
+            return "sy";
+        case U'ص':
+            return u.has(small_seen) ? "s" : "sh";
+        case U'ض':
+            return "dh";
+        case U'ط':
+            return "th";
+        case U'ظ':
+            return "zh";
+        case U'ع':
+            return "'";
+        case U'غ':
+            return "gh";
+        case U'ف':
+            return "f";
+        case U'ق':
+            return "q";
+        case U'ك':
+            return "k";
+        case U'ل':
+            return "l";
+        case U'م':
+            return "m";
+        case U'ن':
+            return "n";
+        case U'ه':
+            return "h";
+        case U'و':
+            return "w";
+        case U'ي':
+        case U'ى':
+            return "y";
+        case U'ة':
+            return "t";
+        default:
+            return "";
+    }
+}
+
+bool is_letter(const Unit& u) { return !consonant(u).empty(); }
+
+// Two letters that would read as one of the spelling's pairs are kept apart by a hyphen:
+// "qad-haa" is not "qadhaa", "ash-haab" not "ashaab".
+bool reads_as_pair(char last, char first) {
+    static const std::string pairs[] = {"kh", "dh", "th", "zh", "sh", "gh", "ts", "dz", "sy", "hh"};
+    for (const auto& p : pairs)
+        if (p[0] == last && p[1] == first) return true;
+    return false;
+}
+
+// The name of Allah, on its own or after b, t, w, f, l or the question's hamzah: its lam is
+// read long, and the article before it is never set off by a hyphen.
+bool is_allah(const Word& w) {
+    std::u32string skeleton;
+    for (const Unit& u : w.units)
+        if (u.base != kSmallWaw && u.base != kSmallYa) skeleton += u.base;
+    size_t at = skeleton.find_first_not_of(U"وفبتءأ");
+    if (at == std::u32string::npos) return false;
+    std::u32string core = skeleton.substr(at);
+    if (core.size() > 1 && core.back() == U'م') core.pop_back();
+    return core == U"ٱلله" || core == U"لله" || core == U"الله";
+}
+
+// The opening letters (الٓمٓ): a verse's first word written without a single vowel.
+std::optional<std::string> opening_letters(const Word& w) {
+    std::string out;
+    for (const Unit& u : w.units) {
+        if (u.marks & ~std::uint32_t{small_seen | maddah}) return std::nullopt;
+        const char* name = nullptr;
+        switch (u.base) {
+            case U'ا':
+                name = "Alif";
+                break;
+            case U'ل':
+                name = "Laam";
+                break;
+            case U'م':
+                name = "Miim";
+                break;
+            case U'ر':
+                name = "Raa";
+                break;
+            case U'ص':
+                name = "Shaad";
+                break;
+            case U'ك':
+                name = "Kaaf";
+                break;
+            case U'ه':
+            case U'ح':
+                name = "Haa";
+                break;
+            case U'ي':
+                name = "Yaa";
+                break;
+            case U'ع':
+                name = "'Ain";
+                break;
+            case U'ط':
+                name = "Thaa";
+                break;
+            case U'س':
+                name = "Siin";
+                break;
+            case U'ق':
+                name = "Qaaf";
+                break;
+            case U'ن':
+                name = "Nuun";
+                break;
+            default:
+                return std::nullopt;
+        }
+        if (!out.empty()) out += ' ';
+        out += name;
+    }
+    return out;
+}
+
+std::string key_of(const std::vector<Unit>& units, size_t from) {
+    std::string key;
+    for (size_t i = from; i < units.size(); ++i) {
+        std::uint32_t marks = units[i].marks;
+        if (i == from) marks &= ~std::uint32_t{shaddah};  // merged into from the word before
+        key += std::to_string(units[i].base) + "." + std::to_string(marks) + " ";
+    }
+    return key;
+}
+
+// Every word of the Quran as it stands on its own: "وَمَا" is wa and a word, "وَيۡلٞ" and
+// "وَقَبَ" are words of their own.
+const std::unordered_set<std::string>& lexicon() {
+    static std::mutex mutex;
+    static std::unordered_set<std::string> words;
+    std::lock_guard lock(mutex);
+    if (words.empty())
+        for (int n = 1; n <= kSurahCount; ++n)
+            for (const Verse& v : surah(n).verses)
+                for (const Word& w : words_of(v.arabic)) words.insert(key_of(w.units, 0));
+    return words;
+}
+
+bool joins_as_stroke(const Unit& u, char32_t base) {
+    return u.base == base && (u.marks & ~std::uint32_t{fatha | shaddah}) == 0 && u.has(fatha);
+}
+
+// wa and fa are written apart before a word that opens with a hamzah ("wa innahuu", "fa
+// ammaa"), and wa also before any word that stands on its own elsewhere ("wa maa"); the
+// calling yaa is a word of its own ("yaa ayyuhaa").
+std::vector<Word> split_particles(std::vector<Word> words) {
+    std::vector<Word> out;
+    for (Word& w : words) {
+        auto& u = w.units;
+        size_t cut = 0;
+        if (u.size() >= 2 && (joins_as_stroke(u[0], kWaw) || joins_as_stroke(u[0], kFa)) &&
+            u[1].base != kWasla && !u[1].has(sukun) && !is_bare(u[1])) {
+            if (is_hamza(u[1]) || (u[0].base == kWaw && lexicon().count(key_of(u, 1)))) cut = 1;
+        }
+        if (u.size() >= 3 && (u[0].base == kYa || u[0].base == kHa) && u[0].has(fatha)) {
+            size_t after = u[0].has(dagger) ? 1 : u[1].base == kTatweel && u[1].has(dagger) ? 2 : 0;
+            if (after && after < u.size() &&
+                (u[0].base == kYa ? u[after].base != kTatweel || is_hamza(u[after])
+                                  : u[after].base == U'أ'))
+                cut = after;
+        }
+        if (cut == 0) {
+            out.push_back(std::move(w));
+            continue;
+        }
+        out.push_back({{u.begin(), u.begin() + static_cast<long>(cut)}, false});
+        out.push_back({{u.begin() + static_cast<long>(cut), u.end()}, w.pause_after});
+    }
+    return out;
+}
+
+// The letter that ends a word's last sound, or npos when a long vowel ends it (that stays
+// as it is where the reader stops).
+size_t last_sound(const std::vector<Unit>& u) {
+    size_t k = u.size();
+    while (k > 0) {
+        const Unit& x = u[k - 1];
+        if (x.has(silent) || x.base == kSmallWaw || x.base == kSmallYa) {
+            --k;
+            continue;
+        }
+        break;
+    }
+    if (k == 0) return std::string::npos;
+    const Unit& x = u[k - 1];
+    if (x.has(silent_in_passing)) return std::string::npos;  // أَنَا۠ is read anaa
+    if (x.has(dagger) && !(x.marks & (kVowels | sukun | shaddah)))
+        return std::string::npos;  // ىٰ and ـٰ: a long a
+    if (is_bare(x) && k >= 2) {
+        char v = vowel_of(u[k - 2]);
+        bool after_tanwin = u[k - 2].has(tanwin);
+        if (after_tanwin) return k - 2;
+        if ((x.base == kAlif && v == 'a') || (x.base == kWaw && v == 'u') ||
+            ((x.base == kYa || x.base == kMaqsura) && (v == 'i' || v == 'a')))
+            return std::string::npos;
+    }
+    return k - 1;
+}
+
+class Reader {
+public:
+    explicit Reader(std::vector<Word> words) : words_(split_particles(std::move(words))) {}
+
+    std::string read() {
+        for (size_t i = 0; i < words_.size(); ++i) {
+            Word& w = words_[i];
+            const bool pause = w.pause_after || i + 1 == words_.size();
+            if (i == 0)
+                if (auto letters = opening_letters(w)) {
+                    out_ += *letters;
+                    if (pause && i + 1 < words_.size()) out_ += ',';
+                    phrase_start_ = pause;
+                    continue;
+                }
+            word(w, pause ? nullptr : &words_[i + 1], pause);
+            if (pause && i + 1 < words_.size()) out_ += ',';
+            phrase_start_ = pause;
+        }
+        for (char& c : out_)
+            if (std::isalpha(static_cast<unsigned char>(c))) {
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                break;
+            }
+        return out_;
+    }
+
+private:
+    void shorten() {
+        size_t n = out_.size();
+        if (n >= 2 && out_[n - 1] == out_[n - 2] &&
+            std::string("aiu").find(out_[n - 1]) != std::string::npos)
+            out_.pop_back();
+    }
+
+    // What a bare letter or an open tanwin becomes before `next`: its letter when `next`
+    // doubles (and then writes itself once), w or y before those, else itself.
+    std::string merged(std::string own, Unit* next, bool nasal) {
+        if (!next) return own;
+        if (next->has(shaddah) && is_letter(*next) && !is_hamza(*next)) {
+            next->single = true;
+            return consonant(*next);
+        }
+        if (nasal && (next->base == kWaw || next->base == kYa) && !is_hamza(*next))
+            return consonant(*next);
+        return own;
+    }
+
+    void word(Word& w, Word* next, bool pause) {
+        auto& u = w.units;
+        const bool starts_joined = u[0].base == kWasla && !phrase_start_;
+        if (!out_.empty() && !starts_joined) out_ += ' ';
+        const bool allah = is_allah(w);
+        const size_t stop = pause ? last_sound(u) : std::string::npos;
+        const bool dropping = pause && stop != std::string::npos;
+
+        char prev = 0;        // the vowel of the last sound in this word
+        bool closed = false;  // the last sound was a consonant without a vowel
+        bool after_tanwin = false;
+        for (size_t j = 0; j < u.size(); ++j) {
+            Unit& x = u[j];
+            Unit* after = j + 1 < u.size() ? &u[j + 1] : next ? &next->units[0] : nullptr;
+            if (x.has(silent)) continue;
+            if (dropping && j > stop) continue;  // the small waw or ya of "hu" goes with its vowel
+            if (x.has(silent_in_passing)) {
+                if (pause && j + 1 == u.size()) out_ += 'a';
+                continue;
+            }
+            if (x.base == kWasla) {
+                if (j == 0 && phrase_start_) {
+                    const bool article = j + 1 < u.size() && u[j + 1].base == kLam;
+                    prev = article                                         ? 'a'
+                           : j + 2 < u.size() && vowel_of(u[j + 2]) == 'u' ? 'u'
+                                                                           : 'i';
+                    out_ += prev;
+                } else if (ended_in_tanwin_) {
+                    out_ += 'i';
+                } else {
+                    shorten();
+                }
+                ended_in_tanwin_ = false;
+                closed = false;
+                continue;
+            }
+            if (x.base == kLam && article_lam(u, j)) {
+                closed = false;
+                prev = 0;
+                if (x.has(sukun)) {
+                    out_ += "l-";
+                    continue;
+                }
+                Unit& sun = u[j + 1];
+                const bool opens_verse = j == 1 && phrase_start_ && u[0].base == kWasla;
+                if (consonant(sun) == "l" && (allah || opens_verse)) continue;  // Allaah, Alladzii
+                out_ += consonant(sun) + "-";
+                sun.single = true;
+                continue;
+            }
+            if (x.base == kSmallWaw || x.base == kSmallYa) {
+                out_ += x.base == kSmallWaw ? 'u' : 'i';
+                continue;
+            }
+            if (x.base == kTatweel && !is_hamza(x)) {
+                if (x.has(dagger)) out_ += prev == 'a' ? "a" : "aa", prev = 'a';
+                if (x.has(small_ya)) out_ += 'i';
+                if (x.has(small_noon)) out_ += 'n';
+                continue;
+            }
+            if (is_bare(x) && !is_hamza(x) && x.base != kNoon) {
+                if (x.base == kAlif || x.base == kMaqsura || x.base == kWaw || x.base == kYa) {
+                    // A long vowel, or a letter left unread after a tanwin.
+                    if (after_tanwin) continue;
+                    if (x.base == kAlif && prev == 'a')
+                        out_ += 'a';
+                    else if (x.base == kWaw && prev == 'u')
+                        out_ += 'u';
+                    else if (x.base == kMaqsura && prev == 'a')
+                        out_ += 'a';
+                    else if ((x.base == kYa || x.base == kMaqsura) && prev == 'i')
+                        out_ += 'i';
+                    else if (x.base == kYa && prev == 'a')
+                        out_ += 'i';
+                    else if (x.base == kWaw && prev == 'a')
+                        out_ += 'u';
+                    else if (x.base != kAlif && x.base != kMaqsura)
+                        out_ += consonant(x);
+                    closed = false;
+                    continue;
+                }
+            }
+            if (x.base == kLam && x.has(shaddah) && !allah && merged_article(u, j)) {
+                // الَّذِي has one lam: the article's, merged into the word's own.
+                out_ += "l-";
+                x.single = true;
+                closed = false;
+            }
+            if ((x.base == kWaw || x.base == kMaqsura || x.base == kYa) && x.has(dagger) &&
+                !(x.marks & (kVowels | sukun | shaddah))) {
+                out_ += prev == 'a' ? "a" : "aa";  // the alif written over waw or ya
+                prev = 'a';
+                continue;
+            }
+            letter(x, after, next ? &next->units[0] : nullptr, j == stop && dropping,
+                   allah && j + 1 < u.size() && u[j + 1].base == kHa, prev, closed, after_tanwin);
+        }
+    }
+
+    bool merged_article(const std::vector<Unit>& u, size_t j) const {
+        if (u[j - 1].base == kWasla) return !(j == 1 && phrase_start_);  // Alladzii opens a verse
+        const bool after_prefix = j == 1 || (j == 2 && (u[0].base == kWaw || u[0].base == kFa));
+        return after_prefix && u[j - 1].base == kLam && !u[j - 1].has(tanwin) &&
+               (vowel_of(u[j - 1]) == 'i' || vowel_of(u[j - 1]) == 'a');
+    }
+
+    bool article_lam(const std::vector<Unit>& u, size_t j) const {
+        const Unit& l = u[j];
+        if (!(l.has(sukun) || (is_bare(l) && j + 1 < u.size() && u[j + 1].has(shaddah))))
+            return false;
+        if (j > 0 && u[j - 1].base == kWasla) return true;
+        const bool after_prefix = j == 1 || (j == 2 && (u[0].base == kWaw || u[0].base == kFa));
+        return after_prefix && u[j - 1].base == kLam &&
+               (vowel_of(u[j - 1]) == 'i' || vowel_of(u[j - 1]) == 'a') && !u[j - 1].has(tanwin);
+    }
+
+    // A letter with its vowel. `after` is the unit after it, `next_word` the next word's first
+    // (where a tanwin merges: the alif after it is not read).
+    void letter(Unit& x, Unit* after, Unit* next_word, bool stop, bool long_lam, char& prev,
+                bool& closed, bool& after_tanwin) {
+        std::string c = consonant(x);
+        if (stop && x.base == kTaMarbuta) c = "h";
+        if (x.has(meem) && !x.has(kVowels))
+            c = "m";  // iqlab on a bare nun
+        else if (is_bare(x) && !stop)
+            c = merged(c, after, x.base == kNoon);
+        const bool word_start = out_.empty() || out_.back() == ' ' || out_.back() == '-';
+        if (c == "'" && is_hamza(x) && word_start) c.clear();
+        if (closed && !c.empty() && !out_.empty() && reads_as_pair(out_.back(), c[0])) out_ += '-';
+        out_ += (x.has(shaddah) && !x.single) ? c + c : c;
+        ended_in_tanwin_ = false;
+        after_tanwin = false;
+
+        const char v = vowel_of(x);
+        if (x.base == kYa || x.base == kWaw) {
+            if (x.has(sukun) && prev == 'a') out_.back() = x.base == kYa ? 'i' : 'u';
+        }
+        closed = v == 0;
+        if (stop) {
+            if (x.base == kTaMarbuta) {
+            } else if (x.has(tanwin) && v == 'a') {
+                out_ += "aa";
+            }
+            closed = true;
+            prev = 0;
+            return;
+        }
+        if (v) out_ += v;
+        if (long_lam && v == 'a') out_ += 'a';
+        if (is_hamza(x) && !v && x.has(maddah | dagger)) {
+            if (x.base != kTatweel) {  // أٓ; on a stroke the alif is only the hamzah's seat
+                out_ += "aa";
+                closed = false;
+                prev = 'a';
+                return;
+            }
+        } else if (x.has(dagger)) {
+            out_ += v == 'a' ? "a" : "aa";
+        }
+        if (x.has(tanwin)) {
+            std::string nasal = "n";
+            if (x.has(meem))
+                nasal = "m";
+            else if (x.has(open_tanwin))
+                nasal = merged(nasal, next_word, true);
+            out_ += nasal;
+            ended_in_tanwin_ = nasal == "n";
+            after_tanwin = true;
+            prev = 0;
+            return;
+        }
+        prev = v;
+    }
+
+    std::vector<Word> words_;
+    std::string out_;
+    bool phrase_start_ = true;
+    bool ended_in_tanwin_ = false;
+};
+
+}  // namespace
+
+std::string verse_reading(int number, int verse) {
+    const Surah& s = surah(number);
+    if (verse < 1 || static_cast<size_t>(verse) > s.verses.size())
+        throw Error("no verse " + std::to_string(number) + ":" + std::to_string(verse));
+    return Reader(words_of(s.verses[static_cast<size_t>(verse) - 1].arabic)).read();
+}
+
+}  // namespace pack
