@@ -230,9 +230,10 @@ std::string consonant(const Unit& u) {
 bool is_letter(const Unit& u) { return !consonant(u).empty(); }
 
 // Two letters that would read as one of the spelling's pairs are kept apart by a hyphen:
-// "qad-haa" is not "qadhaa", "ash-haab" not "ashaab".
+// "qad-haa" is not "qadhaa", "ash-haab" not "ashaab", "khasy-yah" not "khasyyah".
 bool reads_as_pair(char last, char first) {
-    static const std::string pairs[] = {"kh", "dh", "th", "zh", "sh", "gh", "ts", "dz", "sy", "hh"};
+    static const std::string pairs[] = {"kh", "dh", "th", "zh", "sh", "gh",
+                                        "ts", "dz", "sy", "hh", "yy"};
     for (const auto& p : pairs)
         if (p[0] == last && p[1] == first) return true;
     return false;
