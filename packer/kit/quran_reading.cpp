@@ -392,6 +392,28 @@ size_t last_sound(const std::vector<Unit>& u) {
     return k - 1;
 }
 
+bool after_prefix_lam(const std::vector<Unit>& u, size_t j) {
+    // li or la before the article, which then loses its alif: لِلۡ, لِلنَّاسِ, فَلِلَّهِ.
+    const bool second = j == 1 || (j == 2 && (u[0].base == kWaw || u[0].base == kFa));
+    return second && u[j - 1].base == kLam && !u[j - 1].has(tanwin) &&
+           (vowel_of(u[j - 1]) == 'i' || vowel_of(u[j - 1]) == 'a');
+}
+
+// The article's own lam: before the moon letters with its sukun, before the sun letters bare.
+bool article_lam(const std::vector<Unit>& u, size_t j) {
+    const Unit& l = u[j];
+    if (j == 0 || l.base != kLam) return false;
+    if (!(l.has(sukun) || (is_bare(l) && j + 1 < u.size() && u[j + 1].has(shaddah)))) return false;
+    return u[j - 1].base == kWasla || after_prefix_lam(u, j);
+}
+
+// الَّذِي has one lam, the article's merged into the word's own.
+bool lam_of_merged_article(const std::vector<Unit>& u, size_t j) {
+    if (j == 0 || u[j].base != kLam || !u[j].has(shaddah)) return false;
+    return u[j - 1].base == kWasla || after_prefix_lam(u, j);
+}
+
+// Reads one verse, word by word, into `out_`.
 class Reader {
 public:
     explicit Reader(std::vector<Word> words) : words_(split_particles(std::move(words))) {}
@@ -400,14 +422,11 @@ public:
         for (size_t i = 0; i < words_.size(); ++i) {
             Word& w = words_[i];
             const bool pause = w.pause_after || i + 1 == words_.size();
-            if (i == 0)
-                if (auto letters = opening_letters(w)) {
-                    out_ += *letters;
-                    if (pause && i + 1 < words_.size()) out_ += ',';
-                    phrase_start_ = pause;
-                    continue;
-                }
-            word(w, pause ? nullptr : &words_[i + 1], pause);
+            auto letters = i == 0 ? opening_letters(w) : std::nullopt;
+            if (letters)
+                out_ += *letters;
+            else
+                word(w, pause ? nullptr : &words_[i + 1], pause);
             if (pause && i + 1 < words_.size()) out_ += ',';
             phrase_start_ = pause;
         }
@@ -420,6 +439,111 @@ public:
     }
 
 private:
+    // What the word read so far ended on.
+    struct Sound {
+        char vowel = 0;       // the vowel of the last sound
+        bool closed = false;  // a consonant without a vowel
+        bool tanwin = false;  // a tanwin, so an alif after it is not read
+    };
+
+    void word(Word& w, Word* next, bool pause) {
+        auto& u = w.units;
+        if (!out_.empty() && !(u[0].base == kWasla && !phrase_start_)) out_ += ' ';
+        const bool allah = is_allah(w);
+        const size_t stop = pause ? last_sound(u) : std::string::npos;
+        Unit* next_word = next ? &next->units[0] : nullptr;
+        sound_ = {};
+        for (size_t j = 0; j < u.size(); ++j) {
+            Unit& x = u[j];
+            if (x.has(silent)) continue;
+            if (stop != std::string::npos && j > stop) continue;  // the small waw of "hu" too
+            if (x.has(silent_in_passing)) {
+                if (pause && j + 1 == u.size()) out_ += 'a';
+                continue;
+            }
+            if (x.base == kWasla) {
+                connecting_alif(u, j);
+            } else if (article_lam(u, j)) {
+                article(u, j, allah);
+            } else if (!long_vowel(x)) {
+                const bool opens_verse = j == 1 && phrase_start_ && u[0].base == kWasla;
+                if (!allah && !opens_verse && lam_of_merged_article(u, j)) {
+                    out_ += "l-";
+                    x.single = true;
+                    sound_.closed = false;
+                }
+                Unit* after = j + 1 < u.size() ? &u[j + 1] : next_word;
+                const bool long_lam = allah && j + 1 < u.size() && u[j + 1].base == kHa;
+                letter(x, after, next_word, j == stop, long_lam);
+            }
+        }
+    }
+
+    // ٱ: at a phrase's start it is read, a before the article, else i (u before a damma);
+    // further on it is silent, and the sound before it runs on into the word.
+    void connecting_alif(const std::vector<Unit>& u, size_t j) {
+        if (j == 0 && phrase_start_) {
+            const bool article = u.size() > 1 && u[1].base == kLam;
+            const char v = article ? 'a' : u.size() > 2 && vowel_of(u[2]) == 'u' ? 'u' : 'i';
+            out_ += v;
+            sound_.vowel = v;
+        } else if (ended_in_tanwin_) {
+            out_ += 'i';  // "khairanil-washiyyatu"
+        } else {
+            shorten();  // "fii" + "al-" is "fil-"
+        }
+        ended_in_tanwin_ = false;
+        sound_.closed = false;
+    }
+
+    // "l-" before a moon letter; a sun letter takes the l's place ("ash-shams"). Allah and a
+    // verse's opening Alladzii have no hyphen.
+    void article(std::vector<Unit>& u, size_t j, bool allah) {
+        sound_ = {};
+        if (u[j].has(sukun)) {
+            out_ += "l-";
+            return;
+        }
+        Unit& sun = u[j + 1];
+        const bool opens_verse = j == 1 && phrase_start_ && u[0].base == kWasla;
+        if (consonant(sun) == "l" && (allah || opens_verse)) return;
+        out_ += consonant(sun) + "-";
+        sun.single = true;
+    }
+
+    // The letters that only lengthen a vowel, and the small ones on a stroke. False for a
+    // letter that is read as a consonant.
+    bool long_vowel(const Unit& x) {
+        const char v = sound_.vowel;
+        if (x.base == kSmallWaw || x.base == kSmallYa) {
+            out_ += x.base == kSmallWaw ? 'u' : 'i';
+            return true;
+        }
+        if (x.base == kTatweel && !is_hamza(x)) {
+            if (x.has(dagger)) out_ += v == 'a' ? "a" : "aa", sound_.vowel = 'a';
+            if (x.has(small_ya)) out_ += 'i';
+            if (x.has(small_noon)) out_ += 'n';
+            return true;
+        }
+        const bool carrier =
+            x.base == kAlif || x.base == kMaqsura || x.base == kWaw || x.base == kYa;
+        if (carrier && x.has(dagger) && !(x.marks & (kVowels | sukun | shaddah))) {
+            out_ += v == 'a' ? "a" : "aa";  // the alif written over waw or ya
+            sound_.vowel = 'a';
+            return true;
+        }
+        if (!carrier || !is_bare(x) || is_hamza(x)) return false;
+        if (sound_.tanwin) return true;  // the alif after a tanwin
+        if (x.base == kAlif || x.base == kMaqsura)
+            out_ += v == 'a' ? "a" : v == 'i' && x.base == kMaqsura ? "i" : "";
+        else if (x.base == kWaw)
+            out_ += v == 'u' || v == 'a' ? "u" : "w";
+        else
+            out_ += v == 'i' || v == 'a' ? "i" : "y";
+        sound_.closed = false;
+        return true;
+    }
+
     void shorten() {
         size_t n = out_.size();
         if (n >= 2 && out_[n - 1] == out_[n - 2] &&
@@ -440,126 +564,9 @@ private:
         return own;
     }
 
-    void word(Word& w, Word* next, bool pause) {
-        auto& u = w.units;
-        const bool starts_joined = u[0].base == kWasla && !phrase_start_;
-        if (!out_.empty() && !starts_joined) out_ += ' ';
-        const bool allah = is_allah(w);
-        const size_t stop = pause ? last_sound(u) : std::string::npos;
-        const bool dropping = pause && stop != std::string::npos;
-
-        char prev = 0;        // the vowel of the last sound in this word
-        bool closed = false;  // the last sound was a consonant without a vowel
-        bool after_tanwin = false;
-        for (size_t j = 0; j < u.size(); ++j) {
-            Unit& x = u[j];
-            Unit* after = j + 1 < u.size() ? &u[j + 1] : next ? &next->units[0] : nullptr;
-            if (x.has(silent)) continue;
-            if (dropping && j > stop) continue;  // the small waw or ya of "hu" goes with its vowel
-            if (x.has(silent_in_passing)) {
-                if (pause && j + 1 == u.size()) out_ += 'a';
-                continue;
-            }
-            if (x.base == kWasla) {
-                if (j == 0 && phrase_start_) {
-                    const bool article = j + 1 < u.size() && u[j + 1].base == kLam;
-                    prev = article                                         ? 'a'
-                           : j + 2 < u.size() && vowel_of(u[j + 2]) == 'u' ? 'u'
-                                                                           : 'i';
-                    out_ += prev;
-                } else if (ended_in_tanwin_) {
-                    out_ += 'i';
-                } else {
-                    shorten();
-                }
-                ended_in_tanwin_ = false;
-                closed = false;
-                continue;
-            }
-            if (x.base == kLam && article_lam(u, j)) {
-                closed = false;
-                prev = 0;
-                if (x.has(sukun)) {
-                    out_ += "l-";
-                    continue;
-                }
-                Unit& sun = u[j + 1];
-                const bool opens_verse = j == 1 && phrase_start_ && u[0].base == kWasla;
-                if (consonant(sun) == "l" && (allah || opens_verse)) continue;  // Allaah, Alladzii
-                out_ += consonant(sun) + "-";
-                sun.single = true;
-                continue;
-            }
-            if (x.base == kSmallWaw || x.base == kSmallYa) {
-                out_ += x.base == kSmallWaw ? 'u' : 'i';
-                continue;
-            }
-            if (x.base == kTatweel && !is_hamza(x)) {
-                if (x.has(dagger)) out_ += prev == 'a' ? "a" : "aa", prev = 'a';
-                if (x.has(small_ya)) out_ += 'i';
-                if (x.has(small_noon)) out_ += 'n';
-                continue;
-            }
-            if (is_bare(x) && !is_hamza(x) && x.base != kNoon) {
-                if (x.base == kAlif || x.base == kMaqsura || x.base == kWaw || x.base == kYa) {
-                    // A long vowel, or a letter left unread after a tanwin.
-                    if (after_tanwin) continue;
-                    if (x.base == kAlif && prev == 'a')
-                        out_ += 'a';
-                    else if (x.base == kWaw && prev == 'u')
-                        out_ += 'u';
-                    else if (x.base == kMaqsura && prev == 'a')
-                        out_ += 'a';
-                    else if ((x.base == kYa || x.base == kMaqsura) && prev == 'i')
-                        out_ += 'i';
-                    else if (x.base == kYa && prev == 'a')
-                        out_ += 'i';
-                    else if (x.base == kWaw && prev == 'a')
-                        out_ += 'u';
-                    else if (x.base != kAlif && x.base != kMaqsura)
-                        out_ += consonant(x);
-                    closed = false;
-                    continue;
-                }
-            }
-            if (x.base == kLam && x.has(shaddah) && !allah && merged_article(u, j)) {
-                // الَّذِي has one lam: the article's, merged into the word's own.
-                out_ += "l-";
-                x.single = true;
-                closed = false;
-            }
-            if ((x.base == kWaw || x.base == kMaqsura || x.base == kYa) && x.has(dagger) &&
-                !(x.marks & (kVowels | sukun | shaddah))) {
-                out_ += prev == 'a' ? "a" : "aa";  // the alif written over waw or ya
-                prev = 'a';
-                continue;
-            }
-            letter(x, after, next ? &next->units[0] : nullptr, j == stop && dropping,
-                   allah && j + 1 < u.size() && u[j + 1].base == kHa, prev, closed, after_tanwin);
-        }
-    }
-
-    bool merged_article(const std::vector<Unit>& u, size_t j) const {
-        if (u[j - 1].base == kWasla) return !(j == 1 && phrase_start_);  // Alladzii opens a verse
-        const bool after_prefix = j == 1 || (j == 2 && (u[0].base == kWaw || u[0].base == kFa));
-        return after_prefix && u[j - 1].base == kLam && !u[j - 1].has(tanwin) &&
-               (vowel_of(u[j - 1]) == 'i' || vowel_of(u[j - 1]) == 'a');
-    }
-
-    bool article_lam(const std::vector<Unit>& u, size_t j) const {
-        const Unit& l = u[j];
-        if (!(l.has(sukun) || (is_bare(l) && j + 1 < u.size() && u[j + 1].has(shaddah))))
-            return false;
-        if (j > 0 && u[j - 1].base == kWasla) return true;
-        const bool after_prefix = j == 1 || (j == 2 && (u[0].base == kWaw || u[0].base == kFa));
-        return after_prefix && u[j - 1].base == kLam &&
-               (vowel_of(u[j - 1]) == 'i' || vowel_of(u[j - 1]) == 'a') && !u[j - 1].has(tanwin);
-    }
-
     // A letter with its vowel. `after` is the unit after it, `next_word` the next word's first
-    // (where a tanwin merges: the alif after it is not read).
-    void letter(Unit& x, Unit* after, Unit* next_word, bool stop, bool long_lam, char& prev,
-                bool& closed, bool& after_tanwin) {
+    // (where a tanwin merges: the alif after it is not read). At a `stop` the vowel goes.
+    void letter(Unit& x, Unit* after, Unit* next_word, bool stop, bool long_lam) {
         std::string c = consonant(x);
         if (stop && x.base == kTaMarbuta) c = "h";
         if (x.has(meem) && !x.has(kVowels))
@@ -568,23 +575,18 @@ private:
             c = merged(c, after, x.base == kNoon);
         const bool word_start = out_.empty() || out_.back() == ' ' || out_.back() == '-';
         if (c == "'" && is_hamza(x) && word_start) c.clear();
-        if (closed && !c.empty() && !out_.empty() && reads_as_pair(out_.back(), c[0])) out_ += '-';
+        if (sound_.closed && !c.empty() && !out_.empty() && reads_as_pair(out_.back(), c[0]))
+            out_ += '-';
         out_ += (x.has(shaddah) && !x.single) ? c + c : c;
+        if ((x.base == kYa || x.base == kWaw) && x.has(sukun) && sound_.vowel == 'a')
+            out_.back() = x.base == kYa ? 'i' : 'u';  // ai, au
         ended_in_tanwin_ = false;
-        after_tanwin = false;
 
         const char v = vowel_of(x);
-        if (x.base == kYa || x.base == kWaw) {
-            if (x.has(sukun) && prev == 'a') out_.back() = x.base == kYa ? 'i' : 'u';
-        }
-        closed = v == 0;
+        sound_ = {v, v == 0, false};
         if (stop) {
-            if (x.base == kTaMarbuta) {
-            } else if (x.has(tanwin) && v == 'a') {
-                out_ += "aa";
-            }
-            closed = true;
-            prev = 0;
+            if (x.base != kTaMarbuta && x.has(tanwin) && v == 'a') out_ += "aa";
+            sound_ = {0, true, false};
             return;
         }
         if (v) out_ += v;
@@ -592,30 +594,24 @@ private:
         if (is_hamza(x) && !v && x.has(maddah | dagger)) {
             if (x.base != kTatweel) {  // أٓ; on a stroke the alif is only the hamzah's seat
                 out_ += "aa";
-                closed = false;
-                prev = 'a';
+                sound_ = {'a', false, false};
                 return;
             }
         } else if (x.has(dagger)) {
             out_ += v == 'a' ? "a" : "aa";
         }
         if (x.has(tanwin)) {
-            std::string nasal = "n";
-            if (x.has(meem))
-                nasal = "m";
-            else if (x.has(open_tanwin))
-                nasal = merged(nasal, next_word, true);
+            std::string nasal = x.has(meem) ? "m" : "n";
+            if (x.has(open_tanwin) && !x.has(meem)) nasal = merged(nasal, next_word, true);
             out_ += nasal;
             ended_in_tanwin_ = nasal == "n";
-            after_tanwin = true;
-            prev = 0;
-            return;
+            sound_ = {0, false, true};
         }
-        prev = v;
     }
 
     std::vector<Word> words_;
     std::string out_;
+    Sound sound_;
     bool phrase_start_ = true;
     bool ended_in_tanwin_ = false;
 };

@@ -104,8 +104,11 @@ TEST_F(QuranReading, FixedReadingsAcrossTheQuran) {
         {2, 245,
          "Man dzal-ladzii yuqridhullaaha qardhan hasanan fayudhaa'ifahuu lahuu adh'aafan "
          "katsiirah, wallaahu yaqbidhu wayabsuthu wa ilaihi turja'uun"},
-        // The article after la, the hamzah with maddah, tanwin into l.
+        // The article after li and la, the hamzah with maddah, tanwin into l and w.
         {93, 4, "Walal-aakhiratu khairul laka minal-uulaa"},
+        {10, 26,
+         "Lil-ladziina ahsanul-husnaa wa ziyaadatuw wa laa yarhaqu wujuuhahum qataruw wa laa "
+         "dzillah, ulaa'ika ash-haabul-jannati hum fiihaa khaaliduun"},
         {2, 8,
          "Wa minan-naasi may yaquulu aamannaa billaahi wa bil-yaumil-aakhiri wa maa hum "
          "bimu'miniin"},
