@@ -33,6 +33,7 @@ enum Mark : std::uint32_t {
     small_seen = 1u << 13,  // sad read as s
     small_ya = 1u << 14,    // a long i on a stroke
     maddah = 1u << 15,
+    imala = 1u << 16,  // the long a after it read as e (majreehaa)
 };
 
 constexpr std::uint32_t kVowels = fatha | kasra | damma;
@@ -95,11 +96,12 @@ std::optional<std::uint32_t> mark_of(char32_t c) {
             return small_seen;
         case 0x06E7:
             return small_ya;
-        // The maddah, the imala and ishmam dots: the spelling has no letter for them.
         case 0x0653:
         case 0x06E4:
             return maddah;
         case 0x065C:
+            return imala;
+        // The ishmam and eased-hamzah dot: the spelling has no letter for it.
         case 0x06EC:
             return 0u;
         default:
@@ -160,7 +162,9 @@ bool is_hamza(const Unit& u) {
 }
 
 // No vowel, sukun or shaddah: a letter that merges into or hides before the next.
-bool is_bare(const Unit& u) { return (u.marks & (kVowels | sukun | shaddah | dagger)) == 0; }
+bool is_bare(const Unit& u) {
+    return (u.marks & (kVowels | sukun | shaddah | dagger | imala)) == 0;
+}
 
 std::string consonant(const Unit& u) {
     if (is_hamza(u)) return "'";
@@ -311,7 +315,8 @@ std::optional<std::string> opening_letters(const Word& w) {
 std::string key_of(const std::vector<Unit>& units, size_t from) {
     std::string key;
     for (size_t i = from; i < units.size(); ++i) {
-        std::uint32_t marks = units[i].marks;
+        // The maddah depends on the next word (مَا before a hamzah is مَآ).
+        std::uint32_t marks = units[i].marks & ~std::uint32_t{maddah};
         if (i == from) marks &= ~std::uint32_t{shaddah};  // merged into from the word before
         key += std::to_string(units[i].base) + "." + std::to_string(marks) + " ";
     }
@@ -528,7 +533,7 @@ private:
         const bool carrier =
             x.base == kAlif || x.base == kMaqsura || x.base == kWaw || x.base == kYa;
         if (carrier && x.has(dagger) && !(x.marks & (kVowels | sukun | shaddah))) {
-            out_ += v == 'a' ? "a" : "aa";  // the alif written over waw or ya
+            out_ += v == 'e' ? "" : v == 'a' ? "a" : "aa";  // the alif written over waw or ya
             sound_.vowel = 'a';
             return true;
         }
@@ -583,6 +588,11 @@ private:
         ended_in_tanwin_ = false;
 
         const char v = vowel_of(x);
+        if (x.has(imala)) {
+            out_ += "ee";  // the alif after it is read with it
+            sound_ = {'e', false, false};
+            return;
+        }
         sound_ = {v, v == 0, false};
         if (stop) {
             if (x.base != kTaMarbuta && x.has(tanwin) && v == 'a') out_ += "aa";

@@ -125,6 +125,10 @@ TEST_F(QuranReading, FixedReadingsAcrossTheQuran) {
         {2, 31,
          "Wa 'allama aadamal-asmaa'a kullahaa tsumma 'aradhahum 'alal-malaa'ikati faqaala "
          "ambi'uunii bi'asmaa'i haa'ulaa'i in kuntum shaadiqiin"},
+        // The one imala: the prayer for boarding a ship.
+        {11, 41,
+         "Wa qaalarkabuu fiihaa bismillaahi majreehaa wa mursaahaa, inna rabbii laghafuurur "
+         "rahiim"},
         {2, 72,
          "Wa idz qataltum nafsan faddaara'tum fiihaa wallaahu mukhrijum maa kuntum taktumuun"},
     };
