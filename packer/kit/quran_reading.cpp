@@ -54,59 +54,42 @@ constexpr char32_t kAlif = U'ا', kWasla = U'ٱ', kLam = U'ل', kNoon = U'ن', k
                    kMaqsura = U'ى', kTaMarbuta = U'ة', kHa = U'ه', kTatweel = U'ـ',
                    kSmallWaw = U'\u06E5', kSmallYa = U'\u06E6', kFa = U'ف';
 
+struct MarkSign {
+    char32_t sign;
+    std::uint32_t mark;
+};
+constexpr MarkSign kMarkSigns[] = {
+    {0x064E, fatha},
+    {0x0650, kasra},
+    {0x064F, damma},
+    {0x064B, fatha | tanwin},
+    {0x064D, kasra | tanwin},
+    {0x064C, damma | tanwin},
+    {0x0657, fatha | tanwin | open_tanwin},
+    {0x0656, kasra | tanwin | open_tanwin},
+    {0x065E, damma | tanwin | open_tanwin},
+    {0x06E1, sukun},
+    {0x0652, silent},
+    {0x06E0, silent_in_passing},
+    {0x0651, shaddah},
+    {0x0670, dagger},
+    {0x06E2, meem},
+    {0x06ED, meem},
+    {0x0654, hamza_mark},
+    {0x0655, hamza_mark},
+    {0x06E8, small_noon},
+    {0x06DC, small_seen},
+    {0x06E7, small_ya},
+    {0x0653, maddah},
+    {0x06E4, maddah},
+    {0x065C, imala},
+    {0x06EC, 0},  // the ishmam and eased-hamzah dot: the spelling has no letter for it
+};
+
 std::optional<std::uint32_t> mark_of(char32_t c) {
-    switch (c) {
-        case 0x064E:
-            return fatha;
-        case 0x0650:
-            return kasra;
-        case 0x064F:
-            return damma;
-        case 0x064B:
-            return fatha | tanwin;
-        case 0x064D:
-            return kasra | tanwin;
-        case 0x064C:
-            return damma | tanwin;
-        case 0x0657:
-            return fatha | tanwin | open_tanwin;
-        case 0x0656:
-            return kasra | tanwin | open_tanwin;
-        case 0x065E:
-            return damma | tanwin | open_tanwin;
-        case 0x06E1:
-            return sukun;
-        case 0x0652:
-            return silent;
-        case 0x06E0:
-            return silent_in_passing;
-        case 0x0651:
-            return shaddah;
-        case 0x0670:
-            return dagger;
-        case 0x06E2:
-        case 0x06ED:
-            return meem;
-        case 0x0654:
-        case 0x0655:
-            return hamza_mark;
-        case 0x06E8:
-            return small_noon;
-        case 0x06DC:
-            return small_seen;
-        case 0x06E7:
-            return small_ya;
-        case 0x0653:
-        case 0x06E4:
-            return maddah;
-        case 0x065C:
-            return imala;
-        // The ishmam and eased-hamzah dot: the spelling has no letter for it.
-        case 0x06EC:
-            return 0u;
-        default:
-            return std::nullopt;
-    }
+    for (const MarkSign& m : kMarkSigns)
+        if (m.sign == c) return m.mark;
+    return std::nullopt;
 }
 
 std::u32string decode(std::string_view s) {
@@ -166,69 +149,24 @@ bool is_bare(const Unit& u) {
     return (u.marks & (kVowels | sukun | shaddah | dagger | imala)) == 0;
 }
 
+struct Spelling {
+    char32_t letter;
+    const char* latin;
+};
+constexpr Spelling kConsonants[] = {
+    {U'ب', "b"},  {U'ت', "t"},  {U'ث', "ts"}, {U'ج', "j"},  {U'ح', "h"}, {U'خ', "kh"},
+    {U'د', "d"},  {U'ذ', "dz"}, {U'ر', "r"},  {U'ز', "z"},  {U'س', "s"}, {U'ش', "sy"},
+    {U'ص', "sh"}, {U'ض', "dh"}, {U'ط', "th"}, {U'ظ', "zh"}, {U'ع', "'"}, {U'غ', "gh"},
+    {U'ف', "f"},  {U'ق', "q"},  {U'ك', "k"},  {U'ل', "l"},  {U'م', "m"}, {U'ن', "n"},
+    {U'ه', "h"},  {U'و', "w"},  {U'ي', "y"},  {U'ى', "y"},  {U'ة', "t"},
+};
+
 std::string consonant(const Unit& u) {
     if (is_hamza(u)) return "'";
-    switch (u.base) {
-        case U'ب':
-            return "b";
-        case U'ت':
-            return "t";
-        case U'ث':
-            return "ts";
-        case U'ج':
-            return "j";
-        case U'ح':
-            return "h";
-        case U'خ':
-            return "kh";
-        case U'د':
-            return "d";
-        case U'ذ':
-            return "dz";
-        case U'ر':
-            return "r";
-        case U'ز':
-            return "z";
-        case U'س':
-            return "s";
-        case U'ش':
-            return "sy";
-        case U'ص':
-            return u.has(small_seen) ? "s" : "sh";
-        case U'ض':
-            return "dh";
-        case U'ط':
-            return "th";
-        case U'ظ':
-            return "zh";
-        case U'ع':
-            return "'";
-        case U'غ':
-            return "gh";
-        case U'ف':
-            return "f";
-        case U'ق':
-            return "q";
-        case U'ك':
-            return "k";
-        case U'ل':
-            return "l";
-        case U'م':
-            return "m";
-        case U'ن':
-            return "n";
-        case U'ه':
-            return "h";
-        case U'و':
-            return "w";
-        case U'ي':
-        case U'ى':
-            return "y";
-        case U'ة':
-            return "t";
-        default:
-            return "";
-    }
+    if (u.base == U'ص' && u.has(small_seen)) return "s";
+    for (const Spelling& c : kConsonants)
+        if (c.letter == u.base) return c.latin;
+    return "";
 }
 
 bool is_letter(const Unit& u) { return !consonant(u).empty(); }
@@ -257,57 +195,22 @@ bool is_allah(const Word& w) {
 }
 
 // The opening letters (الٓمٓ): a verse's first word written without a single vowel.
+constexpr Spelling kLetterNames[] = {
+    {U'ا', "Alif"}, {U'ل', "Laam"}, {U'م', "Miim"}, {U'ر', "Raa"},  {U'ص', "Shaad"},
+    {U'ك', "Kaaf"}, {U'ه', "Haa"},  {U'ح', "Haa"},  {U'ي', "Yaa"},  {U'ع', "'Ain"},
+    {U'ط', "Thaa"}, {U'س', "Siin"}, {U'ق', "Qaaf"}, {U'ن', "Nuun"},
+};
+
 std::optional<std::string> opening_letters(const Word& w) {
     std::string out;
     for (const Unit& u : w.units) {
         if (u.marks & ~std::uint32_t{small_seen | maddah}) return std::nullopt;
-        const char* name = nullptr;
-        switch (u.base) {
-            case U'ا':
-                name = "Alif";
-                break;
-            case U'ل':
-                name = "Laam";
-                break;
-            case U'م':
-                name = "Miim";
-                break;
-            case U'ر':
-                name = "Raa";
-                break;
-            case U'ص':
-                name = "Shaad";
-                break;
-            case U'ك':
-                name = "Kaaf";
-                break;
-            case U'ه':
-            case U'ح':
-                name = "Haa";
-                break;
-            case U'ي':
-                name = "Yaa";
-                break;
-            case U'ع':
-                name = "'Ain";
-                break;
-            case U'ط':
-                name = "Thaa";
-                break;
-            case U'س':
-                name = "Siin";
-                break;
-            case U'ق':
-                name = "Qaaf";
-                break;
-            case U'ن':
-                name = "Nuun";
-                break;
-            default:
-                return std::nullopt;
-        }
+        const Spelling* name = nullptr;
+        for (const Spelling& n : kLetterNames)
+            if (n.letter == u.base) name = &n;
+        if (!name) return std::nullopt;
         if (!out.empty()) out += ' ';
-        out += name;
+        out += name->latin;
     }
     return out;
 }
