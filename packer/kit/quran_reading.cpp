@@ -312,6 +312,11 @@ bool article_lam(const std::vector<Unit>& u, size_t j) {
     const Unit& l = u[j];
     if (j == 0 || l.base != kLam) return false;
     if (!(l.has(sukun) || (is_bare(l) && j + 1 < u.size() && u[j + 1].has(shaddah)))) return false;
+    // A sun letter takes the article over, so a lam kept before one belongs to a verb
+    // (ٱلۡتَقَى, iltaqaa).
+    if (l.has(sukun) && j + 1 < u.size() &&
+        std::u32string_view(U"تثدذرزسشصضطظلن").find(u[j + 1].base) != std::u32string_view::npos)
+        return false;
     return u[j - 1].base == kWasla || after_prefix_lam(u, j);
 }
 
@@ -391,7 +396,7 @@ private:
     // further on it is silent, and the sound before it runs on into the word.
     void connecting_alif(const std::vector<Unit>& u, size_t j) {
         if (j == 0 && phrase_start_) {
-            const bool article = u.size() > 1 && u[1].base == kLam;
+            const bool article = article_lam(u, 1) || lam_of_merged_article(u, 1);
             const char v = article ? 'a' : u.size() > 2 && vowel_of(u[2]) == 'u' ? 'u' : 'i';
             out_ += v;
             sound_.vowel = v;

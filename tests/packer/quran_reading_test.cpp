@@ -112,7 +112,9 @@ TEST_F(QuranReading, FixedReadingsAcrossTheQuran) {
         {2, 8,
          "Wa minan-naasi may yaquulu aamannaa billaahi wa bil-yaumil-aakhiri wa maa hum "
          "bimu'miniin"},
-        // A connecting alif opening a verse: i before a verb, a before the article.
+        // A connecting alif opening a verse: i before a verb, a before the article; a lam
+        // before t that is the verb's own.
+        {75, 29, "Waltaffatis-saaqu bis-saaq"},
         {96, 1, "Iqra' bismi rabbikal-ladzii khalaq"},
         {55, 1, "Ar-rahmaan"},
         {97, 1, "Innaa anzalnaahu fii lailatil-qadr"},
