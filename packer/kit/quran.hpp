@@ -1,7 +1,5 @@
 // The Quran as the package gives it: each surah's name and its verses in Arabic (kept exactly
-// as they are), the Indonesian translation without its footnote markers, and the package's own
-// transliteration. Also the escaping of text into XML attributes, for the data files made
-// from it.
+// as they are) and the Indonesian translation without its footnote markers.
 #pragma once
 
 #include <string>
@@ -13,7 +11,7 @@
 namespace pack {
 
 struct Verse {
-    std::string arabic, translation, transliteration;
+    std::string arabic, translation;
 };
 
 struct Surah {
@@ -31,13 +29,8 @@ const Surah& surah(int number);
 // The package file of a surah, for a job's sources.
 Source surah_source(int number);
 
-// "menginfakkan6)" -> "menginfakkan": the translation's footnote markers.
+// The translation's footnote markers: a number and a closing parenthesis ("menginfakkan6)
+// sebagian", "maqam Ibrahim 45) itu"). Numbers of the text itself ("(2)", "1000 tahun") stay.
 std::string without_footnotes(std::string_view text);
-
-// The package's English-style transliteration ("alAAalameena") in the spelling Indonesian
-// readers know ("al-'alamiina"): ain as an apostrophe, sy, dz, ii and uu, the article joined by
-// a hyphen and doubled before the sun letters. Readings written by hand are better where they
-// exist; this is for the rest.
-std::string indonesian_reading(std::string_view text);
 
 }  // namespace pack

@@ -13,6 +13,7 @@
 #include "packer/kit/fonts.hpp"
 #include "packer/kit/palette.hpp"
 #include "packer/kit/quran.hpp"
+#include "packer/kit/quran_reading.hpp"
 #include "packer/kit/ui.hpp"
 #include "packer/recipes/islamic_look.hpp"
 
@@ -25,13 +26,13 @@ std::string verse_element(size_t v, const Verse& verse, const std::string& readi
            xml_escaped(reading) + "\" arti_ind=\"" + xml_escaped(verse.translation) + "\"/>\n";
 }
 
-// Hand-written readings where we have them, else the package's, respelt.
+// Hand-written readings where we have them, else the reading made from the Arabic.
 std::string reading(int number, size_t v) {
     std::span<const std::string_view> hand;
     if (number == 1) hand = catalog::al_fatihah_readings;
     for (const auto& s : catalog::juz_amma_surahs)
         if (s.number == number) hand = s.readings;
-    if (hand.empty()) return indonesian_reading(surah(number).verses[v].transliteration);
+    if (hand.empty()) return verse_reading(number, static_cast<int>(v) + 1);
     if (hand.size() != surah(number).verses.size())
         throw Error("surah " + std::to_string(number) + ": the readings do not match its verses");
     return std::string(hand[v]);

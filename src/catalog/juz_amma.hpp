@@ -1,7 +1,7 @@
 // The fifteen short surahs of the Juz Amma reader, in the picker's order: the title as the
 // reader shows it, the surah's number in the Quran, and each verse's reading written by hand in
-// the spelling Indonesian children learn (the package's own transliteration is English-style).
-// Al-Fatihah's reading is here too, for the Quran reader.
+// the spelling Indonesian children learn (the packer makes the other surahs' readings from the
+// Arabic in the same spelling). Al-Fatihah's reading is here too, for the Quran reader.
 #pragma once
 
 #include <array>

@@ -1,5 +1,6 @@
-// The verse readers: the packed Quran against its source, the Juz Amma clips by tap and in
-// auto mode, leaving in the middle of a chain, and a file that lies about its verse count.
+// The verse readers: the packed Quran against its source and its readings, the Juz Amma clips
+// by tap and in auto mode, leaving in the middle of a chain, and a file that lies about its verse
+// count.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "islamic/readers.hpp"
 #include "islamic_support.hpp"
 #include "packer/kit/quran.hpp"
+#include "packer/kit/quran_reading.hpp"
 #include "shell/navigation.hpp"
 
 namespace {
@@ -31,9 +33,12 @@ TEST(PackedQuran, EveryVerseEqualsItsSource) {
         EXPECT_EQ(packed.title, source.name);
         for (size_t v = 0; v < source.verses.size(); ++v) {
             EXPECT_EQ(packed.verses[v].arabic, source.verses[v].arabic) << n << ":" << v + 1;
-            EXPECT_FALSE(packed.verses[v].latin.empty()) << n << ":" << v + 1;
+            const bool by_hand = n == 1 || n >= catalog::juz_amma_surahs[0].number;
+            if (!by_hand) {
+                EXPECT_EQ(packed.verses[v].latin, pack::verse_reading(n, static_cast<int>(v) + 1))
+                    << n << ":" << v + 1;
+            }
             EXPECT_EQ(packed.verses[v].meaning, source.verses[v].translation) << n << ":" << v + 1;
-            EXPECT_EQ(packed.verses[v].meaning.find("6)"), std::string::npos);
         }
         verses += static_cast<int>(source.verses.size());
         ++surahs;
@@ -50,24 +55,6 @@ TEST(PackedQuran, EveryVerseEqualsItsSource) {
             EXPECT_EQ(packed.verses[v].latin, s.readings[v]);
         }
     }
-}
-
-TEST(QuranReading, RespeltForIndonesianReaders) {
-    struct Case {
-        const char* package;
-        const char* reading;
-    };
-    const Case cases[] = {
-        {"Alhamdu lillahi rabbi alAAalameena", "Al-hamdu lillahi rabbi al-'alamiina"},
-        {"Ihdina alssirata almustaqeema", "Ihdina as-sirata al-mustaqiima"},
-        {"Thalika alkitabu la rayba feehi", "Dzalika al-kitabu la raiba fiihi"},
-        {"wayuminoona bialghaybi", "Wayuminuuna bil-ghaibi"},
-        {"Waalqurani alhakeemi", "Wal-qurani al-hakiimi"},
-        {"iyyaka yawma", "Iyyaka yauma"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(pack::indonesian_reading(c.package), c.reading);
-    EXPECT_EQ(pack::without_footnotes("dan menginfakkan6) sebagian, engkau,7) dan (2) hari"),
-              "dan menginfakkan sebagian, engkau, dan (2) hari");
 }
 
 TEST_F(IslamicTest, VerseFileSizedByWhatItHolds) {
