@@ -221,7 +221,7 @@ void StandInHost::call(const char* method, const char*, const char* text) {
     if (m == "call_getversiapp")
         shell::on_getversiapp(app_version);
     else if (m == "initPadOnDemand")
-        shell::on_assetspackready(pack_.string());
+        shell::report_installed_pack(pack_.string());
 }
 
 }  // namespace app

@@ -33,7 +33,8 @@ void prepare_direct_open();
 bool set_field(std::string_view name, int value);
 
 // The desktop's and the driver's host: answers the version, reports the resources as the
-// installed pack, shows no ads and sends no analytics. With `trace`, every call it gets is
+// pack installed with the app (so the first hub opens once, with everything), shows no ads
+// and sends no analytics. With `trace`, every call it gets is
 // traced as a "host" line.
 class StandInHost : public shell::Host {
 public:
