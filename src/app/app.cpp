@@ -50,6 +50,7 @@
 #include "shell/scenes/splash.hpp"
 #include "shell/scenes/toko.hpp"
 #include "shell/scenes/varezozu.hpp"
+#include "shell/shop_document.hpp"
 
 namespace app {
 
@@ -211,6 +212,13 @@ void prepare_direct_open() {
     shell::seed_at_menu_entry();
     engine::store().set_bool("assets_tersedia", true);
     splash::Globals::local_data_splash = &engine::store();
+}
+
+bool use_shop_server(std::string_view address) {
+    while (address.ends_with('/')) address.remove_suffix(1);
+    if (!shell::is_web_address(address)) return false;
+    shell::set_shop_server(std::string(address));
+    return true;
 }
 
 bool set_field(std::string_view name, int value) { return varezozu::set_global_field(name, value); }
