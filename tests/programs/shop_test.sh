@@ -17,7 +17,7 @@ server=$!
 Xvfb "$display" -screen 0 1280x720x24 >/dev/null 2>&1 &
 xvfb=$!
 app_pid=
-trap 'kill $app_pid $server $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+trap '[ -n "$app_pid" ] && kill -9 -- "-$app_pid"; kill $server $xvfb; rm -rf "$work"' EXIT
 for _ in $(seq 50); do grep -q port "$work/server.out" && break; sleep 0.1; done
 port=$(sed -n 's/.* port \([0-9]*\).*/\1/p' "$work/server.out" | head -1)
 sleep 1
@@ -45,27 +45,32 @@ wait_for() {  # wait_for FILE LINE SECONDS
     return 1
 }
 
+stop_app() {
+    kill -9 -- "-$app_pid" 2>/dev/null
+    wait "$app_pid" 2>/dev/null
+    app_pid=
+}
+
 # visit NAME [OPTIONS...]: from the first start to the parents' tab; the document must come.
 visit() {
     local name=$1
     shift
     printf 'set toko_aktif true\n' | "$drive" --data "$work/$name" >/dev/null
     : >"$work/server.log"
-    DISPLAY=$display LIRASENA_TRACE=1 SDL_AUDIODRIVER=dummy "$app" --size 1280x720 \
+    # In a process group of its own: a message box may hold it, and whatever it started, to the end.
+    DISPLAY=$display LIRASENA_TRACE=1 SDL_AUDIODRIVER=dummy setsid "$app" --size 1280x720 \
         --data "$work/$name" "$@" 2>"$work/$name.trace" &
     app_pid=$!
-    wait_for "$work/$name.trace" $'scene\tvarezozu' 30 || { echo "FAIL: $name: no hub"; return 1; }
+    wait_for "$work/$name.trace" $'scene\tvarezozu' 30 || { echo "FAIL: $name: no hub"; stop_app; return 1; }
     sleep 2  # the shop button slides in
     click "$sx" "$sy"
-    wait_for "$work/$name.trace" $'scene\ttoko' 10 || { echo "FAIL: $name: no shop"; return 1; }
+    wait_for "$work/$name.trace" $'scene\ttoko' 10 || { echo "FAIL: $name: no shop"; stop_app; return 1; }
     sleep 1
     click "$px" "$py"
     wait_for "$work/server.log" "GET /folder_iklan/set.php" 10 &&
         wait_for "$work/$name.trace" $'log\tfile content: {"versi": 1' 10
     local ok=$?
-    kill "$app_pid" 2>/dev/null
-    wait "$app_pid" 2>/dev/null
-    app_pid=
+    stop_app
     [ $ok -eq 0 ] || tail -5 "$work/$name.trace"
     return $ok
 }
