@@ -251,13 +251,14 @@ void Layer::build_level_up() {
     panel->set_position(v.centre());
     panel->set_scale(0);
     panel_ = level_up_->add(panel);
-    // Above the panel, which has no room for words: the level just finished.
+    // Over the panel's top edge (it has no room for words), popping in with it: the level just
+    // finished.
     auto done = Label::create("", "font/fredoka.ttf", 64);
     done->set_text_color(Color::white());
     done->set_outline(5, {150, 40, 70, 255});  // the games' raspberry, darkened
     done->set_align(HAlign::centre);
-    done->place({v.centre().x, v.centre().y + panel_->height() / 2 + 55}, anchor::centre);
-    level_done_ = level_up_->add(done);
+    done->place({panel_->width() / 2, panel_->height() + 55}, anchor::centre);
+    level_done_ = panel_->add(done);
     // Back to the level grid, which its symbol shows.
     auto ok = shell::make_button(kDir + "b_stage.png", [this] {
         stop_all_actions();
