@@ -507,6 +507,9 @@ PACK_RECIPE(action_ice_cream) {
     for (int i = 0; i < 10; ++i)
         pack.add(kDir + "stage/" + std::to_string(i) + ".png", level_button(i));
     pack.add(kDir + "stage/lock.png", lock_button());
+    // The level-up panel's way back to the level grid shows the grid.
+    pack.add(kDir + "b_stage.png",
+             round_button(own_symbol("look/symbol_levels.svg", 0.5), palette::belajar, 120));
     pack.add(kDir + "bg.png", shop());
     pack.add(kDir + "pintu.png", door());
     pack.add("all/cicrel_cahaya.png", quiz::turning_light(600));

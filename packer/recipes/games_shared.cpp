@@ -4,6 +4,8 @@
 // The result panel's numbers come from its scene: stars centred at (row x - 253.5 + 194 i, 329)
 // with the row in the middle, so a star is 120 wide; the score at (344, 176); the two buttons
 // at (155, 76) and (447, 76). That makes a panel about 690 wide and 450 high.
+#include <string>
+
 #include "packer/kit/audio.hpp"
 #include "packer/kit/drawing.hpp"
 #include "packer/kit/palette.hpp"
@@ -76,8 +78,52 @@ void result(Pack& pack) {
 
 }  // namespace
 
+// A test game opened from a flashcard topic goes back to it: its menu buttons then show that
+// topic's own thing, numbered by the origin codes 1 to 16, in place of the menu page's house.
+void origin_buttons(Pack& pack) {
+    const char* const things[] = {
+        "noto:red-apple",
+        "noto:carrot",
+        "noto:automobile",
+        "noto:lion",
+        "noto:raised-hand-medium-skin-tone",
+        "noto:chair",
+        "noto:artist-palette",
+        "noto:ringed-planet",
+        "noto:family-man-woman-boy",
+        "noto:input-latin-uppercase",
+        "noto:input-numbers",
+        "noto:red-triangle-pointed-up",
+        "noto:television",
+        "noto:firefighter-medium-skin-tone",
+        "noto:vertical-traffic-light",
+        nullptr,  // the Arabic letters: lettering, below
+    };
+    constexpr int side = 130;
+    int height = side;
+    while (face_within(height) < side) ++height;
+    for (int code = 1; code <= 16; ++code) {
+        const char* thing = things[code - 1];
+        const Rgb colour = thing ? palette::mengenal : palette::mengaji;
+        Drawing d(side, height);
+        d.tile({0, 0, side, side}, side / 2.0, colour);
+        if (thing) {
+            d.icon(thing, {22, 22, 86, 86});
+        } else {
+            WordStyle style{.font = "font/arab.ttf",
+                            .size = 60,
+                            .outline = colour.darker(palette::outline),
+                            .outline_width = 6};
+            const Rgb white = palette::white;
+            d.letters({{"ت", white}, {"ب", white}, {"ا", white}}, style, {8, 16, 114, 92});
+        }
+        pack.add("game/ui/b_asal/" + std::to_string(code) + ".png", d.make());
+    }
+}
+
 PACK_RECIPE(games_shared) {
     coins(pack);
     answers(pack);
     result(pack);
+    origin_buttons(pack);
 }

@@ -452,6 +452,20 @@ void parents(Pack& pack) {
     Drawing answer(138, 130);
     answer.tile({0, 0, 138, 121}, 30, palette::belajar);
     pack.add("asst_iklan/veri/bar_button.png", answer.make());
+    // What the tab shows while its files are still coming: a ring of dots, fading round, that
+    // the scene turns.
+    Drawing wait(160, 160);
+    wait.shape("waiting ring", [](cairo_t* cr) {
+        constexpr int dots = 10;
+        for (int i = 0; i < dots; ++i) {
+            double angle = 2 * M_PI * i / dots;
+            cairo_arc(cr, 80 + 58 * std::sin(angle), 80 - 58 * std::cos(angle), 9 + 0.7 * i, 0,
+                      2 * M_PI);
+            set_colour(cr, palette::belajar, 0.2 + 0.08 * i);
+            cairo_fill(cr);
+        }
+    });
+    pack.add("asst_iklan/veri/tunggu.png", wait.make());
 }
 
 void sounds(Pack& pack) {

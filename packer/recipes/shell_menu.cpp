@@ -101,7 +101,9 @@ void draw_art(Drawing& d, const Art& a, Box window) {
     d.layer(layer);
 }
 
-Make tile(const Tile& t, Rgb colour) {
+// `off`: the tile of an entry that a parent has switched off, greyed under a veil with a lock.
+Make tile(const Tile& t, Rgb colour, bool off = false) {
+    if (off) colour = colour.mix({168, 168, 176}, 0.8);  // a grey with a hint of its category
     Drawing d(kTileWidth, kTileHeight);
     d.tile(kFace, 48, colour);
     d.shape("window " + describe(kWindow) + describe(colour), [colour](cairo_t* cr) {
@@ -123,6 +125,15 @@ Make tile(const Tile& t, Rgb colour) {
         cairo_pattern_destroy(glow);
     });
     for (auto& a : t.art) draw_art(d, a, kWindow);
+    if (off) {
+        d.shape("veil " + describe(kWindow), [](cairo_t* cr) {
+            rounded_rect(cr, kWindow, 34);
+            set_colour(cr, palette::white, 0.6);
+            cairo_fill(cr);
+        });
+        d.icon("noto:locked",
+               {kWindow.x + kWindow.w / 2 - 80, kWindow.y + kWindow.h / 2 - 80, 160, 160});
+    }
     WordStyle name;
     name.size = 54;
     name.outline = colour.darker(palette::outline);
@@ -306,6 +317,8 @@ void tiles(Pack& pack) {
         for (size_t i = 0; i < c.tiles.size(); ++i)
             pack.add(std::string("hp/") + c.folder + "/" + std::to_string(i) + ".png",
                      tile(c.tiles[i], c.colour));
+    // The prayer-guessing game, while the "Mengaji" category is switched off.
+    pack.add("hp/b_bermain/10_off.png", tile(all[3].tiles[10], all[3].colour, true));
 }
 
 // The look's category backgrounds, and a few things of each category apart: the menu page sets

@@ -29,6 +29,9 @@ const char* usage =
     "  --fullscreen   fill the screen\n"
     "  --data DIR     where the child's progress, drawings and recordings are kept\n"
     "                 (default: $XDG_DATA_HOME/lirasena, else ~/.local/share/lirasena)\n"
+    "  --shop URL     the server that the shop's parents' tab reads its set-up document\n"
+    "                 from, at URL/folder_iklan/set.php (default: $LIRASENA_SHOP_SERVER,\n"
+    "                 else the build's setting)\n"
     "  --help         this text\n";
 
 fs::path default_data() {
@@ -56,6 +59,8 @@ int main(int argc, char** argv) {
     engine::settle_heap_for_pictures();
     Window::Options options;
     fs::path data = default_data();
+    std::string shop;
+    if (const char* s = std::getenv(app::shop_server_variable); s && *s) shop = s;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--help" || a == "-h") {
@@ -72,10 +77,18 @@ int main(int argc, char** argv) {
             options.fullscreen = true;
         } else if (a == "--data" && i + 1 < argc) {
             data = argv[++i];
+        } else if (a == "--shop" && i + 1 < argc) {
+            shop = argv[++i];
         } else {
             std::fprintf(stderr, "lirasena: unknown option %s (try --help)\n", a.c_str());
             return 2;
         }
+    }
+
+    if (!shop.empty() && !app::use_shop_server(shop)) {
+        std::fprintf(stderr, "lirasena: the shop's address must begin http:// or https://: %s\n",
+                     shop.c_str());
+        return 2;
     }
 
     fs::path resources = find_resources();

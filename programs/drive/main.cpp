@@ -3,6 +3,7 @@
 // starts with the virtual time and a kind. See docs/drive.md.
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <random>
@@ -312,6 +313,13 @@ int main(int argc, char** argv) {
     files().add_search_path(exe.parent_path() / "res");
     seed_random(seed);
     Http::set_loopback_only(true);
+    // A script may point the parents' tab at a server of its own on this machine.
+    if (const char* shop = std::getenv(app::shop_server_variable);
+        shop && *shop && !app::use_shop_server(shop)) {
+        std::fprintf(stderr, "lirasena-drive: %s must begin http:// or https://\n",
+                     app::shop_server_variable);
+        return 2;
+    }
     std::mt19937 monkey_random(seed);
     // A traced text may hold several fields (a message's title and text, a host call and its
     // argument), separated by tabs.

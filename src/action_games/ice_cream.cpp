@@ -11,6 +11,7 @@
 #include "engine/animation.hpp"
 #include "engine/audio.hpp"
 #include "engine/button.hpp"
+#include "engine/label.hpp"
 #include "engine/loading_bar.hpp"
 #include "engine/random.hpp"
 #include "engine/sprite.hpp"
@@ -83,6 +84,7 @@ private:
     engine::Layer* stage_ = nullptr;
     engine::Layer* game_ = nullptr;
     engine::Node* level_up_ = nullptr;
+    engine::Label* level_done_ = nullptr;
     std::vector<Button*> levels_;
     Sprite* shop_ = nullptr;
     Sprite* box_ = nullptr;
@@ -249,7 +251,16 @@ void Layer::build_level_up() {
     panel->set_position(v.centre());
     panel->set_scale(0);
     panel_ = level_up_->add(panel);
-    auto ok = shell::make_button("game/memory/result/b_kembali.png", [this] {
+    // Over the panel's top edge (it has no room for words), popping in with it: the level just
+    // finished.
+    auto done = Label::create("", "font/fredoka.ttf", 64);
+    done->set_text_color(Color::white());
+    done->set_outline(5, {150, 40, 70, 255});  // the games' raspberry, darkened
+    done->set_align(HAlign::centre);
+    done->place({panel_->width() / 2, panel_->height() + 55}, anchor::centre);
+    level_done_ = panel_->add(done);
+    // Back to the level grid, which its symbol shows.
+    auto ok = shell::make_button(kDir + "b_stage.png", [this] {
         stop_all_actions();
         level_up_->set_visible(false);
         game_->set_visible(false);
@@ -467,6 +478,7 @@ void Layer::end_celebration() {
 
 void Layer::show_level_up() {
     shell::interstitial();
+    level_done_->set_text("Level " + std::to_string(level_) + " selesai!");
     level_up_->set_visible(true);
     panel_->set_scale(0);
     panel_->run(scale_to(1, 1s, Ease::back_out));

@@ -73,6 +73,7 @@ private:
     std::array<bool, item_total> placed_{};
     int dragged_ = none;
     int creating_ = 0;
+    int front_ = 0;  // the z-order of the item in front: placed or picked up last
 };
 
 bool Layer::init() {
@@ -117,17 +118,22 @@ bool Layer::init() {
     return true;
 }
 
+// Of the items under the finger, the one in front is picked up, and stays in front.
 void Layer::grab(Vec2 at) {
     const Vec2 p = world_->to_node_space(at);
+    Node* picked = nullptr;
     for (int i = 0; i < item_total; ++i) {
         if (!placed_[static_cast<size_t>(i)]) continue;
         Node* item = world_->child_by_tag(i);
         if (item && item->bounding_box().contains(p) && !picker_->visible()) {
             log("char %i di drag", i);
-            dragged_ = i;
-            item->set_z(2);
+            if (!picked || item->z() >= picked->z()) {
+                picked = item;
+                dragged_ = i;
+            }
         }
     }
+    if (picked) picked->set_z(++front_);
 }
 
 void Layer::drag(Vec2 at) {
@@ -264,7 +270,7 @@ void Layer::create_item(Kind kind) {
     }
     item->place(centre, anchor::centre);
     item->tag = n;
-    world_->add(item);
+    world_->add(item, ++front_);  // in front of everything placed before
     placed_[static_cast<size_t>(n)] = true;
     shell::sun_burst(this, centre);
 }

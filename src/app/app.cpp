@@ -50,6 +50,7 @@
 #include "shell/scenes/splash.hpp"
 #include "shell/scenes/toko.hpp"
 #include "shell/scenes/varezozu.hpp"
+#include "shell/shop_document.hpp"
 
 namespace app {
 
@@ -213,6 +214,13 @@ void prepare_direct_open() {
     splash::Globals::local_data_splash = &engine::store();
 }
 
+bool use_shop_server(std::string_view address) {
+    while (address.ends_with('/')) address.remove_suffix(1);
+    if (!shell::is_web_address(address)) return false;
+    shell::set_shop_server(std::string(address));
+    return true;
+}
+
 bool set_field(std::string_view name, int value) { return varezozu::set_global_field(name, value); }
 
 void StandInHost::call(const char* method, const char*, const char* text) {
@@ -221,7 +229,7 @@ void StandInHost::call(const char* method, const char*, const char* text) {
     if (m == "call_getversiapp")
         shell::on_getversiapp(app_version);
     else if (m == "initPadOnDemand")
-        shell::on_assetspackready(pack_.string());
+        shell::report_installed_pack(pack_.string());
 }
 
 }  // namespace app

@@ -29,11 +29,17 @@ engine::Ptr<engine::Scene> create_scene(shell::SceneId id);
 bool boot();
 // Sets up as after a hub visit with the pack installed, for opening a scene directly.
 void prepare_direct_open();
+// Where the parents' tab asks for its set-up document, from a program's setting: an http or
+// https address, a trailing slash dropped. False, with nothing changed, for any other text.
+bool use_shop_server(std::string_view address);
+// The setting's name in the environment.
+constexpr const char* shop_server_variable = "LIRASENA_SHOP_SERVER";
 // Sets a navigation field by name; false for an unknown one.
 bool set_field(std::string_view name, int value);
 
 // The desktop's and the driver's host: answers the version, reports the resources as the
-// installed pack, shows no ads and sends no analytics. With `trace`, every call it gets is
+// pack installed with the app (so the first hub opens once, with everything), shows no ads
+// and sends no analytics. With `trace`, every call it gets is
 // traced as a "host" line.
 class StandInHost : public shell::Host {
 public:

@@ -146,6 +146,12 @@ void TimedRound::build_result(Node* scene_layer, Node* play_layer, const ResultA
     });
 }
 
+void TimedRound::build_result(Node* scene_layer, Node* play_layer, ResultArt art,
+                              shell::SceneId game, const char* replay_event) {
+    art.menu = return_button(art.menu);
+    build_result(scene_layer, play_layer, art, game, replay_event, go_back_to_origin);
+}
+
 void replay(shell::SceneId game, const char* event, Transition transition) {
     log_FB_ui(event);
     shell::go_to(game, transition);

@@ -108,8 +108,10 @@ struct TimedRound {
     // Builds the result over `play_layer`: its menu calls `on_menu`, its replay opens `game`
     // anew after the `replay_event` (cross-fade, 0.5 s).
     void build_result(engine::Node* scene_layer, engine::Node* play_layer, const ResultArt& art,
-                      shell::SceneId game, const char* replay_event,
-                      std::function<void()> on_menu = go_back_to_origin);
+                      shell::SceneId game, const char* replay_event, std::function<void()> on_menu);
+    // The same with a menu button that goes back where the game came from, and shows it.
+    void build_result(engine::Node* scene_layer, engine::Node* play_layer, ResultArt art,
+                      shell::SceneId game, const char* replay_event);
 };
 
 }  // namespace kit

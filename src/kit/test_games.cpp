@@ -36,4 +36,10 @@ SceneId return_target(int dari_mana) {
     return SceneId::hp;
 }
 
+std::string return_button(std::string_view to_menu) {
+    const int origin = Globals::dari_mana;
+    if (origin >= 1 && origin <= 16) return "game/ui/b_asal/" + std::to_string(origin) + ".png";
+    return std::string(to_menu);
+}
+
 }  // namespace kit

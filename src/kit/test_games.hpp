@@ -3,6 +3,8 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "shell/navigation.hpp"
 
@@ -19,5 +21,8 @@ shell::SceneId open_random_test(int origin, std::span<const TestGame> games);
 
 // Where a test game goes back to: the topic of `dari_mana` 1..16, else the menu page.
 shell::SceneId return_target(int dari_mana);
+// The picture of a button that goes back by the return switch, so that it shows where it goes:
+// the topic's own button while `dari_mana` names a topic, else `to_menu`, the menu page's.
+std::string return_button(std::string_view to_menu);
 
 }  // namespace kit

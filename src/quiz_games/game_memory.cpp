@@ -21,6 +21,7 @@
 #include "kit/answers.hpp"
 #include "kit/coins.hpp"
 #include "kit/result.hpp"
+#include "kit/test_games.hpp"
 #include "quiz_games/memory_deal.hpp"
 #include "shell/buttons.hpp"
 #include "shell/effects.hpp"
@@ -162,7 +163,8 @@ void Layer::build_ends() {
     Sprite* clock = time_up_->add(icon);
     // The two buttons are the panel's own children, so their middle is the panel's.
     const float middle = clock->width() / 2;
-    auto menu = shell::make_button(art("no_time/b_menu.png"), [] { kit::go_back_to_origin(); });
+    auto menu = shell::make_button(kit::return_button(art("no_time/b_menu.png")),
+                                   [] { kit::go_back_to_origin(); });
     menu->place({middle - 10, 45}, anchor::bottom_right);
     clock->add(menu);
     auto again = shell::make_button(art("no_time/b_reload.png"), [] {
@@ -178,7 +180,8 @@ void Layer::build_ends() {
     panel->set_position(v.centre() + Vec2{0, 100});
     panel->set_scale(0);
     panel_ = result_->add(panel);
-    auto back = shell::make_button(art("result/b_kembali.png"), [] { kit::go_back_to_origin(); });
+    auto back = shell::make_button(kit::return_button(art("result/b_kembali.png")),
+                                   [] { kit::go_back_to_origin(); });
     back->set_position({panel_->width() / 2, 63});
     panel_->add(back);
 }

@@ -12,6 +12,7 @@
 #include "kit/answers.hpp"
 #include "kit/coins.hpp"
 #include "kit/result.hpp"
+#include "kit/test_games.hpp"
 #include "quiz_games/common.hpp"
 #include "quiz_games/rules.hpp"
 #include "shell/buttons.hpp"
@@ -107,7 +108,7 @@ public:
         quiz_.win.build(this, {0, 0, 0, 150},
                         {"menguji/in/result/cahaya.png",
                          "game/memory/result/bar.png",
-                         "game/memory/result/b_kembali.png",
+                         kit::return_button("game/memory/result/b_kembali.png"),
                          {-1, 63}},
                         kit::leave_to_origin);
         // The name voice's delay runs on the result layer, so the end does not cut it short.

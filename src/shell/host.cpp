@@ -45,6 +45,11 @@ void on_getversiapp(double version) {
     splash::Globals::versi_aplikasi = static_cast<int>(t);
 }
 
+void report_installed_pack(std::string_view folder) {
+    engine::store().set_string("pathfile", std::string(folder));
+    engine::store().set_bool("assets_tersedia", true);
+}
+
 void deliver_host_messages() {
     if (ready_notice_waiting.exchange(false))
         engine::show_message(

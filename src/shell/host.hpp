@@ -25,6 +25,10 @@ void on_assetspackready(std::string_view folder);
 void on_getpersenda(double percent);
 void on_assetspackintransfer();
 void on_getversiapp(double version);
+// For a host whose pack comes with the app itself (the desktop): the pack is stored as
+// installed, as a hub stores it on noticing the pack ready, so that no scene waits for it and
+// the first hub is not built a second time.
+void report_installed_pack(std::string_view folder);
 
 // Runs, on the frame loop, what a callback could not do on the host's thread (the notice).
 void deliver_host_messages();

@@ -110,7 +110,10 @@ protected:
         EXPECT_TRUE(traced("sound", "sfx/levelup.mp3"));
         EXPECT_EQ(engine::store().get_int("unlck_lvl" + std::to_string(level + 1) + "_game_eskrim"),
                   1);
-        tap("game/memory/result/b_kembali.png");
+        // It says which level is done, and its button shows the level grid it returns to.
+        EXPECT_TRUE(shows("Level " + std::to_string(level) + " selesai!")) << level;
+        EXPECT_FALSE(shows("game/memory/result/b_kembali.png")) << "no house";
+        tap(kDir + "b_stage.png");
         wait(0.2);
         EXPECT_TRUE(shows(kDir + "stage/t.png"));
     }

@@ -72,6 +72,33 @@ TEST_F(Sandbox, ThingsAndAnimalsArePlacedAndDraggedButNotWhileThePickerIsOpen) {
     EXPECT_EQ(scene_name(), "hp");
 }
 
+// The thing placed last stands in front, also of one dragged before it; the one dragged now
+// comes to the front in its turn.
+TEST_F(Sandbox, TheNewestAndTheDraggedThingStandInFront) {
+    open(SceneId::game_lo_1);
+    const engine::Vec2 centre = engine::visible_area().centre();
+    auto drawn_before = [this](const std::string& a, const std::string& b) {
+        auto shown = shown_under(kDir + "objek/");
+        auto at = [&](const std::string& p) {
+            for (size_t i = 0; i < shown.size(); ++i)
+                if (shown[i].picture == p) return static_cast<int>(i);
+            ADD_FAILURE() << "not shown: " << p;
+            return -1;
+        };
+        return at(kDir + a) < at(kDir + b);
+    };
+    open_picker();
+    tap(kDir + "objek/icon/6.png");
+    wait(0.5);
+    drag(centre, centre + engine::Vec2{400, 0});
+    open_picker();
+    tap(kDir + "objek/icon/7.png");
+    wait(0.5);
+    EXPECT_TRUE(drawn_before("objek/6.png", "objek/7.png"));
+    drag(centre + engine::Vec2{400, 0}, centre + engine::Vec2{300, 0});
+    EXPECT_TRUE(drawn_before("objek/7.png", "objek/6.png"));
+}
+
 TEST_F(Sandbox, ThroughTheShopAndACapsuleBackWithANewCharacterToPlace) {
     engine::seed_random(6);
     engine::store().set_int("coin", 450);

@@ -80,7 +80,7 @@ TEST_F(Matching, QuestionsPayAndTheScoreGivesItsStars) {
         EXPECT_EQ(count("log", "jawaban_1_salah"), c.questions);
         EXPECT_EQ(shell::coins(), coins + 5 * c.questions);
         wait(305 - 7.0 * c.questions);
-        ASSERT_TRUE(shows(result_menu));
+        ASSERT_TRUE(shows(fruit_menu));
         wait(3.5);
         EXPECT_EQ(stars_shown(), c.stars) << c.questions;
         EXPECT_TRUE(shows(std::to_string(c.questions)));
@@ -97,7 +97,7 @@ TEST_F(Matching, ResultReplaysOnTheSameFruitAndGoesBackToIt) {
     EXPECT_EQ(host_calls("log_FB_ui mainulang-gamepasang"), 1);
     answer();  // still the fruit
     wait(300);
-    tap(result_menu);
+    tap(fruit_menu);
     wait(1);
     EXPECT_EQ(scene_name(), "belajar_buah");
 }

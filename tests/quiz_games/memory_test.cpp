@@ -82,7 +82,7 @@ TEST_F(Memory, TenDealsPayFivePerPairAndTheWinStands) {
     EXPECT_TRUE(shows("game/memory/result/bar.png"));
     wait(320);
     EXPECT_FALSE(shows("game/memory/no_time/icon.png")) << "time up never covers the win";
-    tap("game/memory/result/b_kembali.png");
+    tap(fruit_menu);
     wait(1);
     EXPECT_EQ(scene_name(), "belajar_buah");
 }
@@ -104,7 +104,8 @@ TEST_F(Memory, CountdownWaitsForTheTutorialThenTimeRunsOut) {
     EXPECT_EQ(Globals::dari_mana, 1) << "a replay keeps its origin";
     tap(tutor_close);
     wait(21.5);
-    tap("game/memory/no_time/b_menu.png");
+    EXPECT_FALSE(shows("game/memory/no_time/b_menu.png")) << "the fruit's symbol, not a house";
+    tap(fruit_menu);
     wait(1);
     EXPECT_EQ(scene_name(), "belajar_buah");
 }

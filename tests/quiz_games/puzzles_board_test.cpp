@@ -146,8 +146,8 @@ TEST_F(ListeningPuzzle, PlayedToTheEndPaysACoinAPieceAndStarsForFivePuzzles) {
     EXPECT_EQ(shell::coins(), 15);
     wait(300);
     EXPECT_EQ(stars_shown("game/game_pasang/result/bintang_on.png"), 2);
-    EXPECT_TRUE(shows("game/game_eja/result/b_menu.png"));
-    tap("game/game_eja/result/b_menu.png");
+    EXPECT_FALSE(shows("game/game_eja/result/b_menu.png"));
+    tap("game/ui/b_asal/1.png");  // the fruit's own button
     wait(1);
     EXPECT_EQ(scene_name(), "belajar_buah");
 }

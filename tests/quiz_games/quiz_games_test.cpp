@@ -111,7 +111,7 @@ TEST_F(PictureQuiz, TenRightAnswersEndTheQuizAndPayTenCoinsEach) {
     EXPECT_EQ(engine::store().get_int("unlck_menguji_1"), 1);
     EXPECT_EQ(engine::store().get_int("unlock_sertifikat"), 1);
     EXPECT_FALSE(shows("multi_tombol/ui_mengenal/b_sound.png"));
-    tap("game/memory/result/b_kembali.png");
+    tap("game/ui/b_asal/1.png");  // the fruit's own button
     wait(0.6);
     EXPECT_EQ(scene_name(), "belajar_buah") << "the result goes back to the topic it came from";
 }

@@ -66,6 +66,8 @@ protected:
 
     static constexpr const char* result_star = "game/game_eja/result/bintang_on.png";
     static constexpr const char* result_menu = "game/game_eja/result/b_menu.png";
+    // The same button in a test opened from the fruit flashcards: the fruit's symbol.
+    static constexpr const char* fruit_menu = "game/ui/b_asal/1.png";
     static constexpr const char* result_replay = "game/game_eja/result/b_reload.png";
 };
 

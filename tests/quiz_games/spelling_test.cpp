@@ -81,7 +81,7 @@ TEST_F(Spelling, TenFruitWordsPayAndGiveThreeStarsThenBackToTheFruit) {
     for (const std::string& w : words) EXPECT_LT(w.size(), 8u) << w;
     EXPECT_TRUE(traced("sound", "sfx/voice/huruf/a.mp3"));
     wait(300);
-    ASSERT_TRUE(shows(result_menu));
+    ASSERT_TRUE(shows(fruit_menu));
     wait(3.5);
     EXPECT_EQ(stars_shown(), 3);
     tap(result_replay);
@@ -93,6 +93,30 @@ TEST_F(Spelling, TenFruitWordsPayAndGiveThreeStarsThenBackToTheFruit) {
     tap("multi_tombol/b_back.png");
     wait(1);
     EXPECT_EQ(scene_name(), "belajar_buah");
+}
+
+// The result's menu button shows where it goes: the topic's own symbol when the game came from a
+// flashcard topic, the menu page's otherwise.
+TEST_F(Spelling, TheResultsMenuButtonShowsWhereItGoes) {
+    struct Case {
+        int origin;
+        std::string button, scene;
+    };
+    const Case cases[] = {{0, result_menu, "hp"},
+                          {1, "game/ui/b_asal/1.png", "belajar_buah"},
+                          {16, "game/ui/b_asal/16.png", "belajar_hijaiyah"}};
+    for (const Case& c : cases) {
+        SetUp();
+        Globals::dari_mana = c.origin;
+        open(SceneId::game_eja);
+        wait(302);  // the time runs out and the result pops in
+        ASSERT_TRUE(shows(c.button)) << c.origin;
+        EXPECT_EQ(shows(result_menu), c.origin == 0) << "no house for a topic";
+        tap(c.button);
+        wait(1);
+        EXPECT_EQ(scene_name(), c.scene);
+        TearDown();
+    }
 }
 
 TEST_F(Spelling, ASevenLetterWordFitsA4To3Screen) {

@@ -348,6 +348,16 @@ TEST_F(Hub, TheChooserSelectsOwnedCharactersAndLocksTheOthers) {
     EXPECT_FALSE(shows("varezozu/selection/2.png"));
     EXPECT_TRUE(shows("varezozu/m_0.png"));
     EXPECT_FALSE(shows("hp/exit/t.png"));  // the key closed the chooser, no exit dialog
+
+    // Once the notice has shrunk away by itself, the first key closes what is still in view.
+    tap("varezozu/b_ganti.png");
+    wait(2);
+    tap("varezozu/selection/2.png");
+    wait(4);
+    EXPECT_FALSE(shows("varezozu/selection/notif/lock.png"));
+    back_key();
+    EXPECT_FALSE(shows("varezozu/selection/2.png"));
+    EXPECT_TRUE(shows("varezozu/m_0.png"));
 }
 
 TEST_F(Hub, TheKeyOpensTheExitDialogWhoseAnswersLeaveTheApp) {

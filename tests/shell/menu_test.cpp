@@ -203,7 +203,7 @@ TEST_F(Menu, HomeButtonAndKeysGoBackToTheHub) {
     EXPECT_EQ(scene_name(), "varezozu");
 }
 
-TEST_F(Menu, WithMengajiOffGuessThePrayerCannotBeTapped) {
+TEST_F(Menu, WithMengajiOffGuessThePrayerLooksDisabledAndCannotBeTapped) {
     shell::set_scene_factory(with_stand_ins);
     engine::store().set_int("menu_mengaji_aktif", 1);
     app::prepare_direct_open();
@@ -212,7 +212,9 @@ TEST_F(Menu, WithMengajiOffGuessThePrayerCannotBeTapped) {
     Globals::last_page_list_v[3] = 3;
     engine::stage().run(app::create_scene(SceneId::hp));
     wait(1);
-    tap(tile(3, 10));
+    // It looks disabled: greyed, with a lock, in place of its live picture.
+    EXPECT_FALSE(shows(tile(3, 10)));
+    tap("hp/b_bermain/10_off.png");
     wait(1.5);
     EXPECT_EQ(scene_name(), "hp");
     tap(tile(3, 9));

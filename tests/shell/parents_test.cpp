@@ -439,6 +439,39 @@ TEST_F(Parents, FailedDownloadsShowOneMessageAndLeaveNoPartialFile) {
     EXPECT_EQ(file_requests(), 5);  // the second batch never started
 }
 
+// Once the gate is passed the scene does not stand blank while a file is slow: it shows that it
+// waits, gives up after 30 s without progress, and the back key leaves at once.
+TEST_F(Parents, WhileAFileIsSlowItShowsItWaitsGivesUpAfterThirtySecondsAndTheKeyLeaves) {
+    for (bool by_key : {false, true}) {
+        fresh();
+        Doc doc = full_panel();
+        server->answer("/f/b_1.png", {200, png(200, 120), Server::Mode::held});
+        serve_document(doc.json());
+        open(SceneId::sc_toko);
+        ASSERT_TRUE(settle([&] { return logged_starting("ejir_download 4"); }));
+        EXPECT_FALSE(shows("asst_iklan/veri/tunggu.png"));  // the gate is still there
+        pass_gate();
+        wait(0.5);
+        EXPECT_TRUE(shows("asst_iklan/veri/tunggu.png")) << by_key;
+        test::SceneRequests requests;
+        if (by_key) {
+            back_key();
+            EXPECT_EQ(requests.ids, std::vector<SceneId>{SceneId::toko});
+            EXPECT_TRUE(traced("message").empty());
+            continue;
+        }
+        wait(29);
+        EXPECT_TRUE(traced("message").empty());
+        EXPECT_TRUE(requests.ids.empty());
+        wait(1.5);
+        EXPECT_EQ(traced("message"), std::vector<std::string>{no_download_message});
+        EXPECT_FALSE(shows("asst_iklan/veri/tunggu.png"));
+        wait(1);
+        EXPECT_EQ(requests.ids, std::vector<SceneId>{SceneId::toko});
+        EXPECT_FALSE(fs::exists(written("asst_iklan/b_1.png")));
+    }
+}
+
 // The scene may be gone (the host took the app away) while its document or a file is still
 // coming: what comes then reaches nothing, and no partial copy stays behind.
 TEST_F(Parents, WhatComesAfterTheSceneIsGoneReachesNothing) {

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <thread>
 
 #include "support/app_fixture.hpp"
@@ -90,6 +92,26 @@ TEST_F(Start, ReadyOutsideTheSplashOpensTheNoticeOnTheFrameLoop) {
                   "Selesai Memuat Data\tmemuat data selesai\nsekarang kamu bisa membuka semua "
                   "fitur\npada aplikasi ini"}));
     EXPECT_EQ(engine::store().get_string("pathfile"), "/tmp/pack");
+}
+
+// The desktop's and the driver's host has its pack at hand: the first hub is built once, with
+// everything open, and its title voice is not cut off by a second hub.
+TEST_F(Start, TheStandInHostsPackOpensTheHubOnce) {
+    app::StandInHost stand_in(LIRASENA_RES, false);
+    shell::set_host(&stand_in);
+    ASSERT_TRUE(app::boot());
+    wait(14);
+    EXPECT_EQ(scene_name(), "varezozu");
+    std::vector<std::string> logs = traced("log");
+    EXPECT_EQ(
+        std::count_if(logs.begin(), logs.end(),
+                      [](const std::string& l) { return l.starts_with("first_in_varezozu"); }),
+        1);  // each hub logs it as it is built
+    std::vector<std::string> sounds = traced("sound");
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "sfx/voice/judul.mp3"), 1);
+    EXPECT_TRUE(engine::store().get_bool("assets_tersedia"));
+    EXPECT_EQ(engine::store().get_string("pathfile"), LIRASENA_RES);
+    EXPECT_FALSE(shows("varezozu/download/bar_mini.png"));
 }
 
 }  // namespace

@@ -26,8 +26,8 @@ struct TraceLine {
     std::string kind, text;
 };
 
-// Records every host call; answers the version and the pack as the stand-in host does,
-// unless told otherwise.
+// Records every host call; answers the version as the stand-in host does and reports the pack
+// ready through its callback, as a phone's host does, unless told otherwise.
 class RecordingHost : public shell::Host {
 public:
     void call(const char* method, const char*, const char* text) override {

@@ -136,8 +136,11 @@ public:
         }
         if (category_ == static_cast<int>(shell::Category::bermain) &&
             store().get_int("menu_mengaji_aktif") != 1 &&
-            items_.size() > static_cast<size_t>(guess_the_prayer))
+            items_.size() > static_cast<size_t>(guess_the_prayer)) {
+            // Greyed with a lock, so that it does not look live and then do nothing.
+            items_[guess_the_prayer]->set_disabled_picture("hp/b_bermain/10_off.png");
             items_[guess_the_prayer]->set_enabled(false);
+        }
 
         pack_->build_notice(this, v.centre());
         pack_->start(nullptr);  // the page stays as it is once the pack is ready

@@ -34,6 +34,8 @@ constexpr int batch_size = 5;
 constexpr int answers = 5;
 constexpr int right_needed = 3;
 constexpr const char* folder = "asst_iklan";
+// A download that shows no progress for this long is given up, as a failed one is.
+constexpr float stall_limit = 30;
 
 constexpr const char* no_document =
     "Tidak dapat memuat data!\nPastikan Perangkat Terhubung Dengan Koneksi Internet";
@@ -84,8 +86,12 @@ public:
 
         std::error_code ignored;
         fs::create_directories(writable(folder), ignored);
+        build_waiting(centre);
         cek_pembaruan();
         create_verifikasi();
+        // The back key goes back to the shop from wherever the visit stands.
+        shell::on_any_key_released(this, [this] { goto_toko(); });
+        on_update([this](float dt) { watch_downloads(dt); });
         return true;
     }
 
@@ -143,7 +149,7 @@ private:
             }
             const shell::ShopDocument::File& f = doc_.files[static_cast<size_t>(i)];
             tasks_.push_back(http().download(
-                f.address, writable(f.path), Weak<Ref>(this), nullptr,
+                f.address, writable(f.path), Weak<Ref>(this), [this](double) { quiet_ = 0; },
                 [this, i](bool ok, const std::string& error) { downloaded(i, ok, error); }));
             ++started_in_batch_;
         }
@@ -151,6 +157,7 @@ private:
 
     void downloaded(int index, bool ok, const std::string& error) {
         if (!ok) return download_failed(index, error);
+        quiet_ = 0;
         int total = static_cast<int>(doc_.files.size());
         ++next_;
         ++finished_in_batch_;
@@ -173,6 +180,7 @@ private:
         log("semua_file_selesai_di_doenload!.....");
         tasks_.clear();
         complete_ = true;
+        show_waiting();
         if (leave_when_complete_) return goto_toko();
         create_ast();
     }
@@ -184,9 +192,37 @@ private:
         if (failed_) return;
         failed_ = true;
         cancel_transfers();
+        show_waiting();
         show_message("Gagal Memuat Data", no_download);
         stop_all_actions();
         run(sequence(delay(1s), call([this] { goto_toko(); })));
+    }
+
+    // Counts the time since the files under way last showed progress; a stalled file ends the
+    // visit as a failed one does.
+    void watch_downloads(float dt) {
+        if (tasks_.empty() || complete_ || failed_ || leaving_) {
+            quiet_ = 0;
+            return;
+        }
+        quiet_ += dt;
+        if (quiet_ >= stall_limit) download_failed(next_, "no progress for 30 s");
+    }
+
+    // ---- While the visit waits for its files with the gate gone.
+    void build_waiting(Vec2 centre) {
+        waiting_ = add(engine::Layer::create());
+        waiting_->set_visible(false);
+        auto ring = waiting_->add(Sprite::create("asst_iklan/veri/tunggu.png"));
+        ring->place(centre + Vec2{0, 60}, anchor::centre);
+        ring->run(forever(rotate_by(360, 1.2s)));
+        auto words = waiting_->add(
+            text("sedang memuat data\nmohon tunggu", 44, {77, 77, 77, 255}, centre - Vec2{0, 90}));
+        words->set_line_height(56);
+    }
+    // Shown while the gate is gone and the files are still coming.
+    void show_waiting() {
+        waiting_->set_visible(!gate_->visible() && !complete_ && !failed_ && !leaving_);
     }
 
     void cancel_transfers() {
@@ -276,6 +312,7 @@ private:
         if (right_ < right_needed) return call_soal_verifikasi();
         gate_->set_visible(false);
         panel_layer_->set_visible(true);
+        show_waiting();
         if (complete_ && panel_) pop_panel();
     }
 
@@ -286,6 +323,7 @@ private:
                      "Untuk membuka fitur toko anda harus menjawab pertanyaan dengan "
                      "benar\nsebanyak 3x");
         gate_->set_visible(false);
+        show_waiting();
         leave_when_complete_ = true;
         if (complete_) goto_toko();
     }
@@ -293,6 +331,7 @@ private:
     void goto_toko() {
         if (leaving_) return;
         leaving_ = true;
+        show_waiting();
         cancel_transfers();  // a file cut off here leaves no partial copy behind
         panel_layer_->remove_all_children();
         panel_ = nullptr;
@@ -305,6 +344,8 @@ private:
     std::vector<int> tasks_;
     int next_ = 0, started_in_batch_ = 0, finished_in_batch_ = 0;
     bool complete_ = false, leave_when_complete_ = false, failed_ = false, leaving_ = false;
+    float quiet_ = 0;  // seconds since the files under way last showed progress
+    Node* waiting_ = nullptr;
 
     Question question_;
     int right_ = 0;

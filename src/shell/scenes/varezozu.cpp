@@ -363,7 +363,9 @@ private:
             lock_layer_->set_visible(true);
             lock_->stop_all_actions();
             lock_->set_scale(0);
-            lock_->run(sequence(scale_to(1, 0.5s, Ease::circle_out), delay(3s), scale_to(0, 0.3s)));
+            // Shrunk away, the notice is closed too: the next key then closes the chooser.
+            lock_->run(sequence(scale_to(1, 0.5s, Ease::circle_out), delay(3s), scale_to(0, 0.3s),
+                                call([this] { lock_layer_->set_visible(false); })));
         }
         put_frame({v_.left() + 100 + frame_->width() / 2, v_.bottom() + v_.size.height / 2});
         show_badges();
