@@ -1,4 +1,4 @@
-// The Iqro books: a sheet for each of the 89 pages with its items drawn white (the scenes tint
+// The Iqro books: a sheet for each of the 179 pages with its items drawn white (the scenes tint
 // them black, and red when tapped), the page, the page buttons and the views' buttons.
 //
 // An item's frame is its reading units wide (120 each, less a 10 gap) and 110 high: singles
@@ -18,7 +18,7 @@ namespace {
 using namespace pack;
 
 void page_sheets(Pack& pack) {
-    for (int v = 1; v <= 3; ++v)
+    for (int v = 1; v <= catalog::iqro_volumes; ++v)
         for (int p = 0; p < catalog::iqro_page_counts[static_cast<size_t>(v - 1)]; ++p) {
             std::vector<Frame> frames;
             const auto items = catalog::iqro_page(v, p);
