@@ -180,7 +180,7 @@ constexpr SpellingWord words[] = {
     {"sawi", "sayur", 17, 0.5f},
     {"seledri", "sayur", 18, 0.5f},
     {"terung", "sayur", 19, 0.5f},
-    {"tauge", "sayur", 20, 0.5f},
+    {"taoge", "sayur", 20, 0.5f},
     {"tomat", "sayur", 21, 0.5f},
     {"wortel", "sayur", 22, 0.5f},
     {"cabai", "sayur", 23, 0.5f},
