@@ -15,9 +15,9 @@ std::vector<std::string> lone_syllables() {
 }
 
 const std::vector<std::string> two_syllables = {
-    "a-bi-",  "i-bu-",  "a-ku-",  "a-da-",  "ba-bi-", "bi-ru-", "ba-ca-", "bu-ku-", "ca-ra-",
+    "a-pa-",  "i-bu-",  "a-ku-",  "a-da-",  "ba-bi-", "bi-ru-", "ba-ca-", "bu-ku-", "ca-ra-",
     "cu-cu-", "ca-ri-", "ce-ri-", "da-ri-", "du-ri-", "da-gu-", "di-ri-", "fo-to-", "fe-ri-",
-    "fa-se-", "fa-na-", "gi-gi-", "gu-si-", "gu-la-", "gi-zi-", "he-li-", "ho-re-", "ji-ka-",
+    "fa-se-", "fa-na-", "gi-gi-", "gu-si-", "gu-la-", "gi-zi-", "ha-ti-", "ho-re-", "ji-ka-",
     "ja-mu-", "ja-he-", "ku-ku-", "ka-ki-", "ka-mu-", "ka-mi-", "ki-ta-", "li-ma-", "lu-sa-",
     "la-ma-", "ma-ta-", "mu-ka-", "mu-da-", "ma-ju-", "na-si-", "no-da-", "ni-la-", "pa-di-",
     "pa-lu-", "pi-pa-", "qa-ri-", "ro-ti-", "ra-sa-", "ru-sa-", "sa-pi-", "su-ka-", "so-re-",
@@ -37,14 +37,14 @@ const std::vector<std::string> three_syllables = {
 };
 
 const std::vector<std::string> lone_vowels = {
-    "a-da-", "be-o-", "a-bi-", "bu-i-", "a-ku-", "di-a-", "e-ja-", "du-a-",
+    "a-da-", "be-o-", "a-pi-", "bu-i-", "a-ku-", "di-a-", "e-ja-", "du-a-",
     "e-ra-", "do-a-", "e-sa-", "gu-a-", "ha-i-", "hi-u-", "ju-a-", "ka-u-",
     "i-bu-", "ku-e-", "ko-i-", "i-ga-", "ma-u-", "pa-i-", "i-tu-", "pi-a-",
     "u-bi-", "to-a-", "ri-a-", "o-ma-", "ba-u-", "o-pa-", "tu-a-",
 };
 
 const std::vector<std::string> closed_syllables = {
-    "ba-b-", "ba-k-", "ba-s-", "bi-s-", "bo-r-", "ca-t-", "co-r-", "du-s-", "do-r-", "ga-s-",
+    "ba-b-", "ba-k-", "ba-s-", "bu-s-", "bo-r-", "ca-t-", "co-r-", "du-s-", "do-r-", "ga-s-",
     "go-l-", "gi-r-", "ha-l-", "ha-k-", "ha-m-", "hu-s-", "he-m-", "ja-s-", "ji-p-", "ju-s-",
     "ka-s-", "la-p-", "la-s-", "li-s-", "ma-s-", "ma-l-", "mo-l-", "mi-l-", "no-l-", "pa-k-",
     "pi-l-", "pe-l-", "sa-l-", "si-p-", "su-p-", "ta-s-", "va-s-", "wa-h-", "ya-k-", "ye-n-",
