@@ -125,10 +125,10 @@ TEST_F(Reading, AutoplayShowsTheNextEntryTwoSecondsAfterTheWord) {
     tap("multi_tombol/ui_mengenal/b_otomatis.png");
     EXPECT_FALSE(shows("penjumlahan/main/b_reload.png"));
     wait(5.1);  // 1 s, part, 2 s, part, 2 s, the word
-    EXPECT_TRUE(traced("sound", "sfx/voice/membaca/hasil/2kata/a-bi.mp3"));
-    EXPECT_EQ(m->parts()[1], "bi");
+    EXPECT_TRUE(traced("sound", "sfx/voice/membaca/hasil/2kata/a-pa.mp3"));
+    EXPECT_EQ(m->parts()[1], "pa");
     wait(1.8);
-    EXPECT_EQ(m->parts()[1], "bi");
+    EXPECT_EQ(m->parts()[1], "pa");
     wait(0.3);
     EXPECT_EQ(m->parts()[1], "bu");  // "i-bu-"
     EXPECT_FALSE(shows("multi_tombol/ui_mengenal/b_next.png"));
