@@ -1,4 +1,4 @@
-// The Iqro books: a sheet for each of the 179 pages with its items drawn white (the scenes tint
+// The Iqro books: a sheet for each of the 89 pages with its items drawn white (the scenes tint
 // them black, and red when tapped), the page, the page buttons and the views' buttons.
 //
 // An item's frame is its reading units wide (120 each, less a 10 gap) and 110 high: singles

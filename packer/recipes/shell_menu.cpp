@@ -227,9 +227,6 @@ std::vector<Tile> mengaji() {
         iqro(1, "noto:orange-book"),
         iqro(2, "noto:blue-book"),
         iqro(3, "noto:closed-book"),
-        iqro(4, "noto:ledger"),
-        iqro(5, "noto:notebook-with-decorative-cover"),
-        iqro(6, "noto:notebook"),
         {"Al-Qur'an", one("shell/rehal.svg", 0.92)},
         {"Hadis", one("noto:scroll")},
     };

@@ -15,13 +15,6 @@ constexpr int volume2[] = {28, 30, 30, 30, 28, 27, 28, 27, 28, 26, 18, 29, 27, 3
                            27, 23, 24, 28, 21, 29, 28, 32, 22, 24, 24, 24, 24, 33, 28};
 constexpr int volume3[] = {23, 28, 32, 24, 28, 24, 21, 21, 22, 24, 27, 24, 26, 26, 32,
                            24, 23, 13, 22, 21, 24, 24, 14, 14, 16, 24, 16, 14, 13, 12};
-constexpr int volume4[] = {20, 22, 22, 22, 20, 22, 22, 22, 20, 22, 22, 22, 20, 21, 21,
-                           21, 21, 21, 21, 21, 20, 21, 21, 21, 21, 21, 21, 21, 20, 20};
-constexpr int volume5[] = {18, 18, 18, 18, 18, 18, 18, 18, 16, 16, 16, 16, 16, 16, 16,
-                           16, 16, 16, 16, 16, 16, 16, 16, 14, 14, 14, 14, 14, 14, 14};
-constexpr int volume6[] = {12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12,
-                           12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 10, 10, 10, 10, 10};
-
 using M = IqroMark;
 
 // The progression, page by page where something new comes in; the pages between review.
@@ -54,7 +47,8 @@ constexpr IqroLesson lessons[] = {
     {1, 24, "و", "", 0},
     {1, 25, "ه", "", 0},
     {1, 26, "ي", "", 0},
-    // Volume 2: the letters joined, a family of like shapes a page; then the long a.
+    // Volume 2: the letters joined, a family of like shapes a page, and the long a; then
+    // kasrah and dammah, each followed by its long vowel.
     {2, 0, "", "بتث", M::iqro_joined},
     {2, 1, "", "ني", 0},
     {2, 2, "", "جحخ", 0},
@@ -66,31 +60,29 @@ constexpr IqroLesson lessons[] = {
     {2, 8, "", "كل", 0},
     {2, 9, "", "مه", 0},
     {2, 10, "", "دذرزو", 0},
-    {2, 15, "", "", M::iqro_long_a},
-    // Volume 3: kasrah and its long i, dammah and its long u.
-    {3, 0, "", "", M::iqro_kasrah},
-    {3, 8, "", "", M::iqro_long_i},
-    {3, 15, "", "", M::iqro_dammah},
-    {3, 22, "", "", M::iqro_long_u},
-    // Volume 4: tanwin (with ta marbutah, which ends a word), sukun, qalqalah.
-    {4, 0, "", "ة", M::iqro_fathatain},
-    {4, 4, "", "", M::iqro_kasratain},
-    {4, 8, "", "", M::iqro_dammatain},
-    {4, 12, "", "", M::iqro_sukun},
-    {4, 20, "", "", M::iqro_qalqalah},
-    // Volume 5: shaddah, the article before moon and sun letters, the pause.
-    {5, 0, "", "", M::iqro_shaddah},
-    {5, 8, "", "", M::iqro_moon_article},
-    {5, 16, "", "", M::iqro_sun_article},
-    {5, 23, "", "", M::iqro_pause},
-    // Volume 6: nun sukun and tanwin before the next word, the long marks, short phrases.
-    {6, 0, "", "", M::iqro_nun_clear},
-    {6, 5, "", "", M::iqro_nun_merged},
-    {6, 10, "", "", M::iqro_nun_to_mim},
-    {6, 13, "", "", M::iqro_nun_hidden},
-    {6, 18, "", "ء", M::iqro_maddah},
-    {6, 22, "", "", M::iqro_dagger_alif},
-    {6, 25, "", "أإ", M::iqro_phrases},
+    {2, 11, "", "", M::iqro_long_a},
+    {2, 15, "", "", M::iqro_kasrah},
+    {2, 18, "", "", M::iqro_long_i},
+    {2, 22, "", "", M::iqro_dammah},
+    {2, 25, "", "", M::iqro_long_u},
+    // Volume 3: tanwin (with ta marbutah, which ends a word), sukun and qalqalah; the article
+    // before moon and sun letters, the pause; shaddah, the rules of nun sukun and tanwin
+    // before the next word, the long marks, and short phrases.
+    {3, 0, "", "ة", M::iqro_fathatain},
+    {3, 1, "", "", M::iqro_kasratain},
+    {3, 2, "", "", M::iqro_dammatain},
+    {3, 4, "", "", M::iqro_sukun},
+    {3, 7, "", "", M::iqro_qalqalah},
+    {3, 10, "", "", M::iqro_moon_article},
+    {3, 12, "", "", M::iqro_sun_article},
+    {3, 14, "", "", M::iqro_pause},
+    {3, 16, "", "", M::iqro_shaddah},
+    {3, 19, "", "", M::iqro_nun_clear},
+    {3, 21, "", "", M::iqro_nun_merged},
+    {3, 23, "", "", M::iqro_nun_to_mim},
+    {3, 24, "", "", M::iqro_nun_hidden},
+    {3, 26, "", "ء", M::iqro_maddah | M::iqro_dagger_alif},
+    {3, 27, "", "أإ", M::iqro_phrases},
 };
 
 constexpr std::string_view fathah = "\u064E", kasrah = "\u0650", dammah = "\u064F",
@@ -120,6 +112,29 @@ constexpr std::string_view phrases[] = {
     "اَلْحَمْدُ لِلّٰهِ", "سُبْحَانَ اللّٰهِ",  "اَللّٰهُ أَكْبَرُ",   "لَا إِلٰهَ إِلَّا اللّٰهُ", "أَسْتَغْفِرُ اللّٰهَ",
     "بِسْمِ اللّٰهِ",  "مَا شَاءَ اللّٰهُ", "إِنْ شَاءَ اللّٰهُ", "اَلسَّلَامُ عَلَيْكُمْ",    "جَزَاكَ اللّٰهُ خَيْرًا",
 };
+
+constexpr int kRowUnits = 9, kMaxRows = 6;
+
+// The rows that items of these widths take: up to nine units a row, filled in order.
+std::vector<std::vector<int>> rows_of(const std::vector<int>& units) {
+    std::vector<std::vector<int>> rows(1);
+    int used = 0;
+    for (size_t i = 0; i < units.size(); ++i) {
+        if (used + units[i] > kRowUnits) {
+            rows.emplace_back();
+            used = 0;
+        }
+        rows.back().push_back(static_cast<int>(i));
+        used += units[i];
+    }
+    return rows;
+}
+
+std::vector<std::vector<int>> rows_of(const std::vector<IqroItem>& items) {
+    std::vector<int> units;
+    for (const IqroItem& it : items) units.push_back(it.units);
+    return rows_of(units);
+}
 
 // Picks from each pool in a fixed order that visits every member, a stride prime to its size,
 // and takes turns for the choices between; each page starts at its own place.
@@ -165,6 +180,10 @@ public:
 
     std::vector<IqroItem> write(int count) {
         std::vector<IqroItem> items;
+        if (has(iqro_nun_clear)) {
+            for (int units : tajwid_widths(count)) items.push_back(tajwid(units));
+            return items;
+        }
         for (int i = 0; i < count; ++i) items.push_back(item(i, count));
         return items;
     }
@@ -175,7 +194,6 @@ private:
 
     IqroItem item(int i, int count) {
         if (volume_ == 1) return first_book(i, count);
-        if (volume_ == 6) return last_book(i);
         const int units = width(i, count);
         if (units == 4) return {word(3) + " " + word(2), 4, 0, 0};
         return {word(units == 1 ? 2 : 3), units, 0, 0};
@@ -197,22 +215,39 @@ private:
         return {t, units, 0, 0};
     }
 
-    // Two words joined by a rule of nun sukun, a long mark, or a phrase; a single word now and
-    // then, so that every page has items for the one-item view.
-    IqroItem last_book(int i) {
-        if (i % 3 == 2) return {word(3), 2, 0, 0};
-        if (has(iqro_phrases) && i % 3 == 0) {
-            // The phrases in turn, four a page.
-            const size_t n = static_cast<size_t>(page_ * 4 + phrases_on_page_++);
+    // The rules of nun sukun and tanwin are read where two words meet: lines of two words, or
+    // where the book has them every other line a phrase, among single words for the one-item
+    // view.
+    IqroItem tajwid(int units) {
+        if (units == 1) return {word(2), 1, 0, 0};
+        const int line = lines_++;
+        if (has(iqro_phrases) && line % 2 == 0) {
+            // The phrases in turn from the first page that has them, four a page on.
+            int first = 0;
+            for (const IqroLesson& l : lessons)
+                if ((l.marks & iqro_phrases) != 0) first = l.page;
+            const size_t n = static_cast<size_t>((page_ - first) * 4 + line / 2);
             return {std::string(phrases[n % std::size(phrases)]), 4, 0, 0};
         }
-        return {nun_pair(i), 4, 0, 0};
+        return {nun_pair(line), 4, 0, 0};
+    }
+
+    // Lines spread evenly among the words, two in three items, fewer where the page's rows
+    // would not hold them.
+    static std::vector<int> tajwid_widths(int count) {
+        for (int lines = count * 2 / 3; lines > 0; --lines) {
+            std::vector<int> units;
+            for (int i = 0; i < count; ++i)
+                units.push_back((i + 1) * lines / count > i * lines / count ? 4 : 1);
+            if (static_cast<int>(rows_of(units).size()) <= kMaxRows) return units;
+        }
+        return std::vector<int>(static_cast<size_t>(count), 1);
     }
 
     // A word ending in nun sukun or tanwin, then one whose first letter the rule is about.
-    std::string nun_pair(int i) {
+    std::string nun_pair(int line) {
         std::string first = syllable_of(consonant(), vowel());
-        if (i % 2 == 0)
+        if (line % 2 == 0)
             first += "ن" + std::string(sukun);
         else
             first += consonant() + std::string(dammatain);
@@ -233,10 +268,13 @@ private:
     }
 
     // A syllable with a long mark where the page has one: maddah before hamzah, or the small
-    // alif; otherwise a plain one.
+    // alif; otherwise a plain one. A page that brings in both takes them in turns.
     std::string long_syllable() {
         const int n = picker_.next();
-        if (has(iqro_maddah) && (fresh(iqro_maddah) || n % 3 == 0))
+        const bool maddah_now = fresh(iqro_maddah) && fresh(iqro_dagger_alif)
+                                    ? n % 2 == 0
+                                    : fresh(iqro_maddah) || n % 3 == 0;
+        if (has(iqro_maddah) && maddah_now)
             return consonant() + std::string(fathah) + "ا" + std::string(maddah) + "ء" +
                    std::string(fathah);
         if (has(iqro_dagger_alif) && (fresh(iqro_dagger_alif) || n % 3 == 1))
@@ -249,7 +287,10 @@ private:
     std::string word(int syllables) {
         const int n = picker_.next();
         std::string w;
-        if (has(iqro_moon_article) || has(iqro_sun_article)) w = article(n);
+        // The article on every word of the pages that bring it in, on two in five after.
+        sun_ = false;
+        closed_by_.clear();
+        if (fresh(iqro_moon_article | iqro_sun_article) || n % 5 < 2) w = article(n);
         const bool doubled = has(iqro_shaddah) && (fresh(iqro_shaddah) || n % 3 == 0);
         // No syllable closes before a doubled letter: three consonants would meet.
         const bool closed = has(iqro_sukun) && !doubled &&
@@ -268,6 +309,7 @@ private:
             std::string l =
                 s == 0 && !fresh_consonants_.empty() ? letter_from(fresh_consonants_) : consonant();
             if (s == 0 && after_article) l = article_letter();
+            if (l == closed_by_) l = consonant();  // a letter met twice would be a shaddah
             const std::string v = vowel();
             if (s == 1 && doubled) {
                 w += l + std::string(shaddah) + v;
@@ -275,10 +317,11 @@ private:
             }
             w += syllable_of(l, v);
             if (s == 0 && after_article && sun_) continue;  // the shaddah is the article's
-            if (s == long_at && lengthened(v))
+            if (s == long_at && lengthened(v)) {
                 w += lengthening(v);
-            else if (s == 0 && closed && !last)
-                w += closer(n);
+                if (v != fathah) closed_by_ = lengthening(v).substr(0, 2);
+            } else if (s == 0 && closed && !last)
+                w += closer(n) + std::string(sukun);
         }
         if (has(iqro_pause) && (fresh(iqro_pause) || n % 4 == 0)) w += pause_sign;
         return w;
@@ -312,6 +355,7 @@ private:
         // Ta marbutah ends a word now and then; with fathatain any other letter takes an alif.
         if (n % 3 == 0 || (!fresh_joined_.empty() && n % 2 == 0)) return "ة" + std::string(kind);
         std::string l = consonant();
+        if (l == closed_by_) l = consonant();
         return kind == fathatain ? l + std::string(kind) + "ا" : l + std::string(kind);
     }
 
@@ -321,7 +365,8 @@ private:
         if (bounce)
             for (const std::string& l : closers_)
                 if (is_one_of(l, qalqalah_letters)) pool.push_back(l);
-        return letter_from(pool.empty() ? soft_closers_ : pool) + std::string(sukun);
+        closed_by_ = letter_from(pool.empty() ? soft_closers_ : pool);
+        return closed_by_;
     }
 
     std::string vowel() {
@@ -363,32 +408,18 @@ private:
     }
 
     int volume_, page_;
-    int phrases_on_page_ = 0;
+    int lines_ = 0;
     IqroAllowed allowed_;
     std::vector<std::string> fresh_alone_, fresh_joined_, fresh_consonants_;
     unsigned fresh_marks_ = 0;
     std::vector<std::string> consonants_, closers_, soft_closers_;
     Picker picker_;
     bool sun_ = false;
+    std::string
+        closed_by_;  // the word's last silent letter: a closer, or a ya or waw that lengthens
 };
 
-constexpr int kRowUnits = 9, kMaxRows = 6;
 constexpr float kLeft = 56.5f, kRight = 1150.9f, kTop = 579.6f, kBottom = 88.6f;
-
-// Rows of up to nine units, filled right to left and top to bottom.
-std::vector<std::vector<int>> rows_of(const std::vector<IqroItem>& items) {
-    std::vector<std::vector<int>> rows(1);
-    int used = 0;
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (used + items[i].units > kRowUnits) {
-            rows.emplace_back();
-            used = 0;
-        }
-        rows.back().push_back(static_cast<int>(i));
-        used += items[i].units;
-    }
-    return rows;
-}
 
 void place(std::vector<IqroItem>& items) {
     auto rows = rows_of(items);
@@ -439,8 +470,7 @@ const std::array<std::vector<std::vector<IqroItem>>, iqro_volumes>& books() {
 
 const std::span<const IqroLesson> iqro_progression{lessons};
 
-const std::array<std::span<const int>, iqro_volumes> iqro_item_counts = {volume1, volume2, volume3,
-                                                                         volume4, volume5, volume6};
+const std::array<std::span<const int>, iqro_volumes> iqro_item_counts = {volume1, volume2, volume3};
 
 IqroAllowed iqro_allowed(int volume, int page) {
     IqroAllowed a;

@@ -1,11 +1,12 @@
-// The six Iqro reading books, our own graded exercises. The progression table says what each
-// page brings in: volume 1 reads single letters with fathah, a few at a time; volume 2 joins
-// them into words, then lengthens the a; volume 3 brings kasrah and dammah and their long
-// vowels; volume 4 tanwin, sukun and qalqalah; volume 5 shaddah, the article before moon and
-// sun letters and the pause; volume 6 the rules of nun sukun, the long marks and short
-// phrases. A page's exercises use only what its page and the pages before it brought in.
-// Every page is a set of items (a syllable, a word or a line of them) at its place on the
-// printed page, read right to left and top to bottom.
+// The three Iqro reading books, our own graded exercises. The progression table says what each
+// page brings in. Volume 1 reads single letters with fathah, a new one or two a page. Volume 2
+// joins them into words, a family of like shapes a page, and lengthens the a; then brings in
+// kasrah and dammah, each with its long vowel. Volume 3 brings in tanwin, sukun and qalqalah;
+// then the article before moon and sun letters and the pause; then tajwid: shaddah, the rules
+// of nun sukun and tanwin, the long marks, and at its end short phrases of remembrance. A
+// page's exercises use only what its page and the pages before it brought in. Every page is a
+// set of items (a syllable, a word or a line of them) at its place on the printed page, read
+// right to left and top to bottom.
 #pragma once
 
 #include <array>
@@ -65,14 +66,14 @@ struct IqroItem {
     float x, y;        // its centre on the page picture, y up
 };
 
-inline constexpr int iqro_volumes = 6;
-inline constexpr std::array<int, iqro_volumes> iqro_page_counts = {29, 30, 30, 30, 30, 30};
+inline constexpr int iqro_volumes = 3;
+inline constexpr std::array<int, iqro_volumes> iqro_page_counts = {29, 30, 30};
 // Items on each page, volume by volume.
 extern const std::array<std::span<const int>, iqro_volumes> iqro_item_counts;
 
 inline constexpr float kIqroUnit = 120;  // a reading unit's width on the page
 
-// Volume 1..6, page from 0: its items; empty outside the books.
+// Volume 1..3, page from 0: its items; empty outside the books.
 std::span<const IqroItem> iqro_page(int volume, int page);
 
 }  // namespace catalog

@@ -11,7 +11,7 @@ namespace islamic {
 // Wider than this (in the sheet's points) an item is only read on the whole page.
 inline constexpr float kIqroWideItem = 450;
 
-int iqro_pages(int volume);  // 0 outside volumes 1..6
+int iqro_pages(int volume);  // 0 outside volumes 1..3
 int iqro_items(int volume, int page);
 int wrap(int index, int count);
 

@@ -68,9 +68,6 @@ const MenuItem mengaji[] = {
     {.scene = S::menu_iqro, .event = "c_iqro1", .tag = 36, .iqro_ke = 1},
     {.scene = S::menu_iqro, .event = "c_iqro2", .tag = 36, .iqro_ke = 2},
     {.scene = S::menu_iqro, .event = "c_iqro3", .tag = 36, .iqro_ke = 3},
-    {.scene = S::menu_iqro, .event = "c_iqro4", .tag = 36, .iqro_ke = 4},
-    {.scene = S::menu_iqro, .event = "c_iqro5", .tag = 36, .iqro_ke = 5},
-    {.scene = S::menu_iqro, .event = "c_iqro6", .tag = 36, .iqro_ke = 6},
     {S::menu_quran, "c_quran", M::stop, true, 29},
     {S::menu_hadis, "c_hadis", M::stop, true, 32},
 };

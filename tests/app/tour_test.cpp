@@ -288,7 +288,7 @@ TEST_P(Tour, EveryMenuItemAndPickerEntryByTouchesAlone) {
     for (const std::string& n : without_button_)
         std::printf("shows no back button, left by the key: %s\n", n.c_str());
     for (const std::string& n : out_of_reach_) std::printf("out of reach: %s\n", n.c_str());
-    EXPECT_EQ(items, 89);
+    EXPECT_EQ(items, 86);
     EXPECT_TRUE(out_of_reach_.empty()) << out_of_reach_.size() << " buttons out of reach";
     for (const std::string& t : key_forms_) std::printf("shows a key form: %s\n", t.c_str());
     EXPECT_TRUE(key_forms_.empty()) << key_forms_.size() << " texts shown in key form";

@@ -1,5 +1,6 @@
 // The Iqro books: the exercises and their places, the one-item view's way past wide items,
 // and the picker and both views played through touches.
+#include <algorithm>
 #include <set>
 #include <string>
 #include <string_view>
@@ -19,7 +20,7 @@ using test::IslamicTest;
 
 TEST(IqroBooks, ExercisesFillEveryPageInReadingOrder) {
     int total = 0;
-    const int per_volume[] = {445, 807, 656, 632, 482, 350};
+    const int per_volume[] = {445, 807, 656};
     for (int v = 1; v <= catalog::iqro_volumes; ++v) {
         int items = 0;
         for (int p = 0; p < islamic::iqro_pages(v); ++p) {
@@ -47,10 +48,10 @@ TEST(IqroBooks, ExercisesFillEveryPageInReadingOrder) {
         EXPECT_EQ(items, per_volume[v - 1]) << v;
         total += items;
     }
-    EXPECT_EQ(total, 3372);
-    EXPECT_TRUE(catalog::iqro_page(7, 0).empty());
+    EXPECT_EQ(total, 1908);
+    EXPECT_TRUE(catalog::iqro_page(4, 0).empty());
     EXPECT_EQ(islamic::iqro_pages(0), 0);
-    EXPECT_EQ(islamic::iqro_pages(7), 0);
+    EXPECT_EQ(islamic::iqro_pages(4), 0);
 }
 
 // What an item uses, read as a teacher would: its letters (alone, or joined into a word)
@@ -200,6 +201,38 @@ TEST(IqroBooks, NoPageUsesALetterOrMarkBeforeItIsBroughtIn) {
                 EXPECT_EQ(l.marks & kSigns & ~page.marks, 0u) << at;
             }
         }
+}
+
+// A rule of nun sukun and tanwin is read where two words meet, so the page that brings one in
+// shows it in lines: a word ending in nun sukun or tanwin before a letter the rule is about.
+TEST(IqroBooks, EveryRuleOfNunIsReadAcrossWordsOnThePageThatBringsItIn) {
+    struct Rule {
+        unsigned mark;
+        std::u32string letters;
+    };
+    const Rule rules[] = {{catalog::iqro_nun_clear, U"حعغخه"},
+                          {catalog::iqro_nun_merged, U"ينمولر"},
+                          {catalog::iqro_nun_to_mim, U"ب"},
+                          {catalog::iqro_nun_hidden, U"تثجدذزسشصضطظفقك"}};
+    for (const Rule& r : rules) {
+        const auto lesson =
+            std::find_if(catalog::iqro_progression.begin(), catalog::iqro_progression.end(),
+                         [&](const catalog::IqroLesson& l) { return (l.marks & r.mark) != 0; });
+        ASSERT_NE(lesson, catalog::iqro_progression.end()) << r.mark;
+        int meetings = 0;
+        for (const catalog::IqroItem& it : catalog::iqro_page(lesson->volume, lesson->page)) {
+            const std::u32string t = decode(it.text);
+            for (size_t gap = t.find(U' '); gap != std::u32string::npos;
+                 gap = t.find(U' ', gap + 1)) {
+                const bool nun_sukun = gap >= 2 && t[gap - 2] == U'ن' && t[gap - 1] == 0x0652;
+                const bool tanwin = gap >= 1 && t[gap - 1] >= 0x064B && t[gap - 1] <= 0x064D;
+                if ((nun_sukun || tanwin) && gap + 1 < t.size() &&
+                    r.letters.find(t[gap + 1]) != std::u32string::npos)
+                    ++meetings;
+            }
+        }
+        EXPECT_GE(meetings, 3) << lesson->volume << "/" << lesson->page;
+    }
 }
 
 TEST(IqroBooks, TheProgressionRunsInPageOrderAndBringsInEveryLetter) {

@@ -76,7 +76,7 @@ TEST_F(Menu, PagesHoldThreeTilesAndTheArrowsDimAtTheEnds) {
     struct Case {
         int category, pages, last_page_tiles;
     };
-    for (Case c : {Case{0, 6, 1}, Case{1, 4, 2}, Case{2, 7, 2}, Case{3, 10, 3}, Case{4, 4, 3}}) {
+    for (Case c : {Case{0, 6, 1}, Case{1, 4, 2}, Case{2, 6, 2}, Case{3, 10, 3}, Case{4, 4, 3}}) {
         SetUp();
         open_menu(c.category);
         EXPECT_EQ(pages()->page_count(), static_cast<size_t>(c.pages)) << c.category;
@@ -268,9 +268,6 @@ const std::vector<std::vector<Expected>> expected = {
      {SceneId::menu_iqro, "c_iqro1"},
      {SceneId::menu_iqro, "c_iqro2"},
      {SceneId::menu_iqro, "c_iqro3"},
-     {SceneId::menu_iqro, "c_iqro4"},
-     {SceneId::menu_iqro, "c_iqro5"},
-     {SceneId::menu_iqro, "c_iqro6"},
      {SceneId::menu_quran, "c_quran"},
      {SceneId::menu_hadis, "c_hadis"}},
     {{SceneId::game_eskrim, "c_eskrim"},
@@ -372,7 +369,7 @@ TEST_F(Menu, EveryItemOpensItsSceneWithItsFieldsEventMusicAndBanner) {
             if (category == 1) {
                 EXPECT_EQ(Globals::select_menu_belajar, item) << what;
             }
-            if (category == 2 && item >= 12 && item <= 17) {
+            if (category == 2 && item >= 12 && item <= 14) {
                 EXPECT_EQ(Globals::iqro_ke, item - 11) << what;
             }
             // One tap per page: a second tile during the page turn opens nothing more.
@@ -385,7 +382,7 @@ TEST_F(Menu, EveryItemOpensItsSceneWithItsFieldsEventMusicAndBanner) {
             TearDown();
         }
     }
-    EXPECT_EQ(total, 89u);
+    EXPECT_EQ(total, 86u);
 }
 
 // The app as it was while the ice-cream shop was not built.
