@@ -323,7 +323,8 @@ private:
             } else if (s == 0 && closed && !last)
                 w += closer(n) + std::string(sukun);
         }
-        if (has(iqro_pause) && (fresh(iqro_pause) || n % 4 == 0)) w += pause_sign;
+        // The pause on every other word of the pages that bring it in, on one in four after.
+        if (has(iqro_pause) && n % (fresh(iqro_pause) ? 2 : 4) == 0) w += pause_sign;
         return w;
     }
 
@@ -419,13 +420,14 @@ private:
         closed_by_;  // the word's last silent letter: a closer, or a ya or waw that lengthens
 };
 
-constexpr float kLeft = 56.5f, kRight = 1150.9f, kTop = 579.6f, kBottom = 88.6f;
+// The rows' centres keep an item's marks on the page's face, which runs from 61 to 623.
+constexpr float kLeft = 56.5f, kRight = 1150.9f, kTop = 560.0f, kBottom = 118.0f;
 
 void place(std::vector<IqroItem>& items) {
     auto rows = rows_of(items);
     const int r = static_cast<int>(rows.size());
     const float spacing =
-        r > 1 ? std::min(122.0f, (kTop - kBottom) / static_cast<float>(r - 1)) : 0;
+        r > 1 ? std::min(110.0f, (kTop - kBottom) / static_cast<float>(r - 1)) : 0;
     const float top = (kTop + kBottom) / 2 + spacing * static_cast<float>(r - 1) / 2;
     for (int row = 0; row < r; ++row) {
         int row_units = 0;
