@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/english_words.hpp"
 #include "catalog/flashcards.hpp"
 #include "packer/kit/audio.hpp"
 #include "packer/kit/canvas.hpp"
@@ -338,6 +339,11 @@ PACK_RECIPE(flashcards_tubuh) {
         pack.add(in_group(group, "p_" + png), pointer(e, group_colours[g]));
         pack.add(in_group(group, "b_" + png),
                  badge(name, group_colours[g], label_width(name), kLabelHeight));
+        // The English lesson's diagram labels its parts with the English names it speaks.
+        const std::string english(
+            catalog::english_category(0).cards[static_cast<size_t>(e)].english);
+        pack.add(in_group(group, "b_en_" + png),
+                 badge(english, group_colours[g], label_width(english), kLabelHeight));
     }
     pack.add(folder + "char.png", drawn(svg_document(figure(), kWidth, kHeight), kWidth, kHeight));
     // The diagram's panel: the child stands in its middle with room above the brow's label

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "catalog/prayers.hpp"
+#include "catalog/word_forms.hpp"
 #include "packer/kit/audio.hpp"
 #include "packer/kit/drawing.hpp"
 #include "packer/kit/palette.hpp"
@@ -58,8 +59,9 @@ PACK_RECIPE(islamic_doa) {
         const catalog::Prayer& p = catalog::prayers[n];
         const std::string i = std::to_string(n);
         pack.add("doa_doa/t/" + i + ".png", text_picture(p));
-        pack.add("sfx/voice/doa_doa/nar/" + i + ".mp3",
-                 speech("Ayo membaca doa " + key_words(p.name) + ".", Language::indonesian));
+        pack.add(
+            "sfx/voice/doa_doa/nar/" + i + ".mp3",
+            speech("Ayo membaca doa " + catalog::display_form(p.name) + ".", Language::indonesian));
         pack.add("sfx/voice/doa_doa/art/" + i + ".mp3",
                  speech("Artinya: " + std::string(p.meaning), Language::indonesian));
     }

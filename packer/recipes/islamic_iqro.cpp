@@ -18,7 +18,7 @@ namespace {
 using namespace pack;
 
 void page_sheets(Pack& pack) {
-    for (int v = 1; v <= 3; ++v)
+    for (int v = 1; v <= catalog::iqro_volumes; ++v)
         for (int p = 0; p < catalog::iqro_page_counts[static_cast<size_t>(v - 1)]; ++p) {
             std::vector<Frame> frames;
             const auto items = catalog::iqro_page(v, p);

@@ -26,13 +26,6 @@ inline WordStyle lettering(std::string font, double size, Rgb fill, Rgb outline 
     return s;
 }
 
-inline std::string key_words(std::string_view key) {
-    std::string t(key);
-    for (char& c : t)
-        if (c == '_') c = ' ';
-    return t;
-}
-
 // A picker's title: a pill in `colour` with an icon and a word, 560 x 116.
 inline Make picker_title(const std::string& word, const std::string& icon, Rgb colour) {
     Drawing d(560, 116);

@@ -8,6 +8,7 @@
 
 #include "catalog/juz_amma.hpp"
 #include "catalog/prayers.hpp"
+#include "catalog/word_forms.hpp"
 #include "packer/kit/drawing.hpp"
 #include "packer/kit/palette.hpp"
 #include "packer/kit/quran.hpp"
@@ -51,7 +52,7 @@ Make prayer_tile(size_t n) {
     // Room for two lines, so that a long name wraps rather than shrinking out of reading.
     WordStyle s = lettering("font/jnd.ttf", 34, palette::mengaji.darker(0.35), palette::white);
     s.max_width = 220;
-    d.text(key_words(catalog::prayers[n].name), s, {16, 168, 238, 100});
+    d.text(catalog::display_form(catalog::prayers[n].name), s, {16, 168, 238, 100});
     return d.make();
 }
 

@@ -110,10 +110,12 @@ void picker(Pack& pack) {
         const char* name;
         std::vector<std::string> glyphs;
     };
-    const std::vector<Entry> entries{
-        {"Suku Kata", {"b", "a"}},           {"Dua Suku", {"b", "u", "k", "u"}},
-        {"Tiga Suku", {"k", "o", "t", "a"}}, {"Huruf Vokal", {"i", "b", "u"}},
-        {"Akhiran", {"t", "a", "s"}},        {"Ng dan Ny", {"ng", "ny"}}};
+    const std::vector<Entry> entries{{"Suku Kata", {"b", "a"}},
+                                     {"Dua Suku", {"b", "u", "k", "u"}},
+                                     {"Tiga Suku", {"g", "u", "r", "i", "t", "a"}},
+                                     {"Huruf Vokal", {"i", "b", "u"}},
+                                     {"Akhiran", {"t", "a", "s"}},
+                                     {"Ng dan Ny", {"ng", "ny"}}};
     for (size_t i = 0; i < entries.size(); ++i)
         pack.add(
             "membaca/stage/" + std::to_string(i) + ".png",

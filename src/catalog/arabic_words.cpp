@@ -104,7 +104,7 @@ constexpr ArabicWord things[] = {
     {"فُرْشَاةُ الْأَسْنَانِ", "fursyaatul asnaani", "sikat gigi", "noto:toothbrush"},
     {"قُبَّعَةٌ", "qubba'atun", "topi", "noto:billed-cap"},
     {"حِذَاءٌ", "hidzaa-un", "sepatu", "noto:running-shoe"},
-    {"قَمِيْصٌ", "qamiishun", "kemeja", "noto:t-shirt"},
+    {"قَمِيْصٌ", "qamiishun", "kemeja", "noto:necktie"},
     {"تِلْفَازٌ", "tilfaazun", "televisi", "noto:television"},
     {"مِكْنَسَةٌ", "miknasatun", "sapu", "noto:broom"},
     {"دُمْيَةٌ", "dumyatun", "boneka", "noto:teddy-bear"},

@@ -15,7 +15,7 @@ constexpr std::string_view fruit_names[] = {
 constexpr std::string_view vegetable_names[] = {
     "bawang merah", "bawang putih",   "bayam",    "brokoli",     "buncis",  "genjer",  "kubis",
     "jamur",        "kacang panjang", "kangkung", "kemangi",     "kenikir", "kentang", "labu",
-    "mentimun",     "pare",           "petai",    "sawi",        "seledri", "terung",  "tauge",
+    "mentimun",     "pare",           "petai",    "sawi",        "seledri", "terung",  "taoge",
     "tomat",        "wortel",         "cabai",    "cabai merah",
 };
 

@@ -10,7 +10,7 @@ constexpr std::string_view object_names[] = {
     "buku",        "papan tulis",   "bangku",     "kapur",   "meja",   "tas",         "penghapus",
     "pena",        "pensil",        "penggaris",  "sendok",  "garpu",  "teko",        "sapu",
     "lemari es",   "wastafel",      "meja makan", "gelas",   "pisau",  "piring",      "kompor",
-    "sapu tangan", "tempat sampah", "bak mandi",  "ember",   "gayung", "kran air",    "kloset",
+    "sapu tangan", "tempat sampah", "bak mandi",  "ember",   "gayung", "keran air",   "kloset",
     "handuk",      "bantal",        "selimut",    "ranjang", "kasur",  "lemari baju", "cermin",
     "jendela",     "kipas angin",   "pintu",      "meja",    "sofa",   "vas bunga",   "karpet",
     "kursi",       "papan tulis",

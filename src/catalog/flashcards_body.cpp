@@ -4,8 +4,9 @@ namespace catalog {
 
 namespace {
 constexpr std::string_view part_names[] = {
-    "rambut", "gigi", "lidah", "leher",       "mulut",  "telinga", "mata",  "alis",      "pundak",
-    "bahu",   "dada", "perut", "jari tangan", "lengan", "paha",    "betis", "jari kaki",
+    "rambut",      "gigi",   "lidah",  "leher",       "mulut",     "telinga",
+    "mata",        "alis",   "pundak", "lengan atas", "dada",      "perut",
+    "jari tangan", "lengan", "paha",   "betis",       "jari kaki",
 };
 }  // namespace
 
@@ -26,7 +27,7 @@ const std::array<BodyHotspot, 17> body_hotspots{{
     {{444, 367}, {278, 352}, {206, 350}},   // mata: the right eye
     {{522, 463}, {316, 419}, {210, 392}},   // alis: the right brow
     {{-323, 228}, {-68, 223}, {128, 214}},  // pundak: the top of the left shoulder
-    {{-122, 193}, {10, 208}, {100, 200}},   // bahu: the left shoulder's round
+    {{-122, 193}, {10, 208}, {100, 200}},   // lengan atas: the left upper arm's round
     {{-155, 142}, {20, 173}, {148, 180}},   // dada
     {{-47, 92}, {73, 125}, {156, 124}},     // perut
     {{424, 144}, {273, 153}, {262, 140}},   // jari tangan: the right hand's fingers

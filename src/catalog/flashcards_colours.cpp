@@ -4,7 +4,7 @@ namespace catalog {
 
 namespace {
 constexpr std::string_view colour_names[] = {
-    "merah", "kuning", "biru", "hijau", "coklat", "abu abu", "ungu", "jingga", "putih", "hitam",
+    "merah", "kuning", "biru", "hijau", "cokelat", "abu-abu", "ungu", "jingga", "putih", "hitam",
 };
 }  // namespace
 
@@ -14,7 +14,7 @@ const FlashcardTopic colours{"warna", colour_names, {0, 10, 0, 0}};
 const std::array<Examples, 10> colour_examples{{
     {"apel", "stroberi", "tomat"},
     {"pisang", "lemon", "anak ayam"},
-    {"ikan paus", "kupu kupu", "celana jins"},
+    {"ikan paus", "kupu-kupu", "celana jins"},
     {"katak", "brokoli", "mentimun"},
     {"kelapa", "beruang", "kayu"},
     {"gajah", "tikus", "batu"},

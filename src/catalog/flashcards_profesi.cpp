@@ -9,7 +9,7 @@ constexpr std::string_view profession_names[] = {
     "polisi",   "pilot",  "pemadam kebakaran",
     "nelayan",  "sopir",  "pekerja konstruksi",
     "peternak", "satpam", "pedagang",
-    "petani",   "chef",
+    "petani",   "koki",
 };
 
 // What each one does, in words a small child knows; said when the information picture is tapped.
@@ -27,7 +27,7 @@ constexpr std::string_view profession_intros[] = {
     "Satpam menjaga kantor dan rumah supaya aman.",
     "Pedagang menjual barang di pasar.",
     "Petani menanam padi dan sayuran di sawah.",
-    "Chef memasak makanan yang lezat di dapur.",
+    "Koki memasak makanan yang lezat di dapur.",
 };
 
 }  // namespace

@@ -39,10 +39,10 @@ constexpr std::string_view warning[] = {
     "lintasan pesawat terbang",
 };
 constexpr std::string_view mandatory[] = {
-    "wajib mengikuti arah ke kiri",  "wajib mengikuti arah yang ditentukan pada bundaran",
-    "wajib untuk pejalan kaki",      "berjalan lurus ke depan",
-    "mengikuti arah ke kiri",        "mengikuti arah yang di tunjuk",
-    "melewati lajur yang di tunjuk",
+    "wajib mengikuti arah ke kiri", "wajib mengikuti arah yang ditentukan pada bundaran",
+    "wajib untuk pejalan kaki",     "berjalan lurus ke depan",
+    "mengikuti arah ke kiri",       "mengikuti arah yang ditunjuk",
+    "melewati lajur yang ditunjuk",
 };
 constexpr std::string_view information[] = {
     "hotel atau motel",
@@ -53,7 +53,7 @@ constexpr std::string_view information[] = {
     "tempat parkir",
     "telepon umum",
     "pompa bahan bakar",
-    "rumah ibadah umat islam",
+    "rumah ibadah umat Islam",
     "rumah sakit",
 };
 constexpr std::string_view lights[] = {"berhenti", "hati-hati", "boleh berjalan"};

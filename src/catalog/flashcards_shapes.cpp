@@ -4,9 +4,9 @@ namespace catalog {
 
 namespace {
 constexpr std::string_view shape_names[] = {
-    "persegi",       "lingkaran", "persegi panjang", "hati",         "segi tiga",
-    "belah ketupat", "segi lima", "segi enam",       "segi delapan", "oval",
-    "jajar genjang", "trapesium", "panah",           "bintang",      "bulan",
+    "persegi",         "lingkaran", "persegi panjang", "hati",         "segitiga",
+    "belah ketupat",   "segi lima", "segi enam",       "segi delapan", "oval",
+    "jajaran genjang", "trapesium", "panah",           "bintang",      "bulan",
 };
 }  // namespace
 
@@ -19,14 +19,14 @@ const std::array<Examples, 15> shape_examples{{
     {"bola", "jam", "kue"},
     {"pintu", "buku", "ponsel"},
     {"balon", "bantal", "kue hati"},
-    {"pizza", "tenda", "gunung"},
-    {"layang layang", "ketupat", "kue wajik"},
+    {"piza", "tenda", "gunung"},
+    {"layang-layang", "ketupat", "kue wajik"},
     {"es krim", "rumah", "lencana"},
     {"sarang lebah", "mur", "ubin"},
     {"rambu berhenti", "cermin", "piring"},
     {"telur", "kentang", "bola rugbi"},
     {"penghapus", "kue lapis", "tiket"},
-    {"ember", "pot bunga", "popcorn"},
+    {"ember", "pot bunga", "berondong"},
     {"busur panah", "papan penunjuk", "rambu belok"},
     {"tongkat ajaib", "bintang laut", "kue bintang"},
     {"pisang", "semangka", "roti sabit"},

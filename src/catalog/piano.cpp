@@ -19,7 +19,7 @@ constexpr std::array<LessonTune, 9> kLessonTunes{{
 }};
 
 constexpr std::array<PlayAlong, 6> kPlayAlongs{{
-    {"Balon ku ada lima", "lagu_anak/balonku_ada_lima/full.mp3"},
+    {"Balonku ada lima", "lagu_anak/balonku_ada_lima/full.mp3"},
     {"Burung kakak tua", "lagu_anak/burung_kakak_tua/full.mp3"},
     {"Dua mata saya", "lagu_anak/dua_mata_saya/full.mp3"},
     {"Naik delman", "lagu_anak/naik_delman/full.mp3"},

@@ -64,8 +64,9 @@ constexpr std::array<Prayer, 18> table{{
      "Dengan nama Allah kami masuk, dengan nama Allah kami keluar, dan kepada Allah, Tuhan "
      "kami, kami berserah diri.",
      "HR. Abu Dawud, dari Abu Malik al-Asy'ari"},
-    // Its words follow a verse on thunder (Ar-Ra'd 13), so it is spoken in its meaning.
-    {"mendengar_petir", "",
+    // Its words follow a verse on thunder (Ar-Ra'd 13): written as prayer books print it, and
+    // spoken in its meaning.
+    {"mendengar_petir", "سُبْحَانَ الَّذِيْ يُسَبِّحُ الرَّعْدُ بِحَمْدِهِ وَالْمَلَائِكَةُ مِنْ خِيْفَتِهِ",
      "subhaanal ladzii yusabbihur ra'du bihamdihi wal malaa-ikatu min khiifatih", "",
      "Mahasuci Allah, yang guruh dan para malaikat bertasbih memuji-Nya karena takut kepada-Nya.",
      "Al-Muwaththa' karya Imam Malik, amalan Abdullah bin Zubair; kalimatnya mengikuti "
@@ -91,8 +92,9 @@ constexpr std::array<Prayer, 18> table{{
      "kepadaku saat aku membutuhkannya, dan jangan Engkau buat aku lupa, wahai Tuhan semesta "
      "alam.",
      "Doa yang lazim diajarkan di sekolah dan TPA; tidak diriwayatkan dari hadis tertentu"},
-    // Its words are the prayers of Nuh and of the children for their parents in the Quran.
-    {"kedua_orang_tua", "",
+    // Its words are the prayers of Nuh and of the children for their parents in the Quran:
+    // written as prayer books print it, and spoken in its meaning.
+    {"kedua_orang_tua", "رَبِّ اغْفِرْ لِيْ وَلِوَالِدَيَّ وَارْحَمْهُمَا كَمَا رَبَّيَانِيْ صَغِيْرًا",
      "rabbighfir lii wa liwaalidayya warhamhumaa kamaa rabbayaanii shaghiiraa", "",
      "Ya Tuhanku, ampunilah aku dan kedua orang tuaku, dan sayangilah mereka sebagaimana mereka "
      "menyayangiku sewaktu aku kecil.",

@@ -54,7 +54,7 @@ constexpr SpellingWord words[] = {
     {"beruang", "hewan", 20, 0.35f},
     {"kanguru", "hewan", 21, 0.35f},
     {"unta", "hewan", 22, 0.35f},
-    {"cicak", "hewan", 23, 0.35f},
+    {"cecak", "hewan", 23, 0.35f},
     {"harimau", "hewan", 25, 0.35f},
     {"kelinci", "hewan", 26, 0.35f},
     {"keledai", "hewan", 27, 0.35f},
@@ -86,7 +86,7 @@ constexpr SpellingWord words[] = {
     {"lobster", "hewan", 59, 0.35f},
     {"dugong", "hewan", 60, 0.35f},
     {"ikan", "hewan", 61, 0.35f},
-    {"paus", "hewan", 63, 0.35f},
+    {"paus", "hewan", 66, 0.35f},
     {"kerang", "hewan", 67, 0.35f},
     {"walrus", "hewan", 68, 0.35f},
     {"kepiting", "hewan", 69, 0.35f},
@@ -124,7 +124,7 @@ constexpr SpellingWord words[] = {
     {"pisau", "benda", 18, 0.8f},
     {"piring", "benda", 19, 0.8f},
     {"kompor", "benda", 20, 0.8f},
-    {"ember", "benda", 22, 0.8f},
+    {"ember", "benda", 24, 0.8f},
     {"gayung", "benda", 25, 0.8f},
     {"kloset", "benda", 27, 0.8f},
     {"handuk", "benda", 28, 0.8f},
@@ -180,7 +180,7 @@ constexpr SpellingWord words[] = {
     {"sawi", "sayur", 17, 0.5f},
     {"seledri", "sayur", 18, 0.5f},
     {"terung", "sayur", 19, 0.5f},
-    {"tauge", "sayur", 20, 0.5f},
+    {"taoge", "sayur", 20, 0.5f},
     {"tomat", "sayur", 21, 0.5f},
     {"wortel", "sayur", 22, 0.5f},
     {"cabai", "sayur", 23, 0.5f},
@@ -188,14 +188,14 @@ constexpr SpellingWord words[] = {
     {"kapal", "transportasi", 1, 0.4f},
     {"sampan", "transportasi", 3, 0.4f},
     {"becak", "transportasi", 6, 0.4f},
-    {"bis", "transportasi", 7, 0.4f},
+    {"bus", "transportasi", 7, 0.4f},
     {"delman", "transportasi", 8, 0.4f},
     {"mobil", "transportasi", 10, 0.4f},
     {"sepeda", "transportasi", 11, 0.4f},
     {"motor", "transportasi", 12, 0.4f},
     {"truk", "transportasi", 14, 0.4f},
     {"zeplin", "transportasi", 22, 0.4f},
-    // anggota_tubuh: from 157
+    // anggota_tubuh: from 157; the upper arm (9) is two words, which spelling cannot lay out
     {"rambut", "anggota_tubuh", 0, 0.45f},
     {"gigi", "anggota_tubuh", 1, 0.45f},
     {"lidah", "anggota_tubuh", 2, 0.45f},
@@ -205,23 +205,22 @@ constexpr SpellingWord words[] = {
     {"mata", "anggota_tubuh", 6, 0.45f},
     {"alis", "anggota_tubuh", 7, 0.45f},
     {"pundak", "anggota_tubuh", 8, 0.45f},
-    {"bahu", "anggota_tubuh", 9, 0.45f},
     {"dada", "anggota_tubuh", 10, 0.45f},
     {"perut", "anggota_tubuh", 11, 0.45f},
     {"lengan", "anggota_tubuh", 13, 0.45f},
     {"paha", "anggota_tubuh", 14, 0.45f},
     {"betis", "anggota_tubuh", 15, 0.45f},
-    // warna: from 172
+    // warna: from 171
     {"merah", "warna", 0, 0.45f},
     {"kuning", "warna", 1, 0.45f},
     {"biru", "warna", 2, 0.45f},
     {"hijau", "warna", 3, 0.45f},
-    {"coklat", "warna", 4, 0.45f},
+    {"cokelat", "warna", 4, 0.45f},
     {"ungu", "warna", 6, 0.45f},
     {"jingga", "warna", 7, 0.45f},
     {"putih", "warna", 8, 0.45f},
     {"hitam", "warna", 9, 0.45f},
-    // angka: from 181
+    // angka: from 180
     {"nol", "angka", 0, 0.5f},
     {"satu", "angka", 1, 0.5f},
     {"dua", "angka", 2, 0.5f},
@@ -251,15 +250,15 @@ WordRange spelling_range(int origin) {
         case 4:
             return {0, 70};
         case 5:
-            return {157, 171};
+            return {157, 170};
         case 6:
             return {71, 103};
         case 7:
-            return {172, 180};
+            return {171, 179};
         case 11:
-            return {181, 190};
+            return {180, 189};
         default:
-            return {0, 190};
+            return {0, 189};
     }
 }
 

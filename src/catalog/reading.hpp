@@ -1,6 +1,6 @@
 // The reading lesson's six categories: lone syllables, two- and three-syllable words, words
 // with a syllable of a lone vowel, syllables closed by a consonant, and words with "ng" and
-// "ny". An entry is its parts in reading order, each followed by "-" ("a-bi-"); a lone
+// "ny". An entry is its parts in reading order, each followed by "-" ("a-pa-"); a lone
 // syllable has no "-". A part names its tile picture and its voice. "e0" is the e of "cerita"
 // (a schwa): the "0" is part of the name and is never spelled.
 #pragma once

@@ -97,7 +97,7 @@ constexpr WordPair topic_0[] = {
     {"kitten", "anak kucing"},
     {"calf", "anak sapi"},
     {"lamb", "anak domba"},
-    {"gecko", "cicak"},
+    {"gecko", "cecak"},
 };
 
 // Fruits
@@ -135,14 +135,14 @@ constexpr WordPair topic_1[] = {
 // Vegetables
 constexpr WordPair topic_2[] = {
     {"carrot", "wortel"},          {"potato", "kentang"},      {"tomato", "tomat"},
-    {"onion", "bawang merah"},     {"garlic", "bawang putih"}, {"cabbage", "kubis"},
+    {"onion", "bawang bombai"},    {"garlic", "bawang putih"}, {"cabbage", "kubis"},
     {"spinach", "bayam"},          {"corn", "jagung"},         {"cucumber", "mentimun"},
     {"pumpkin", "labu"},           {"broccoli", "brokoli"},    {"cauliflower", "kembang kol"},
-    {"eggplant", "terong"},        {"chilli", "cabai"},        {"pepper", "paprika"},
+    {"eggplant", "terung"},        {"chilli", "cabai"},        {"pepper", "paprika"},
     {"peas", "kacang polong"},     {"beans", "buncis"},        {"long beans", "kacang panjang"},
     {"lettuce", "selada"},         {"mushroom", "jamur"},      {"radish", "lobak"},
-    {"celery", "seledri"},         {"ginger", "jahe"},         {"sweet potato", "ubi jalan"},
-    {"cassava", "singkong"},       {"bean sprouts", "tauge"},  {"leek", "daun bawang"},
+    {"celery", "seledri"},         {"ginger", "jahe"},         {"sweet potato", "ubi jalar"},
+    {"cassava", "singkong"},       {"bean sprouts", "taoge"},  {"leek", "daun bawang"},
     {"water spinach", "kangkung"}, {"mustard greens", "sawi"}, {"okra", "okra"},
 };
 
@@ -232,7 +232,7 @@ constexpr WordPair topic_3[] = {
     {"sticky rice", "ketan"},
     {"pastry", "kue pastri"},
     {"sweet corn", "jagung manis"},
-    {"fruit salad", "rujak"},
+    {"fruit salad", "salad buah"},
     {"sugar cane", "tebu"},
     {"bread roll", "roti bulat"},
     {"french fries", "kentang goreng"},
@@ -284,7 +284,7 @@ constexpr WordPair topic_4[] = {
     {"pan", "wajan"},
     {"stove", "kompor"},
     {"fridge", "kulkas"},
-    {"kettle", "ceret"},
+    {"kettle", "cerek"},
     {"bucket", "ember"},
     {"broom", "sapu"},
     {"soap", "sabun"},
@@ -301,7 +301,7 @@ constexpr WordPair topic_4[] = {
     {"box", "kotak"},
     {"bag", "tas"},
     {"umbrella", "payung"},
-    {"gate", "pagar"},
+    {"gate", "gerbang"},
 };
 
 // Body
@@ -499,7 +499,7 @@ constexpr WordPair topic_12[] = {
     {"tractor", "traktor"},
     {"excavator", "ekskavator"},
     {"bulldozer", "buldoser"},
-    {"crane", "mobil derek"},
+    {"crane", "derek"},
     {"van", "mobil boks"},
     {"jeep", "jip"},
     {"scooter", "skuter"},
@@ -885,7 +885,7 @@ constexpr WordPair topic_18[] = {
     {"fog", "kabut"},
     {"sunny", "cerah"},
     {"cloudy", "berawan"},
-    {"rainy", "hujan-hujan"},
+    {"rainy", "berhujan"},
     {"windy", "berangin"},
     {"air", "udara"},
     {"earth", "bumi"},
@@ -924,7 +924,7 @@ constexpr WordPair topic_18[] = {
     {"island", "pulau"},
     {"sand", "pasir"},
     {"stone", "batu"},
-    {"rock", "batu karang"},
+    {"rock", "batu besar"},
     {"soil", "tanah"},
     {"mud", "lumpur"},
     {"waterfall", "air terjun"},

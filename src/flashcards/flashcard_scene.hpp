@@ -29,7 +29,7 @@ struct Parts {
     bool strip = true;
     bool strip_button = true;  // topics with view buttons put those in its place
     bool spelling = true;
-    bool spell_key_prefixes = false;  // spelling shows the key name's prefixes, "_" at a gap
+    bool spell_key_prefixes = false;  // spelling steps through the key name, a space at a gap
 };
 
 // The card frame and what stands on it.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "catalog/prayers.hpp"
+#include "catalog/word_forms.hpp"
 #include "engine/audio.hpp"
 #include "engine/label.hpp"
 #include "engine/log.hpp"
@@ -74,7 +75,7 @@ private:
         const int count = static_cast<int>(catalog::prayers.size());
         index_ = index_ < 0 ? count - 1 : index_ >= count ? 0 : index_;
         const auto& p = catalog::prayers[static_cast<size_t>(index_)];
-        title_->set_text(p.name);
+        title_->set_text(catalog::display_form(p.name));
         const std::string n = std::to_string(index_);
         text_->set_picture("doa_doa/t/" + n + ".png");
         icon_->set_picture("doa_doa/icon/" + n + ".png");

@@ -24,8 +24,9 @@
 namespace islamic {
 
 int iqro_pages(int volume) {
-    return volume >= 1 && volume <= 3 ? catalog::iqro_page_counts[static_cast<size_t>(volume - 1)]
-                                      : 0;
+    return volume >= 1 && volume <= catalog::iqro_volumes
+               ? catalog::iqro_page_counts[static_cast<size_t>(volume - 1)]
+               : 0;
 }
 
 int iqro_items(int volume, int page) {

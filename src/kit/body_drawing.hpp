@@ -17,9 +17,12 @@ class BodyDrawing {
 public:
     static constexpr int parts = static_cast<int>(catalog::body_hotspots.size());
 
-    // Adds the child to `panel` with every part's pointer and label; a tapped label calls
-    // `tapped` with its part (in the order of the whole list).
-    void build(engine::Node* panel, const std::function<void(int part)>& tapped);
+    enum class Labels { indonesian, english };
+
+    // Adds the child to `panel` with every part's pointer and label, in the lesson's language;
+    // a tapped label calls `tapped` with its part (in the order of the whole list).
+    void build(engine::Node* panel, const std::function<void(int part)>& tapped,
+               Labels labels = Labels::indonesian);
     // Shows the pointers and labels of one of the catalog's body groups, or of all parts when
     // `group` is negative, and hides the others.
     void show_group(int group);

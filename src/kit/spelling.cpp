@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "catalog/word_forms.hpp"
 #include "engine/audio.hpp"
 #include "engine/log.hpp"
 #include "engine/stage.hpp"
@@ -67,7 +68,8 @@ bool SpellingShow::start(const SpellingWord& word, std::function<void()> on_clos
     size_t length = characters(spelled);
     awalan_eja.clear();
     for (size_t k = 0; k < length; ++k) {
-        awalan_eja.push_back(first_characters(spelled, k + 1));
+        // A gap in the key shows as the space a reader expects.
+        awalan_eja.push_back(catalog::display_form(first_characters(spelled, k + 1)));
         engine::log("ary_p_e%zu : %s", k, awalan_eja.back().c_str());
     }
     overlay_->set_visible(true);

@@ -18,8 +18,8 @@ struct SpellingWord {
     std::string key;      // character k picks the letter voice of step k ("_" at a space)
     std::string picture;  // revealed at the end
     std::string voice;    // the whole name, said at the hop
-    // The steps show the key name's prefixes ("pemadam_k"); the whole display name still
-    // stands on the overlay before the first letter.
+    // The steps follow the key name's characters ("pemadam k" from "pemadam_kebakaran"),
+    // shown in display form; the whole display name stands on the overlay before the first.
     bool prefixes_from_key = false;
 };
 

@@ -136,10 +136,13 @@ private:
         // On a narrow screen the diagram stays on the middle, its tabs 8 from the edge.
         kit::fit_tabbed_panel(diagram_, tabs_[0], kit::NarrowFit::stay_centred, 8);
         show_tabs();
-        drawing_.build(diagram_, [](int part) {
-            sound().stop_all();
-            sound().play(voice(part), false, 1.0f);
-        });
+        drawing_.build(
+            diagram_,
+            [](int part) {
+                sound().stop_all();
+                sound().play(voice(part), false, 1.0f);
+            },
+            kit::BodyDrawing::Labels::english);
     }
 
     void build_card() {

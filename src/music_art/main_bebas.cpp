@@ -185,7 +185,7 @@ private:
         results_button_->set_enabled(true);
         stop_all_actions();
         recorder_.stop();
-        saving_text_->set_text("Sedang menyimpan rekaman\nMohon di tunggu sebentar");
+        saving_text_->set_text("Sedang menyimpan rekaman\nMohon ditunggu sebentar");
         saving_->set_visible(true);
         piano_.main_panel()->set_visible(false);
         for (int i = 0; i < 3; ++i) {
@@ -207,7 +207,7 @@ private:
 
     void saved() {
         for (Sprite* d : dots_) d->set_visible(false);
-        saving_text_->set_text("Rekaman berhasil di simpan\nSilahkan cek di menu HASIL");
+        saving_text_->set_text("Rekaman berhasil disimpan\nSilakan cek di menu HASIL");
         stop_all_actions();
         run(sequence(delay(4s), call([this] {
                          piano_.main_panel()->set_visible(true);
@@ -260,7 +260,7 @@ private:
         std::vector<int> slots = recorder_.slots();
         rows_->content()->remove_all_children();
         if (slots.empty()) {
-            status_->set_text("tidak ada rekaman yang di simpan!");
+            status_->set_text("tidak ada rekaman yang disimpan!");
             status_->set_visible(true);
             rows_->set_visible(false);
             return;
@@ -280,7 +280,7 @@ private:
             row->add(button("asset_piano/id/main_bebas/in_hasil/b_main.png",
                             [this, slot] { play(slot); }))
                 ->place({rs.width - 10, rs.height - 10}, anchor::top_right);
-            auto name = row->add(label("Rekaman_" + std::to_string(slot), 70, kOrange));
+            auto name = row->add(label("Rekaman " + std::to_string(slot), 70, kOrange));
             name->place({50, rs.height / 2}, anchor::left);
             row->add(button("asset_piano/id/main_bebas/in_hasil/b_hapus.png",
                             [this, slot] { remove(slot); }))

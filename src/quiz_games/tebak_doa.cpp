@@ -5,6 +5,7 @@
 #include <string>
 
 #include "catalog/prayers.hpp"
+#include "catalog/word_forms.hpp"
 #include "engine/audio.hpp"
 #include "engine/http.hpp"
 #include "engine/log.hpp"
@@ -112,7 +113,8 @@ private:
             b->set_picture("doa_doa/icon/" + std::to_string(prayers_[i]) + ".png");
             b->run(scale_to(1, 1s, Ease::back_out));
             plates_[i]->set_position(b->width() / 2, b->height() - 10);
-            names_[i]->set_text(catalog::prayers[static_cast<size_t>(prayers_[i])].name);
+            names_[i]->set_text(
+                catalog::display_form(catalog::prayers[static_cast<size_t>(prayers_[i])].name));
         }
         answer_slot_ = random_int(0, 2);
         open_ = true;

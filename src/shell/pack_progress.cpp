@@ -27,8 +27,8 @@ std::string& probe_address() {
 constexpr std::string_view installing = "sedang\nmemasang data";
 constexpr std::string_view offline = "berhenti\nmemuat data\ntidak ada\nkoneksi internet";
 constexpr std::string_view offline_body =
-    "supaya bisa membuka menu ini\nharus di download dulu\nkamu tidak memiliki koneksi "
-    "internet\nsilahkan hidupkan koneksi internet mu";
+    "supaya bisa membuka menu ini\nharus diunduh dulu\nkamu tidak memiliki koneksi "
+    "internet\nsilakan hidupkan koneksi internetmu";
 
 std::string progress_text(double percent) {
     char text[64];
@@ -150,7 +150,7 @@ void PackProgress::show_notif_download(int type) {
         case 1:
             title_->set_text("proses memuat data");
             body_->set_text(
-                "memuat data dalam proses\nmohon bersabar menunggu\npastikan internet mu "
+                "memuat data dalam proses\nmohon bersabar menunggu\npastikan internetmu "
                 "terkoneksi");
             break;
         default:

@@ -169,11 +169,17 @@ protected:
         (void)category;
         (void)item;
     }
-    // The buttons of the scene that are out of reach, noted once for each scene.
+    // The buttons of the scene that are out of reach, noted once for each scene; and any text
+    // it shows in a word's key form, with '_' where a reader expects a space.
     void note_out_of_reach(const std::string& scene) {
         const std::string where = scene + ": ";
         for (const std::string& picture : test::out_of_reach())
             out_of_reach_.insert(where + picture);
+        for (const engine::ShownNode& s : engine::shown_nodes()) {
+            auto d = s.node->describe();
+            if (d.kind == std::string_view("text") && d.what.find('_') != std::string_view::npos)
+                key_forms_.insert(where + std::string(d.what));
+        }
     }
 
     int page_count() { return test::find_layer<kit::PickerPage>()->page_count(); }
@@ -206,7 +212,7 @@ protected:
         return out;
     }
 
-    std::set<std::string> reached_, pickers_, without_button_, out_of_reach_;
+    std::set<std::string> reached_, pickers_, without_button_, out_of_reach_, key_forms_;
     std::vector<std::string> not_reached_;  // picker entries whose scene is not there yet
     int entries_ = 0;
 };
@@ -284,6 +290,8 @@ TEST_P(Tour, EveryMenuItemAndPickerEntryByTouchesAlone) {
     for (const std::string& n : out_of_reach_) std::printf("out of reach: %s\n", n.c_str());
     EXPECT_EQ(items, 86);
     EXPECT_TRUE(out_of_reach_.empty()) << out_of_reach_.size() << " buttons out of reach";
+    for (const std::string& t : key_forms_) std::printf("shows a key form: %s\n", t.c_str());
+    EXPECT_TRUE(key_forms_.empty()) << key_forms_.size() << " texts shown in key form";
     EXPECT_TRUE(traced("missing").empty()) << "missing: " << traced("missing").front();
 #ifdef LIRASENA_TOUR_STRICT
     EXPECT_TRUE(not_reached.empty()) << not_reached.size() << " menu items not reached";

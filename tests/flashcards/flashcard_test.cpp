@@ -57,7 +57,7 @@ const TopicCase topics[] = {
     {SceneId::belajar_keluarga, "keluarga", 9, 9, "kakek", "sepupu", 0, 0, 0, 0},
     {SceneId::belajar_elektronik, "elektronik", 24, 13, "pengering rambut", "kulkas", -1, -1, -1,
      0},
-    {SceneId::belajar_profesi, "profesi", 14, 14, "guru", "chef", -1, -1, -1, 0, "profesi/"},
+    {SceneId::belajar_profesi, "profesi", 14, 14, "guru", "koki", -1, -1, -1, 0, "profesi/"},
     {SceneId::belajar_tubuh, "anggota_tubuh", 17, 5, "rambut", "jari kaki", 0, 0, 4, 6, nullptr,
      false, true},
     // Traffic signs open on their first group; the others are their own test below.
@@ -504,7 +504,7 @@ TEST_F(Flashcards, StripViewKeepsOrRestartsAutoplayAndTheAdCountStops) {
 
 TEST_F(Flashcards, SpellingInTheExamplesViewBringsEveryExampleBack) {
     open(SceneId::belajar_warna);
-    for (int i = 0; i < 5; ++i) tap(std::string(ui) + "b_next.png");  // "abu abu"
+    for (int i = 0; i < 5; ++i) tap(std::string(ui) + "b_next.png");  // "abu-abu"
     tap(view_button(2));
     wait(2.5);  // one example in
     tap(std::string(ui) + "b_eja.png");
@@ -676,8 +676,8 @@ TEST_F(Flashcards, AnimalSpellingSaysGapsAndHyphensThemselves) {
         int gaps;
     };
     const Case cases[] = {
-        {35, "cumi-cumi", "sfx/voice/huruf/-.mp3", 1},         // item 58
-        {21, "burung kakak tua", "sfx/voice/huruf/ .mp3", 2},  // item 72
+        {35, "cumi-cumi", "sfx/voice/huruf/-.mp3", 1},       // item 58
+        {21, "burung kakatua", "sfx/voice/huruf/ .mp3", 1},  // item 72
     };
     for (const Case& c : cases) {
         SetUp();
@@ -884,7 +884,7 @@ TEST_F(Flashcards, ProfessionInformationSaysTheIntroductionOutsideAutoplay) {
 TEST_F(Flashcards, ProfessionAutoplayStepsEveryThreeAndAHalfSeconds) {
     const TopicCase& t = topic(SceneId::belajar_profesi);
     open(t.id);
-    tap(std::string(ui) + "b_prev.png");  // "chef"
+    tap(std::string(ui) + "b_prev.png");  // "koki"
     tap(std::string(ui) + "b_otomatis.png");
     EXPECT_TRUE(card_shows(t, 13));
     wait(3.3);
@@ -928,11 +928,11 @@ TEST_F(Flashcards, ProfessionSpellingShowsTheKeyNamesPrefixes) {
     struct Case {
         int next_presses;
         const char* display;
-        const char* at_gap;  // the prefix that ends at the gap
+        const char* at_gap;  // the prefix that ends at the gap, shown with a space
     };
     const Case cases[] = {
-        {5, "pemadam kebakaran", "pemadam_"},
-        {8, "pekerja konstruksi", "pekerja_"},
+        {5, "pemadam kebakaran", "pemadam "},
+        {8, "pekerja konstruksi", "pekerja "},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -1192,7 +1192,8 @@ TEST_F(Flashcards, BodyLabelsSayTheirPartAndLeaveTheCardAndAutoplayAlone) {
 }
 
 TEST_F(Flashcards, BodySpellingTakesTheKeyNameOfTheCategorysItem) {
-    // Trunk item 4, "jari tangan": eleven steps, "jari_" at the fifth, then the trunk's voice.
+    // Trunk item 4, "jari tangan": eleven steps, "jari " at the fifth with the gap's voice, then
+    // the trunk's voice.
     open(SceneId::belajar_tubuh);
     tap(diagram_closed);
     tap(tab(2));
@@ -1202,7 +1203,8 @@ TEST_F(Flashcards, BodySpellingTakesTheKeyNameOfTheCategorysItem) {
     tap(std::string(ui) + "b_eja.png");
     EXPECT_TRUE(shows("jari tangan"));
     wait(10.1);
-    EXPECT_TRUE(shows("jari_"));
+    EXPECT_TRUE(shows("jari "));
+    EXPECT_FALSE(shows("jari_"));
     EXPECT_EQ(last_sound(), "sfx/voice/huruf/_.mp3");
     wait(14);  // the last letter at 22 s, the hop with the whole name at 24 s
     EXPECT_EQ(last_sound(), body_voice(1, 4));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "catalog/prayers.hpp"
+#include "catalog/word_forms.hpp"
 #include "islamic_support.hpp"
 #include "shell/navigation.hpp"
 
@@ -23,7 +24,7 @@ std::vector<std::string> clips(int prayer) {
 TEST_F(IslamicTest, PrayerPagePlaysIntroductionPrayerAndMeaning) {
     varezozu::Globals::select_menu_belajar_doa = 1;
     open(SceneId::doa);
-    EXPECT_TRUE(shows("bangun_tidur"));
+    EXPECT_TRUE(shows("bangun tidur"));  // its display form; the key names its files
     EXPECT_TRUE(shows("doa_doa/t/1.png"));
     EXPECT_TRUE(shows("doa_doa/icon/1.png"));
     auto heard = next_sounds(3);
@@ -38,14 +39,14 @@ TEST_F(IslamicTest, PrayerPageGoesRoundAndAutoplayMovesOn) {
     open(SceneId::doa);
     new_sounds();
     tap(ui + "b_prev.png");
-    EXPECT_TRUE(shows("sebelum_mandi"));
+    EXPECT_TRUE(shows("sebelum mandi"));
     EXPECT_EQ(new_sounds(), std::vector<std::string>{clips(17)[0]});
     // Autoplay restarts the prayer, and after its meaning comes prayer 0.
     tap(ui + "b_otomatis.png");
     auto want = clips(17);
     for (auto& c : clips(0)) want.push_back(c);
     EXPECT_EQ(next_sounds(6), want);
-    EXPECT_TRUE(shows("sebelum_tidur"));
+    EXPECT_TRUE(shows("sebelum tidur"));
     // Next during the prayer's Arabic cuts it and starts the next introduction.
     tap(ui + "b_next.png");
     EXPECT_EQ(new_sounds(), std::vector<std::string>{clips(1)[0]});
@@ -59,7 +60,7 @@ TEST_F(IslamicTest, PrayerPageGoesRoundAndAutoplayMovesOn) {
 TEST_F(IslamicTest, EveryPrayerPageHasItsPicturesAndClips) {
     open(SceneId::doa);
     for (size_t i = 0; i < catalog::prayers.size(); ++i) {
-        EXPECT_TRUE(shows(std::string(catalog::prayers[i].name)));
+        EXPECT_TRUE(shows(catalog::display_form(catalog::prayers[i].name)));
         auto heard = next_sounds(3);
         EXPECT_EQ(heard, clips(static_cast<int>(i)));
         tap(ui + "b_next.png");

@@ -70,7 +70,7 @@ TEST_F(IslamicTest, SurahPickerOpensItsReaderAndTheReaderComesBack) {
     tap("doa_doa/stage/2.png");
     wait(1);
     ASSERT_EQ(scene_name(), "doa");
-    EXPECT_TRUE(shows("masuk_wc"));
+    EXPECT_TRUE(shows("masuk wc"));
     back_key();
     wait(1);
     EXPECT_EQ(scene_name(), "menu_doa");

@@ -70,7 +70,7 @@ TEST_F(BodyParts, TabsFilterTheHotspotsAndAHotspotOnlySpeaks) {
     tap("anggota_tubuh/bar/b_0.png");  // all
     EXPECT_EQ(shown_hotspots(), 17);
     auto from = mark();
-    tap("anggota_tubuh/kaki/b_1.png");
+    tap("anggota_tubuh/kaki/b_en_1.png");  // labelled in English, as it speaks
     wait(3);
     EXPECT_EQ(sounds_since(from), std::vector<std::string>{voice(15)});
     tap("multi_tombol/ui_mengenal/b_petak_0.png");

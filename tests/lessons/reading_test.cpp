@@ -44,8 +44,8 @@ TEST(ReadingSteps, SpellOutReadsEachPartAsItClosesAndNeverTheSchwaMark) {
               (std::vector<std::string>{"c", "e", "ce0", "r", "i", "ri", "t", "a", "ta",
                                         "hasil/3kata/ce0-ri-ta"}));
     EXPECT_EQ(voices(lessons::spell_out("ba")), (std::vector<std::string>{"b", "a", "ba"}));
-    auto four = lessons::spell_out("ng-u-la-ng-");
-    EXPECT_EQ(four.back().voice, "sfx/voice/membaca/hasil/4kata/ng-u-la-ng.mp3");
+    auto four = lessons::spell_out("ng-o-ro-k-");
+    EXPECT_EQ(four.back().voice, "sfx/voice/membaca/hasil/4kata/ng-o-ro-k.mp3");
     EXPECT_EQ(four.back().kind, SpellStep::Kind::word);
     EXPECT_EQ(four[2].tile, 0);  // "ng" closes the first tile
 }
@@ -113,11 +113,11 @@ TEST_F(Reading, FourPartsShrinkAndTheStoreKeepsTheParts) {
     EXPECT_EQ(Globals::local_data->get_string("penampung_kata_membaca_0"), "ng");
     EXPECT_EQ(Globals::local_data->get_string("penampung_kata_membaca_1"), "a");
     for (int i = 0; i < 14; ++i) tap("multi_tombol/ui_mengenal/b_next.png");
-    EXPECT_EQ(m->parts(), (std::vector<std::string>{"ng", "u", "la", "ng"}));
+    EXPECT_EQ(m->parts(), (std::vector<std::string>{"ng", "o", "ro", "k"}));
     EXPECT_EQ(m->tile_scale(), 0.7f);
     EXPECT_EQ(m->tile(3)->position().x, 667);
     wait(10);
-    EXPECT_TRUE(traced("sound", "sfx/voice/membaca/hasil/4kata/ng-u-la-ng.mp3"));
+    EXPECT_TRUE(traced("sound", "sfx/voice/membaca/hasil/4kata/ng-o-ro-k.mp3"));
 }
 
 TEST_F(Reading, AutoplayShowsTheNextEntryTwoSecondsAfterTheWord) {
@@ -125,10 +125,10 @@ TEST_F(Reading, AutoplayShowsTheNextEntryTwoSecondsAfterTheWord) {
     tap("multi_tombol/ui_mengenal/b_otomatis.png");
     EXPECT_FALSE(shows("penjumlahan/main/b_reload.png"));
     wait(5.1);  // 1 s, part, 2 s, part, 2 s, the word
-    EXPECT_TRUE(traced("sound", "sfx/voice/membaca/hasil/2kata/a-bi.mp3"));
-    EXPECT_EQ(m->parts()[1], "bi");
+    EXPECT_TRUE(traced("sound", "sfx/voice/membaca/hasil/2kata/a-pa.mp3"));
+    EXPECT_EQ(m->parts()[1], "pa");
     wait(1.8);
-    EXPECT_EQ(m->parts()[1], "bi");
+    EXPECT_EQ(m->parts()[1], "pa");
     wait(0.3);
     EXPECT_EQ(m->parts()[1], "bu");  // "i-bu-"
     EXPECT_FALSE(shows("multi_tombol/ui_mengenal/b_next.png"));

@@ -344,7 +344,7 @@ TEST_F(Piano, ARecordingSurvivesARestartAndPlaysBackAsItWasPlayed) {
     wait(1.2);
     tap(black(4));
     tap("asset_piano/id/main_bebas/b_stop_rec.png");
-    EXPECT_TRUE(shows("Sedang menyimpan rekaman\nMohon di tunggu sebentar"));
+    EXPECT_TRUE(shows("Sedang menyimpan rekaman\nMohon ditunggu sebentar"));
     back_key();  // does nothing while it saves
     EXPECT_EQ(scene_name(), "main_bebas");
     wait(12.5);
@@ -355,7 +355,7 @@ TEST_F(Piano, ARecordingSurvivesARestartAndPlaysBackAsItWasPlayed) {
     engine::open_shared_store(file);
     open(SceneId::main_bebas);
     tap("asset_piano/id/main_bebas/b_hasil.png");
-    EXPECT_TRUE(shows("Rekaman_0"));
+    EXPECT_TRUE(shows("Rekaman 0"));
     EXPECT_TRUE(shows("Memori rekaman tersisa : 19"));
     std::vector<std::pair<double, std::string>> heard;
     engine::set_trace_sink([&](std::string_view kind, std::string_view text) {
@@ -383,7 +383,7 @@ TEST_F(Piano, DeletingTheLastMelodyEmptiesTheListAndFreesItsPlace) {
     tap("asset_piano/id/main_bebas/in_hasil/b_hapus.png");
     EXPECT_TRUE(shows("Berhasil Menghapus"));
     wait(1.1);
-    EXPECT_TRUE(shows("tidak ada rekaman yang di simpan!"));
+    EXPECT_TRUE(shows("tidak ada rekaman yang disimpan!"));
     EXPECT_TRUE(shows("Memori rekaman tersisa : 20"));
     EXPECT_EQ(engine::store().get_int("total_data_direcord"), 0);
     EXPECT_FALSE(engine::store().get_bool("ada_rec_0"));
@@ -396,7 +396,7 @@ TEST_F(Piano, TheListOfTwentyMelodiesScrollsToItsLastRow) {
     open(SceneId::main_bebas);
     tap("asset_piano/id/main_bebas/b_hasil.png");
     auto shown = engine::shown_nodes();
-    const engine::ShownNode* first = engine::find_shown(shown, "Rekaman_0");
+    const engine::ShownNode* first = engine::find_shown(shown, "Rekaman 0");
     ASSERT_TRUE(first);
     auto* view = const_cast<engine::ScrollView*>([&]() -> const engine::ScrollView* {
         for (const engine::Node* n = first->node; n; n = n->parent())
@@ -410,7 +410,7 @@ TEST_F(Piano, TheListOfTwentyMelodiesScrollsToItsLastRow) {
     view->jump_to_percent_vertical(100);
     wait(0.1);
     shown = engine::shown_nodes();
-    const engine::ShownNode* last = engine::find_shown(shown, "Rekaman_19");
+    const engine::ShownNode* last = engine::find_shown(shown, "Rekaman 19");
     ASSERT_TRUE(last);
     const engine::Node* row = last->node->parent();
     const engine::Rect box{row->to_world_space({0, 0}), row->content_size()};

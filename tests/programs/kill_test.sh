@@ -125,7 +125,7 @@ check_recording() {
     verify || return
     kept=$(last_value "$work/checked" total_data_direcord)
     local listed
-    listed=$(grep -a $'\ttext\tRekaman_' "$work/checked" | cut -f3 | sed 's/Rekaman_//')
+    listed=$(grep -a $'\ttext\tRekaman ' "$work/checked" | cut -f3 | sed 's/Rekaman //')
     [ "$(grep -c . <<<"$listed")" -eq "$kept" ] || fail "$kept melodies kept, the list shows: $listed"
     local lost back
     lost=$(printf '%s\n' "${recorded[@]}" | grep -vxF -f <(echo "$listed") | tr '\n' ' ')

@@ -2,8 +2,10 @@
 // voice where the game speaks it, in the pack.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
+#include "catalog/flashcards.hpp"
 #include "catalog/quiz_games.hpp"
 #include "engine/files.hpp"
 #include "quiz_games/matching_items.hpp"
@@ -53,6 +55,27 @@ TEST_F(Materials, EveryEntryOfEveryTableIsInThePack) {
     }
     for (const auto& i : quiz_games::picture_puzzle_table()) expect_in_pack(i.picture);
     EXPECT_GT(checked, 1500);
+}
+
+// The spelling game says the topic's own name for the picture: what the child spells must be
+// that name, so that the voice and the letters agree.
+TEST(SpellingWords, EachIsTheNameItsPictureAndVoiceSay) {
+    const std::map<std::string_view, const catalog::FlashcardTopic*> topics = {
+        {"hewan", &catalog::animals},
+        {"benda", &catalog::objects},
+        {"buah", &catalog::fruit},
+        {"sayur", &catalog::vegetables},
+        {"transportasi", &catalog::vehicles},
+        {"anggota_tubuh", &catalog::body_parts},
+        {"warna", &catalog::colours},
+        {"angka", &catalog::numbers}};
+    for (const auto& w : catalog::spelling_words) {
+        const auto topic = topics.find(w.folder);
+        ASSERT_NE(topic, topics.end()) << w.folder;
+        const auto& names = topic->second->names;
+        ASSERT_LT(static_cast<size_t>(w.item), names.size()) << w.word;
+        EXPECT_EQ(w.word, names[static_cast<size_t>(w.item)]) << w.folder << " " << w.item;
+    }
 }
 
 }  // namespace

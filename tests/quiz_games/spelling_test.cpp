@@ -175,7 +175,7 @@ TEST(SpellingRules, RangesFollowTheOriginAndSkipLongWords) {
         size_t distinct;
     };
     // Vegetables: all 21 but kangkung and mentimun; numbers: nol..delapan, never sembilan.
-    for (Case c : {Case{2, 126, 146, 19}, Case{11, 181, 189, 9}, Case{1, 104, 123, 19}}) {
+    for (Case c : {Case{2, 126, 146, 19}, Case{11, 180, 188, 9}, Case{1, 104, 123, 19}}) {
         std::set<int> seen;
         for (std::uint32_t seed = 1; seed <= 800; ++seed) {
             engine::seed_random(seed);
@@ -185,9 +185,9 @@ TEST(SpellingRules, RangesFollowTheOriginAndSkipLongWords) {
         EXPECT_EQ(*seen.begin(), c.first);
         EXPECT_EQ(*seen.rbegin(), c.last) << c.origin;
     }
-    EXPECT_EQ(catalog::spelling_words.size(), 191u);
+    EXPECT_EQ(catalog::spelling_words.size(), 190u);
     EXPECT_EQ(catalog::spelling_words[104].word, "alpukat");
-    EXPECT_EQ(catalog::spelling_words[190].word, "sembilan");
+    EXPECT_EQ(catalog::spelling_words[189].word, "sembilan");
     // Words whose picture the pack lacks are passed over while the range has others.
     std::set<int> usable;
     engine::set_trace_sink([](std::string_view, std::string_view) {});

@@ -146,7 +146,7 @@ constexpr const char* no_document_message =
     "Gagal Memuat Data\tTidak dapat memuat data!\nPastikan Perangkat Terhubung Dengan Koneksi "
     "Internet";
 constexpr const char* no_download_message =
-    "Gagal Memuat Data\tTidak dapat memuat data!\nPastikan Perangkat Mamiliki Koneksi Internet";
+    "Gagal Memuat Data\tTidak dapat memuat data!\nPastikan Perangkat Memiliki Koneksi Internet";
 constexpr const char* wrong_message =
     "Jawaban Salah\tUntuk membuka fitur toko anda harus menjawab pertanyaan dengan "
     "benar\nsebanyak 3x";

@@ -40,7 +40,7 @@ constexpr float stall_limit = 30;
 constexpr const char* no_document =
     "Tidak dapat memuat data!\nPastikan Perangkat Terhubung Dengan Koneksi Internet";
 constexpr const char* no_download =
-    "Tidak dapat memuat data!\nPastikan Perangkat Mamiliki Koneksi Internet";
+    "Tidak dapat memuat data!\nPastikan Perangkat Memiliki Koneksi Internet";
 
 // A sum of two numbers whose total is one of five distinct values from 20 to 40.
 struct Question {
