@@ -61,6 +61,7 @@ void Label::set_bold(bool bold) {
 
 void Label::set_line_height(float height) {
     style_.line_height = height;
+    full_line_height_ = height;
     changed();
 }
 
@@ -84,9 +85,14 @@ void Label::shrink_to_fit(float smallest) {
 void Label::fit() {
     if (!(smallest_ > 0) || !(style_.box.width > 0)) return;
     // Whole steps from the size asked for: a label refitted after each change stays steady.
-    style_.size = full_size_;
-    while (style_.size - 1 >= smallest_ && overflows()) style_.size -= 1;
-    if (overflows()) style_.size = std::min(full_size_, smallest_);
+    // A set line height shrinks with the letters.
+    auto set_size = [this](float size) {
+        style_.size = size;
+        style_.line_height = full_line_height_ * size / full_size_;
+    };
+    set_size(full_size_);
+    while (style_.size - 1 >= smallest_ && overflows()) set_size(style_.size - 1);
+    if (overflows()) set_size(std::min(full_size_, smallest_));
 }
 
 Size Label::lines_size() const { return measure_lines(text_, style_); }

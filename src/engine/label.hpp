@@ -51,7 +51,8 @@ private:
 
     std::string text_;
     TextStyle style_;
-    float full_size_ = 0, smallest_ = 0;  // the size asked for and how far it may shrink
+    // The size and line height asked for, and how far the size may shrink.
+    float full_size_ = 0, full_line_height_ = 0, smallest_ = 0;
     mutable bool dirty_ = true;
     mutable Ptr<Texture> picture_;
     mutable std::vector<Rect> letters_;

@@ -17,147 +17,14 @@
 
 namespace {
 
-// Findings still open, each as "scene | state | size | finding" without the boxes.
+// Findings still open, each as "scene | state | size | finding" without the boxes. A finding
+// here that the check no longer sees fails it too, so the list stays true.
 const std::set<std::string> known_findings = {
-    "belanja_buah | choice 1 | 1024x768 | picture enci/figure.png runs past the visible area",
-    "belanja_buah | choice 1 | 1280x720 | picture enci/figure.png runs past the visible area",
-    "belanja_buah | choice 1 | 1600x720 | picture enci/figure.png runs past the visible area",
-    "belanja_buah | choice 2 | 1024x768 | picture enci/figure.png runs past the visible area",
-    "belanja_buah | choice 2 | 1280x720 | picture enci/figure.png runs past the visible area",
-    "belanja_buah | choice 2 | 1600x720 | picture enci/figure.png runs past the visible area",
-    "belanja_buah | opened | 1024x768 | picture enci/figure.png runs past the visible area",
-    "belanja_buah | opened | 1280x720 | picture enci/figure.png runs past the visible area",
-    "belanja_buah | opened | 1600x720 | picture enci/figure.png runs past the visible area",
-    "belanja_buah | playing | 1024x768 | picture enci/figure.png runs past the visible area",
-    "belanja_buah | playing | 1280x720 | picture enci/figure.png runs past the visible area",
-    "belanja_buah | playing | 1600x720 | picture enci/figure.png runs past the visible area",
-    "game_lo_1 | choice 1 | 1024x768 | button game/lorimba/menu_selection/b_s_item_0.png is "
-    "covered by picture game/lorimba/menu_selection/bar.png",
-    "game_lo_1 | choice 1 | 1024x768 | button game/lorimba/menu_selection/b_s_item_1.png is "
-    "covered by picture game/lorimba/menu_selection/bar.png",
-    "game_lo_1 | choice 1 | 1024x768 | button game/lorimba/menu_selection/b_s_item_2_c.png is "
-    "covered by picture game/lorimba/menu_selection/bar.png",
-    "game_lo_1 | choice 1 | 1280x720 | button game/lorimba/menu_selection/b_s_item_0.png is "
-    "covered by picture game/lorimba/menu_selection/bar.png",
-    "game_lo_1 | choice 1 | 1280x720 | button game/lorimba/menu_selection/b_s_item_1.png is "
-    "covered by picture game/lorimba/menu_selection/bar.png",
-    "game_lo_1 | choice 1 | 1280x720 | button game/lorimba/menu_selection/b_s_item_2_c.png is "
-    "covered by picture game/lorimba/menu_selection/bar.png",
-    "game_lo_1 | choice 1 | 1600x720 | button game/lorimba/menu_selection/b_s_item_0.png is "
-    "covered by picture game/lorimba/menu_selection/bar.png",
-    "game_lo_1 | choice 1 | 1600x720 | button game/lorimba/menu_selection/b_s_item_1.png is "
-    "covered by picture game/lorimba/menu_selection/bar.png",
-    "game_lo_1 | choice 1 | 1600x720 | button game/lorimba/menu_selection/b_s_item_2_c.png is "
-    "covered by picture game/lorimba/menu_selection/bar.png",
-    "game_lo_1 | choice 1, scroll 1 end | 1024x768 | button "
-    "game/lorimba/menu_selection/b_s_item_0.png is covered by picture "
-    "game/lorimba/menu_selection/bar.png",
-    "game_lo_1 | choice 1, scroll 1 end | 1024x768 | button "
-    "game/lorimba/menu_selection/b_s_item_1.png is covered by picture "
-    "game/lorimba/menu_selection/bar.png",
-    "game_lo_1 | choice 1, scroll 1 end | 1024x768 | button "
-    "game/lorimba/menu_selection/b_s_item_2_c.png is covered by picture "
-    "game/lorimba/menu_selection/bar.png",
-    "game_lo_1 | choice 1, scroll 1 end | 1280x720 | button "
-    "game/lorimba/menu_selection/b_s_item_0.png is covered by picture "
-    "game/lorimba/menu_selection/bar.png",
-    "game_lo_1 | choice 1, scroll 1 end | 1280x720 | button "
-    "game/lorimba/menu_selection/b_s_item_1.png is covered by picture "
-    "game/lorimba/menu_selection/bar.png",
-    "game_lo_1 | choice 1, scroll 1 end | 1280x720 | button "
-    "game/lorimba/menu_selection/b_s_item_2_c.png is covered by picture "
-    "game/lorimba/menu_selection/bar.png",
-    "game_lo_1 | choice 1, scroll 1 end | 1600x720 | button "
-    "game/lorimba/menu_selection/b_s_item_0.png is covered by picture "
-    "game/lorimba/menu_selection/bar.png",
-    "game_lo_1 | choice 1, scroll 1 end | 1600x720 | button "
-    "game/lorimba/menu_selection/b_s_item_1.png is covered by picture "
-    "game/lorimba/menu_selection/bar.png",
-    "game_lo_1 | choice 1, scroll 1 end | 1600x720 | button "
-    "game/lorimba/menu_selection/b_s_item_2_c.png is covered by picture "
-    "game/lorimba/menu_selection/bar.png",
-    "game_lo_1 | choice 1, scroll 1 start | 1024x768 | button "
-    "game/lorimba/menu_selection/b_s_item_0.png is covered by picture "
-    "game/lorimba/menu_selection/bar.png",
-    "game_lo_1 | choice 1, scroll 1 start | 1024x768 | button "
-    "game/lorimba/menu_selection/b_s_item_1.png is covered by picture "
-    "game/lorimba/menu_selection/bar.png",
-    "game_lo_1 | choice 1, scroll 1 start | 1024x768 | button "
-    "game/lorimba/menu_selection/b_s_item_2_c.png is covered by picture "
-    "game/lorimba/menu_selection/bar.png",
-    "game_lo_1 | choice 1, scroll 1 start | 1280x720 | button "
-    "game/lorimba/menu_selection/b_s_item_0.png is covered by picture "
-    "game/lorimba/menu_selection/bar.png",
-    "game_lo_1 | choice 1, scroll 1 start | 1280x720 | button "
-    "game/lorimba/menu_selection/b_s_item_1.png is covered by picture "
-    "game/lorimba/menu_selection/bar.png",
-    "game_lo_1 | choice 1, scroll 1 start | 1280x720 | button "
-    "game/lorimba/menu_selection/b_s_item_2_c.png is covered by picture "
-    "game/lorimba/menu_selection/bar.png",
-    "game_lo_1 | choice 1, scroll 1 start | 1600x720 | button "
-    "game/lorimba/menu_selection/b_s_item_0.png is covered by picture "
-    "game/lorimba/menu_selection/bar.png",
-    "game_lo_1 | choice 1, scroll 1 start | 1600x720 | button "
-    "game/lorimba/menu_selection/b_s_item_1.png is covered by picture "
-    "game/lorimba/menu_selection/bar.png",
-    "game_lo_1 | choice 1, scroll 1 start | 1600x720 | button "
-    "game/lorimba/menu_selection/b_s_item_2_c.png is covered by picture "
-    "game/lorimba/menu_selection/bar.png",
-    "game_memasak | choice 1 | 1024x768 | picture game/game_memasak/masak_nasi_goreng/1.pn runs "
-    "past the visible area",
-    "game_memasak | choice 1 | 1280x720 | picture game/game_memasak/masak_nasi_goreng/1.pn runs "
-    "past the visible area",
-    "game_memasak | choice 1 | 1600x720 | picture game/game_memasak/masak_nasi_goreng/1.pn runs "
-    "past the visible area",
-    "game_memasak | choice 2 | 1024x768 | picture game/game_memasak/masak_nasi_goreng/1.pn runs "
-    "past the visible area",
-    "game_memasak | choice 2 | 1280x720 | picture game/game_memasak/masak_nasi_goreng/1.pn runs "
-    "past the visible area",
-    "game_memasak | choice 2 | 1600x720 | picture game/game_memasak/masak_nasi_goreng/1.pn runs "
-    "past the visible area",
-    "game_memasak | opened | 1024x768 | picture game/game_memasak/masak_nasi_goreng/1.pn runs past "
-    "the visible area",
-    "game_memasak | opened | 1280x720 | picture game/game_memasak/masak_nasi_goreng/1.pn runs past "
-    "the visible area",
-    "game_memasak | opened | 1600x720 | picture game/game_memasak/masak_nasi_goreng/1.pn runs past "
-    "the visible area",
-    "game_memasak | playing | 1024x768 | picture game/game_memasak/masak_nasi_goreng/1.pn runs "
-    "past the visible area",
-    "game_memasak | playing | 1280x720 | picture game/game_memasak/masak_nasi_goreng/1.pn runs "
-    "past the visible area",
-    "game_memasak | playing | 1600x720 | picture game/game_memasak/masak_nasi_goreng/1.pn runs "
-    "past the visible area",
-    "game_memory | opened | 1024x768 | button game/memory/card_close.png is covered by picture "
-    "game/memory/tutor/bar.png",
-    "game_memory | opened | 1280x720 | button game/memory/card_close.png is covered by picture "
-    "game/memory/tutor/bar.png",
-    "game_memory | opened | 1600x720 | button game/memory/card_close.png is covered by picture "
-    "game/memory/tutor/bar.png",
+    // The angler's boat is fixed in the pond with the line and the hook; at 4:3 its bow is cut.
     "game_pancing | opened | 1024x768 | picture game/pancing/anim/boat.png runs past the visible "
     "area",
     "game_pancing | playing | 1024x768 | picture game/pancing/anim/boat.png runs past the visible "
     "area",
-    "tebak_doa | playing | 1024x768 | text \"memohon_umur_panjang\" runs past its plate picture "
-    "game/game_tebak/bar_text.png on",
-    "tebak_doa | playing | 1280x720 | text \"memohon_umur_panjang\" runs past its plate picture "
-    "game/game_tebak/bar_text.png on",
-    "tebak_doa | playing | 1600x720 | text \"memohon_umur_panjang\" runs past its plate picture "
-    "game/game_tebak/bar_text.png on",
-    "toko | choice 1 | 1024x768 | button varezozu/shop/item_anak/1.png is covered by picture "
-    "varezozu/selection/notif/no_coin.png",
-    "toko | choice 1 | 1280x720 | button varezozu/shop/item_anak/1.png is covered by picture "
-    "varezozu/selection/notif/no_coin.png",
-    "toko | choice 1 | 1600x720 | button varezozu/shop/item_anak/1.png is covered by picture "
-    "varezozu/selection/notif/no_coin.png",
-    "toko | choice 2 | 1024x768 | button varezozu/shop/item_anak/1.png is covered by picture "
-    "varezozu/selection/notif/no_coin.png",
-    "toko | choice 2 | 1280x720 | button varezozu/shop/item_anak/1.png is covered by picture "
-    "varezozu/selection/notif/no_coin.png",
-    "toko | choice 2 | 1600x720 | button varezozu/shop/item_anak/1.png is covered by picture "
-    "varezozu/selection/notif/no_coin.png",
-    "varezozu | menu | 1600x720 | button varezozu/b_ganti.png runs past the visible area",
-    "varezozu | opened | 1600x720 | button varezozu/b_ganti.png runs past the visible area",
-    "varezozu | playing | 1600x720 | button varezozu/b_ganti.png runs past the visible area",
 };
 
 std::string without_boxes(const std::string& f) {
@@ -172,6 +39,18 @@ std::string without_boxes(const std::string& f) {
     }
     return out;
 }
+
+// Inner states that lie behind one touch: in `scene`, the picture tapped, and the state's name.
+struct Behind {
+    std::string_view scene, tap, state;
+};
+const Behind behind[] = {
+    {"varezozu", "varezozu/b_ganti.png", "character chooser"},
+    {"belajar_rambu", "rambu/bk_1.png", "signs 2"},
+    {"belajar_rambu", "rambu/bk_2.png", "signs 3"},
+    {"belajar_rambu", "rambu/bk_3.png", "signs 4"},
+    {"belajar_rambu", "rambu/bk_4.png", "lights"},
+};
 
 class Layout : public test::TourWalk {
 protected:
@@ -200,6 +79,17 @@ protected:
         if (scene_name() != scene) return;
         look(scene, "playing");
         scroll_both_ends(scene, "playing");
+        step_through(scene, "playing");
+        for (const Behind& b : behind) {
+            if (b.scene != scene || !shows(b.tap)) continue;
+            tap(b.tap);
+            wait(3);
+            if (scene_name() != scene) return;
+            const std::string state(b.state);
+            look(scene, state);
+            scroll_both_ends(scene, state);
+            step_through(scene, state);
+        }
         // Deeper, as a child goes: the first button that is not a way out (a level, a card,
         // an answer), twice.
         for (int depth = 1; depth <= 2; ++depth) {
@@ -210,6 +100,38 @@ protected:
             look(scene, state);
             scroll_both_ends(scene, state);
         }
+    }
+
+    // Through every entry of a scene that has a next button (a topic's cards, the prayers,
+    // the hadiths), so that its longest word and text are seen.
+    void step_through(const std::string& scene, const std::string& state) {
+        engine::Rect box;
+        auto is_next = [](std::string_view base) { return base.starts_with("b_next"); };
+        for (int k = 2; k <= 60 && test::shown_button(is_next, &box); ++k) {
+            tap(box.centre());
+            wait(0.6);
+            if (scene_name() != scene) return;
+            look(scene, state + ", entry " + std::to_string(k));
+        }
+    }
+
+    // The hub and each menu page while the pack is still to come and there is no connection:
+    // every tile carries its notice.
+    void offline() {
+        host.report_pack = false;
+        for (int page = -1; page < shell::category_count; ++page) {
+            app::prepare_direct_open();
+            engine::store().set_bool("assets_tersedia", false);
+            if (page >= 0) varezozu::Globals::menu_dipilih = page;
+            auto scene =
+                app::create_scene(page < 0 ? shell::SceneId::varezozu : shell::SceneId::hp);
+            ASSERT_TRUE(scene);
+            engine::stage().end();
+            engine::stage().run(scene);
+            wait(5);
+            look(scene_name(), page < 0 ? "offline" : "offline, page " + std::to_string(page));
+        }
+        host.report_pack = true;
     }
 
     bool tap_first_choice() {
@@ -283,6 +205,8 @@ TEST_P(Layout, EveryStateFitsTheScreen) {
         play_inside(c);
         if (HasFatalFailure()) return;
     }
+    offline();
+    if (HasFatalFailure()) return;
     std::printf("layout: %d scene states, %zu shown nodes looked at\n", states_, nodes_);
     int fresh = 0;
     for (const std::string& f : findings_) {
@@ -290,8 +214,14 @@ TEST_P(Layout, EveryStateFitsTheScreen) {
         ++fresh;
         ADD_FAILURE() << f;
     }
+    std::set<std::string> seen;
+    for (const std::string& f : findings_) seen.insert(without_boxes(f));
     for (const std::string& f : findings_)
         if (known_findings.count(without_boxes(f))) std::printf("known: %s\n", f.c_str());
+    const std::string here = " | " + size_name() + " | ";
+    for (const std::string& k : known_findings)
+        if (k.find(here) != std::string::npos && !seen.count(k))
+            ADD_FAILURE() << "no longer found, take it off the known list: " << k;
     EXPECT_EQ(fresh, 0) << fresh << " layout findings";
 }
 

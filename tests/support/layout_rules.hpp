@@ -30,8 +30,9 @@ inline constexpr std::string_view may_bleed[] = {
     "sky", "rays",       "balloon",  "gelembung", "penanda", "file_anim/", "game/fruit/buah/",
 };
 
-// Marks that answer a tap for a moment, drawn over the answer that was tapped.
-inline constexpr std::string_view may_cover[] = {"icon_win_lose/"};
+// Marks that answer a tap for a moment, drawn over the answer that was tapped, and notices that
+// pop up over a chooser for a moment and go by themselves.
+inline constexpr std::string_view may_cover[] = {"icon_win_lose/", "notif/"};
 
 // The smallest text a child or parent is asked to read, in screen pixels at 1280x720.
 constexpr float smallest_text_px = 18;
@@ -141,7 +142,12 @@ inline std::vector<Seen> seen_nodes() {
 inline std::string name_of(const engine::Node* n) {
     if (auto* b = dynamic_cast<const engine::Button*>(n)) return "button " + b->picture();
     auto d = n->describe();
-    std::string what(d.what.substr(0, 40));
+    // Forty bytes or a little less, never cutting a letter in two.
+    size_t cut = std::min<size_t>(d.what.size(), 40);
+    while (cut < d.what.size() && cut > 0 &&
+           (static_cast<unsigned char>(d.what[cut]) & 0xc0) == 0x80)
+        --cut;
+    std::string what(d.what.substr(0, cut));
     for (char& c : what)
         if (c == '\n') c = ' ';
     return d.kind == "text" ? "text \"" + what + "\"" : std::string(d.kind) + " " + what;
@@ -244,12 +250,20 @@ inline std::vector<std::string> layout_findings(const LayoutRules& rules = {}) {
                 continue;
             }
             if (o.opacity <= 0.01f || within_button(o.node)) continue;
-            if (o.node->describe().kind != "picture" ||
-                bleeds(o.node->describe().what, rules.cover))
+            const auto what = o.node->describe();
+            const float on_button = area(meet(theirs, mine));
+            if (what.kind == "text") {
+                // Words of their own (not a caption on the button) that run over a button.
+                if (on_button > 0.1f * area(mine) && on_button < 0.5f * area(theirs))
+                    out.push_back(name_of(o.node) + " runs over " + name_of(b) + where(theirs) +
+                                  where(mine));
                 continue;
+            }
+            if (what.kind != "picture" || bleeds(what.what, rules.cover)) continue;
+            // A tab tucked behind its own panel shows the part a finger takes.
+            if (descends(b, o.node)) continue;
             // A badge, a lock or what a bowl holds lies mostly on the button; a picture over its
             // middle and most of it, that reaches well beyond it, hides it.
-            const float on_button = area(meet(theirs, mine));
             if (theirs.contains(mine.centre()) && on_button > 0.5f * area(mine) &&
                 on_button < 0.5f * area(theirs))
                 out.push_back(name_of(b) + " is covered by " + name_of(o.node) + where(mine));
@@ -267,7 +281,9 @@ inline std::vector<std::string> layout_findings(const LayoutRules& rules = {}) {
                 const engine::Affine kt = t * k->to_parent();
                 const bool shows =
                     dynamic_cast<const engine::Button*>(k) || !k->describe().kind.empty();
-                const engine::Rect box = engine::transform_rect(kt, {{0, 0}, k->content_size()});
+                engine::Rect box = engine::transform_rect(kt, {{0, 0}, k->content_size()});
+                if (auto* l = dynamic_cast<const engine::Label*>(k))
+                    box = engine::transform_rect(kt, l->ink_box());
                 if (shows && box.size.width > 0 && !inside(box, room, 4)) {
                     out.push_back(name_of(k) + " lies beyond what its scroll view brings in" +
                                   where(box) + " of" + where(room));
