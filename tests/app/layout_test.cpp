@@ -90,6 +90,14 @@ protected:
             scroll_both_ends(scene, state);
             step_through(scene, state);
         }
+        // Much later, where a timed game shows its result or its end.
+        {
+            wait(120);
+            if (scene_name() != scene) return;
+            look(scene, "two minutes on");
+            scroll_both_ends(scene, "two minutes on");
+            if (scene_name() != scene) return;
+        }
         // Deeper, as a child goes: the first button that is not a way out (a level, a card,
         // an answer), twice.
         for (int depth = 1; depth <= 2; ++depth) {
