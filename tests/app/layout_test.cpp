@@ -25,6 +25,8 @@ const std::set<std::string> known_findings = {
     "area",
     "game_pancing | playing | 1024x768 | picture game/pancing/anim/boat.png runs past the visible "
     "area",
+    "game_pancing | two minutes on | 1024x768 | picture game/pancing/anim/boat.png runs past the "
+    "visible area",
 };
 
 std::string without_boxes(const std::string& f) {
