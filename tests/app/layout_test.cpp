@@ -18,16 +18,8 @@
 namespace {
 
 // Findings still open, each as "scene | state | size | finding" without the boxes. A finding
-// here that the check no longer sees fails it too, so the list stays true.
-const std::set<std::string> known_findings = {
-    // The angler's boat is fixed in the pond with the line and the hook; at 4:3 its bow is cut.
-    "game_pancing | opened | 1024x768 | picture game/pancing/anim/boat.png runs past the visible "
-    "area",
-    "game_pancing | playing | 1024x768 | picture game/pancing/anim/boat.png runs past the visible "
-    "area",
-    "game_pancing | two minutes on | 1024x768 | picture game/pancing/anim/boat.png runs past the "
-    "visible area",
-};
+// here that the check no longer sees fails it too, so the list stays true. None is open now.
+const std::set<std::string> known_findings = {};
 
 std::string without_boxes(const std::string& f) {
     std::string out;
