@@ -9,6 +9,7 @@
 // then fits beside the icon at 960 wide, and at 440 high it stays clear of the panel's
 // buttons at 20:9 (725 high).
 // A prayer that quotes the Quran shows its reading and meaning and names its verses.
+#include <algorithm>
 #include <string>
 
 #include "catalog/prayers.hpp"
@@ -17,6 +18,7 @@
 #include "packer/kit/drawing.hpp"
 #include "packer/kit/palette.hpp"
 #include "packer/kit/ui.hpp"
+#include "packer/kit/word.hpp"
 #include "packer/recipes/islamic_look.hpp"
 
 namespace {
@@ -25,30 +27,70 @@ using namespace pack;
 
 const std::string ui = "multi_tombol/ui_doa/";
 constexpr int kTextW = 960, kTextH = 440, kPanelW = 720;
+// The picture is shown at its own size: 24 is over 18 screen pixels at 1280x720.
+constexpr double kSmallestMeaning = 24;
 
+// The largest size up to the style's whose wrapped lines fit `box`. Set smaller, a text wraps
+// into fewer lines, so this is larger than the plain ratio of heights that drawing would use.
+WordStyle fitted(const std::string& text, WordStyle style, double w, double h) {
+    const double full = style.size;
+    auto fits = [&](double size) {
+        style.size = size;
+        const TextSize needs = measure_word(text, style);
+        return needs.width <= w && needs.height <= h;
+    };
+    if (!fits(full)) {
+        double low = full / 4, high = full;
+        for (int step = 0; step < 10; ++step)
+            ((fits((low + high) / 2)) ? low : high) = (low + high) / 2;
+        style.size = low;
+    } else {
+        style.size = full;
+    }
+    return style;
+}
+
+// The Arabic and the reading take the height they need, up to their shares; the meaning, set
+// last, takes what they leave, so that a long meaning is not squeezed into a fixed band.
 Make text_picture(const catalog::Prayer& p) {
     Drawing d(kTextW, kTextH);
     d.tile({0, 0, kTextW, face_within(kTextH)}, 48, palette::cream);
     const bool arabic = !p.arabic.empty();
-    double y = 20;
+    constexpr double w = kTextW - 80, top = 20, gap = 6, source_top = kTextH - 62;
+    const WordStyle arabic_style =
+        lettering("font/arab.ttf", 76, palette::ink, palette::white, 0, kTextW - 90);
+    const WordStyle reading_style =
+        lettering("font/jnd.ttf", 40, palette::mengaji.darker(0.3), palette::white, 0, kTextW - 90);
+    const WordStyle meaning_style =
+        lettering("font/jnd.ttf", 34, palette::ink, palette::white, 0, kTextW - 90);
+    auto need = [&](const std::string& text, const WordStyle& style, double most) {
+        return std::min(most, measure_word(text, fitted(text, style, w, most)).height + 2);
+    };
+    // The meaning is kept readable first: the room it needs at its smallest size is held back
+    // from the Arabic's share.
+    const std::string reading(p.reading), meaning(p.meaning);
+    WordStyle smallest_meaning = meaning_style;
+    smallest_meaning.size = kSmallestMeaning;
+    const double meaning_least = measure_word(meaning, smallest_meaning).height + 2;
+    const double reading_need = need(reading, reading_style, arabic ? 88.0 : 140.0);
+    const double arabic_most =
+        std::clamp(source_top - gap - top - 2 * gap - meaning_least - reading_need, 60.0, 170.0);
+    double y = top;
     if (arabic) {
-        d.text(std::string(p.arabic),
-               lettering("font/arab.ttf", 76, palette::ink, palette::white, 0, kTextW - 90),
-               {40, y, kTextW - 80, 170});
-        y += 176;
+        const std::string text(p.arabic);
+        const double h = need(text, arabic_style, arabic_most);
+        d.text(text, fitted(text, arabic_style, w, h), {40, y, w, h});
+        y += h + gap;
     }
-    d.text(
-        std::string(p.reading),
-        lettering("font/jnd.ttf", 40, palette::mengaji.darker(0.3), palette::white, 0, kTextW - 90),
-        {40, y, kTextW - 80, arabic ? 88.0 : 140.0});
-    y += arabic ? 92 : 146;
-    d.text(std::string(p.meaning),
-           lettering("font/jnd.ttf", 34, palette::ink, palette::white, 0, kTextW - 90),
-           {40, y, kTextW - 80, arabic ? 84.0 : 140.0});
+    const double rh = reading_need;
+    d.text(reading, fitted(reading, reading_style, w, rh), {40, y, w, rh});
+    y += rh + gap;
+    const double mh = source_top - gap - y;
+    d.text(meaning, fitted(meaning, meaning_style, w, mh), {40, y, w, mh});
     d.text("(" + std::string(p.source) + ")",
            // One line, shrunk only as far as its width needs.
            lettering("font/jnd.ttf", 24, palette::ink.lighter(0.35)),
-           {30, kTextH - 62, kTextW - 60, 36});
+           {30, source_top, kTextW - 60, 36});
     return d.make();
 }
 

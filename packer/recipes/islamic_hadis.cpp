@@ -16,11 +16,13 @@ namespace {
 
 using namespace pack;
 
+// `top` is room kept free above the lines: the Arabic's marks would otherwise touch the
+// frame's edge when two lines fill the picture.
 Make text(const std::string& t, const std::string& font, double size, Rgb fill, int height,
-          int width = 820) {
+          int width = 820, double top = 0) {
     Drawing d(width, height);
     d.text(t, lettering(font, size, fill, palette::white, 0, width - 20),
-           {0, 0, double(width), double(height)});
+           {0, top, double(width), double(height) - top});
     return d.make();
 }
 
@@ -59,7 +61,7 @@ PACK_RECIPE(islamic_hadis) {
                   {30, 6, 640, 84});
         pack.add("hadis/belajar/name/" + n, name.make());
         pack.add("hadis/belajar/text/arab/" + n,
-                 text(std::string(h.arabic), "font/arab.ttf", 64, palette::ink, 150));
+                 text(std::string(h.arabic), "font/arab.ttf", 64, palette::ink, 150, 820, 16));
         pack.add("hadis/belajar/text/latin/" + n, text(std::string(h.reading), "font/jnd.ttf", 34,
                                                        palette::belajar.darker(0.25), 90));
         pack.add("hadis/belajar/text/arti/" + n,

@@ -110,9 +110,12 @@ Button* Layer::ingredient(const std::string& picture, Vec2 at, const std::string
 bool Layer::init() {
     const Rect v = visible_area();
     // The kitchen is centred; where a narrow screen would cut the rice bowl at the far left
-    // (its left edge lies 355 into the kitchen), the whole kitchen moves right to show it.
+    // (its left edge lies 355 into the kitchen, the rice in it a little further), the whole
+    // kitchen moves right to show it.
     auto bg = Sprite::create(kDir + "bg.png");
-    const float bowl_left = v.centre().x - bg->width() / 2 + 355;
+    const float rice_left = bowl_place.x + rice_in_bowl.x -
+                            Sprite::create(kDir + "masak_nasi_goreng/1.png")->width() / 2;
+    const float bowl_left = v.centre().x - bg->width() / 2 + std::min(355.0f, rice_left);
     bg->set_position(v.centre() + Vec2{std::max(0.0f, v.left() + 10 - bowl_left), 0});
     bg_ = add(bg);
     add(engine::Layer::create());

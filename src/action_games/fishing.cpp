@@ -1,5 +1,6 @@
 #include "action_games/fishing.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -63,8 +64,11 @@ private:
 
 bool Layer::init() {
     const Rect v = visible_area();
+    // The pond is centred; where a narrow screen would cut the boat's bow at the far left (it
+    // lies 437 into the pond), the whole pond moves right to show it, fish, line and all.
     auto pond = Sprite::create("game/pancing/bg.png");
-    pond->set_position(v.centre());
+    const float bow = v.centre().x - pond->width() / 2 + 437;
+    pond->set_position(v.centre() + Vec2{std::max(0.0f, v.left() + 10 - bow), 0});
     pond_ = add(pond);
     upper_ = add(engine::Layer::create(), 10);
     Button* back = add(

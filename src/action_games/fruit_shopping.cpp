@@ -168,7 +168,8 @@ bool Layer::init() {
     over_->add(again);
 
     auto shopper = load_animation("enci/enci_anim.csb");
-    shopper->place({v.left() + 160, v.bottom() + 150}, anchor::bottom_left);
+    // The figure's feet stand 145 under the animation's origin: 160 keeps them on the screen.
+    shopper->place({v.left() + 160, v.bottom() + 160}, anchor::bottom_left);
     shopper->timeline()->play("idle", true);
     shopper_ = add(shopper, 20);
     auto cart = Sprite::create(kDir + "keranjang_item.png");

@@ -34,6 +34,7 @@ constexpr float throwtime = 1.5f;  // seconds between throws from the left
 constexpr float clock_step = 0.125f;
 constexpr float parked_y = -30;  // a sliced fruit waits here, invisible, to be removed
 constexpr const char* best_key = "BestScoreFN";
+constexpr float number_gap = 12;  // between a score plate and its number
 
 struct Thrown {
     Sprite* sprite;
@@ -91,14 +92,15 @@ bool Layer::init() {
     back->set_position(v.top_right(10) - Vec2{back->width() / 2, back->height() / 2});
     back_ = add(back, 5);
 
+    // Each number stands just after its plate and grows into the room before the back button.
+    const float numbers_end = back_->position().x - back_->width() - 20;
+    auto plate = Sprite::create("game/fruit/bar_score.png");
+    plate->place({numbers_end - 170, back_->position().y}, anchor::right);
+    Sprite* score_plate = add(plate, 4);
     auto score = Label::create("0", "font/jnd.ttf", 65);
     score->set_text_color(Color::white());
-    score->set_align(HAlign::right);
-    score->place({back_->position().x - back_->width() - 20, back_->position().y}, anchor::right);
+    score->place({score_plate->position().x + number_gap, back_->position().y}, anchor::left);
     score_label_ = add(score, 5);
-    auto plate = Sprite::create("game/fruit/bar_score.png");
-    plate->place({score_label_->position().x - 170, back_->position().y}, anchor::right);
-    Sprite* score_plate = add(plate, 4);
     auto best_art = Sprite::create("game/fruit/bar_best_score.png");
     best_art->place({score_plate->position().x - score_plate->width() / 2,
                      score_plate->position().y - score_plate->height() / 2 - 10},
@@ -106,9 +108,9 @@ bool Layer::init() {
     Sprite* best_plate = add(best_art, 4);
     auto best = Label::create(std::to_string(store().get_int(best_key)), "font/jnd.ttf", 35);
     best->set_text_color(Color::white());
-    best->set_align(HAlign::right);
-    best->place({score_label_->position().x, best_plate->position().y - best_plate->height() / 2},
-                anchor::right);
+    best->place({best_plate->position().x + best_plate->width() / 2 + number_gap,
+                 best_plate->position().y - best_plate->height() / 2},
+                anchor::left);
     add(best, 5);
 
     for (int i = 0; i < FruitRound::lives; ++i) {

@@ -1,5 +1,6 @@
 #include "action_games/ice_cream.hpp"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <optional>
@@ -203,11 +204,16 @@ void Layer::build_shop() {
     light->set_visible(false);
     door_light_ = shop_->add(light, 0);
 
+    // The counter stands on the screen's bottom edge, whatever its shape, and the awning hangs
+    // from the line of the door's top, or rests on the counter where the screen is too low for
+    // that, so neither is cut off nor floats.
     auto box = Sprite::create(kDir + "box_es.png");
-    box->set_position({846, 137});
+    box->place({846, v.bottom()}, anchor::bottom);
     box_ = game_->add(box, 5);
     auto roof = Sprite::create(kDir + "atap.png");
-    roof->set_position({846, 623});
+    const Vec2 door_top = door_->to_world_space({door_->width() / 2, door_->height()});
+    const float counter_top = box->position().y + box->height();
+    roof->place({846, std::max(door_top.y, counter_top + roof->height())}, anchor::top);
     game_->add(roof, 4);
     auto fruit_holder = Sprite::create(kDir + "penyangga_buah.png");
     fruit_holder->set_position({299, 390});

@@ -29,6 +29,7 @@ using namespace std::chrono_literals;
 
 constexpr const char* lion_file = "game/lion_run/lion/lion.csb";
 constexpr const char* best_key = "BestScoreLR";
+constexpr float number_gap = 12;  // between a score plate and its number
 constexpr float enemy_speed = 1000;
 
 // The runner's interstitial comes after the banner is hidden.
@@ -116,22 +117,24 @@ void Layer::initHuds() {
     back->set_pressed_zoom(0.1f);
     back->set_position(v.top_right(10) - Vec2{back->width() / 2, back->height() / 2});
     Button* b = add(back, hud_z);
+    // Each number stands just after its plate and grows into the room before the back button.
+    const float numbers_end = b->position().x - b->width() - 20;
+    auto plate = Sprite::create("game/lion_run/b_score.png");
+    plate->place({numbers_end - 170, b->position().y}, anchor::right);
+    Sprite* p = add(plate, hud_z);
     auto score = Label::create("0", "font/jnd.ttf", 65);
     score->set_outline(4, Color::black());
-    score->set_align(HAlign::right);
-    score->place({b->position().x - b->width() - 20, b->position().y}, anchor::right);
+    score->place({p->position().x + number_gap, b->position().y}, anchor::left);
     score_label_ = add(score, hud_z);
-    auto plate = Sprite::create("game/lion_run/b_score.png");
-    plate->place({score_label_->position().x - 170, b->position().y}, anchor::right);
-    Sprite* p = add(plate, hud_z);
     auto best_plate = Sprite::create("game/lion_run/b_best_score.png");
     best_plate->place({p->position().x - p->width() / 2, p->position().y - p->height() / 2 - 10},
                       anchor::top);
     Sprite* bp = add(best_plate, hud_z);
     auto best = Label::create(std::to_string(store().get_int(best_key)), "font/jnd.ttf", 35);
     best->set_outline(2, Color::black());
-    best->set_align(HAlign::right);
-    best->place({score_label_->position().x, bp->position().y - bp->height() / 2}, anchor::right);
+    best->place(
+        {bp->position().x + bp->width() / 2 + number_gap, bp->position().y - bp->height() / 2},
+        anchor::left);
     add(best, hud_z);
 }
 

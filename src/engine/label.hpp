@@ -28,6 +28,14 @@ public:
     // A box: the text wraps inside its width and aligns within it. A zero size: no box.
     void set_box(Size box, HAlign align = HAlign::centre, VAlign valign = VAlign::middle);
     void set_align(HAlign align);
+    // Within its box the text is set smaller, down to `smallest`, until its lines fit; below
+    // that it wraps at the smallest size. Holds for every later text, font and box.
+    void shrink_to_fit(float smallest);
+    // The room the lines take, not cut to the box: larger than the box when they overflow it.
+    [[nodiscard]] Size lines_size() const;
+    [[nodiscard]] bool overflows() const;
+    // Where the drawn letters lie together, in the label's own points (empty: no ink).
+    [[nodiscard]] Rect ink_box() const;
     [[nodiscard]] const TextStyle& style() const { return style_; }
     // Where character i lies, in the label's own points (empty for spaces and breaks).
     [[nodiscard]] Rect letter_box(size_t i) const;
@@ -39,8 +47,12 @@ private:
     void layout() const;
     void changed();
 
+    void fit();
+
     std::string text_;
     TextStyle style_;
+    // The size and line height asked for, and how far the size may shrink.
+    float full_size_ = 0, full_line_height_ = 0, smallest_ = 0;
     mutable bool dirty_ = true;
     mutable Ptr<Texture> picture_;
     mutable std::vector<Rect> letters_;

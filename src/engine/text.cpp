@@ -30,6 +30,7 @@ struct Composition {
     std::vector<std::uint32_t> text;
     std::vector<Placement> glyphs;
     int width = 0, height = 0;
+    Size needed;  // the lines with their outline, whatever the box
 };
 
 int to64(float v) { return static_cast<int>(std::lround(v * 64)); }
@@ -155,6 +156,7 @@ Composition compose(std::string_view utf8, const TextStyle& style) {
     float block_width = 0;
     for (const Line& line : lines) block_width = std::max(block_width, line.width);
     float block_height = baselines.empty() ? 0 : baselines.back() + lines.back().metrics.descent;
+    c.needed = {block_width + 2 * outline, block_height + 2 * outline};
     float room = box_across ? style.box.width - 2 * outline : block_width;
     for (const Line& line : lines) lefts.push_back(line_left(style.align, room, line.width));
     Vec2 origin{outline, outline};
@@ -263,6 +265,12 @@ Size measure_text(std::string_view utf8, const TextStyle& style) {
     trim_glyph_caches();
     Composition c = compose(utf8, style);
     return {static_cast<float>(c.width), static_cast<float>(c.height)};
+}
+
+Size measure_lines(std::string_view utf8, const TextStyle& style) {
+    std::lock_guard lock(text_lock());
+    trim_glyph_caches();
+    return compose(utf8, style).needed;
 }
 
 void set_fallback_fonts(std::vector<std::string> paths) {

@@ -42,6 +42,10 @@ TextPicture render_text(std::string_view utf8, const TextStyle& style);
 // The size render_text would give, without drawing.
 Size measure_text(std::string_view utf8, const TextStyle& style);
 
+// The room the lines take, wrapped in the box's width but not cut to its height: wider or
+// taller than the box when a word or the text does not fit it.
+Size measure_lines(std::string_view utf8, const TextStyle& style);
+
 // Fonts tried in order for what the style's font lacks (another script, Quranic marks).
 void set_fallback_fonts(std::vector<std::string> paths);
 

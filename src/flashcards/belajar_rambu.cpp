@@ -19,6 +19,8 @@ constexpr int groups = 5;
 constexpr std::array<int, 4> scroll_steps = {28, 20, 28, 26};
 constexpr float pitch = 377;  // from one tile's left edge to the next
 constexpr engine::Vec2 picture_at{231, 192};
+constexpr float name_y = 192;        // the name's middle on the card, beside the sign
+constexpr float smallest_name = 36;  // a size every parent reads at arm's length
 const std::string ui = "multi_tombol/ui_mengenal/";
 
 std::string group_button(const char* look, int g) {
@@ -59,10 +61,13 @@ private:
     // The name text and the group buttons; the strips, one per group, come once the frame is
     // built, as the pattern builds its own strip after the card.
     void add_to_card() override {
+        // A long name is set smaller rather than running down the card or up under the group
+        // buttons: its box reaches from 20 over the card's bottom to 10 under the buttons.
         auto name = engine::Label::create("aaa", "font/scb.ttf", 60);
         name->set_text_color({51, 51, 51, 225});
-        name->set_box({363, 0});
-        name->set_position(672, 192);
+        name->set_box({363, 2 * (name_y - 20)});
+        name->shrink_to_fit(smallest_name);
+        name->set_position(672, name_y);
         name_ = frame_->add(name);
         const float xs[groups] = {113, 281, 448, 616, 784};
         for (int g = 0; g < groups; ++g) {

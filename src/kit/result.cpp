@@ -62,11 +62,12 @@ void StarResult::build(Node* scene_layer, Node* play_layer, const ResultArt& art
     score_ = panel_->add(score);
 
     auto menu = shell::make_button(art.menu, std::move(on_menu));
-    menu->set_position(art.menu_at);
+    const float middle = panel_->width() / 2;
+    menu->set_position(middle - art.buttons_apart / 2, art.buttons_y);
     menu->set_scale(art.button_scale);
     panel_->add(menu);
     auto again = shell::make_button(art.replay, std::move(on_replay));
-    again->set_position(art.replay_at);
+    again->set_position(middle + art.buttons_apart / 2, art.buttons_y);
     again->set_scale(art.button_scale);
     panel_->add(again);
 }

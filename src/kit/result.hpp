@@ -34,7 +34,9 @@ struct ResultArt {
     float score_size = 40;
     engine::Color score_colour = engine::Color::white();
     float button_scale = 1;
-    engine::Vec2 menu_at{155, 76}, replay_at{447, 76};
+    // The menu and replay buttons stand this far apart (centre to centre), either side of the
+    // panel's middle, with their centres this high over its foot.
+    float buttons_apart = 292, buttons_y = 76;
     float raise = 50;                     // the panel's centre above the visible centre
     int two_stars = 5, three_stars = 10;  // the scores from which two and three stars pop
 };

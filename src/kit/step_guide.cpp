@@ -1,5 +1,6 @@
 #include "kit/step_guide.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/audio.hpp"
@@ -91,12 +92,15 @@ void StepGuide::build(Node* layer, Options options, Hooks hooks) {
     t->set_position(332, 562);
     title = bar->add(t);
 
-    const float view_height = ph - (options_.text_choice ? 227.0f : 137.0f);
+    // The text starts under the replay button in the bar's top-right corner, where a line of
+    // Arabic (set against the right edge) would otherwise scroll beneath it.
+    const float view_top = std::max(100.0f, replay_button->height() + 15);
+    const float view_height = ph - (options_.text_choice ? 227.0f : 137.0f) - (view_top - 100);
     auto sv = ScrollView::create({pw, view_height});
     sv->set_bounce(true);
     sv->set_clipping(true);
     sv->set_swallow_touches(false);
-    sv->place({bar->position().x, bar->position().y - 100}, anchor::top);
+    sv->place({bar->position().x, bar->position().y - view_top}, anchor::top);
     view = content->add(sv);
 
     auto make_label = [&](const std::string& font, float size, bool arabic) {

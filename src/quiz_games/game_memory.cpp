@@ -16,6 +16,7 @@
 #include "engine/loading_bar.hpp"
 #include "engine/log.hpp"
 #include "engine/random.hpp"
+#include "engine/reach.hpp"
 #include "engine/stage.hpp"
 #include "engine/store.hpp"
 #include "kit/answers.hpp"
@@ -92,6 +93,8 @@ bool Layer::init() {
     bg->set_position(v.centre());
     add(bg);
     card_layer_ = add(engine::Layer::create());
+    card_layer_->set_anchor(engine::anchor::centre);
+    card_layer_->set_position(visible_area().centre());
     interface_ = add(engine::Layer::create());
     auto dim = [] {
         auto layer = ColorLayer::create({0, 0, 0, 200});
@@ -106,6 +109,11 @@ bool Layer::init() {
     // Its face centred on the screen, the lip below it.
     tutor->set_position(v.centre() - Vec2{0, 15});
     tutor_ = add(tutor, 30);
+    // While it shows, a touch on it must not reach the cards it covers; the back button
+    // beside it still hears its own.
+    tutor_->on_touches({.began = [this](const Touch& t) {
+        return engine::within_reach(*tutor_, t.location, {{0, 0}, tutor_->content_size()});
+    }});
     auto close =
         shell::make_button(art("tutor/b_close.png"), [this] { tutor_->set_visible(false); });
     close->place({tutor_->width() - 10, tutor_->height() - 10}, anchor::top_right);
@@ -215,8 +223,12 @@ void Layer::createcard() {
         auto button = shell::make_button(
             closed, [this, i] { click(i); }, 0);
         button->set_anchor(anchor::top);
-        if (homes.empty())
+        if (homes.empty()) {
             homes = quiz_games::memory_layout(pairs_, button->width(), visible_area());
+            // A long row on a narrow screen is dealt smaller, about the screen's middle.
+            card_layer_->set_scale(
+                quiz_games::memory_row_scale(pairs_, button->width(), visible_area()));
+        }
         button->set_position(homes[static_cast<size_t>(i)]);
         auto pic = Sprite::create(picture(pics[static_cast<size_t>(i % pairs_)]));
         pic->set_position(button->content_size().centre());

@@ -46,8 +46,8 @@ kit::ResultArt result_art() {
     art.score_font = "font/notif.ttf";
     art.score_size = 58;
     art.score_colour = {101, 43, 0, 255};
-    art.menu_at = {w / 2 - 100, 0};
-    art.replay_at = {w / 2 + 100, 0};
+    art.buttons_apart = 200;
+    art.buttons_y = 0;
     art.button_scale = 0.7f;
     return art;
 }

@@ -1,5 +1,7 @@
 #include "quiz_games/memory_deal.hpp"
 
+#include <algorithm>
+
 #include "catalog/quiz_games.hpp"
 #include "engine/log.hpp"
 #include "engine/random.hpp"
@@ -42,6 +44,14 @@ std::vector<engine::Vec2> memory_layout(int pairs, float card_width, engine::Rec
         for (int k = 0; k < rows.lengths[r]; ++k)
             homes.push_back({first_x + k * (card_width + rows.gap), visible.top() + tops[r]});
     return homes;
+}
+
+float memory_row_scale(int pairs, float card_width, engine::Rect visible) {
+    constexpr float edge = 20;
+    const Rows rows = rows_for(pairs);
+    const int longest = rows.lengths.front();
+    const float span = (longest - 1) * (card_width + rows.gap) + card_width;
+    return std::min(1.0f, (visible.size.width - 2 * edge) / span);
 }
 
 int memory_material(int dari_mana, int jenis_materi_uji, bool mengaji_on) {

@@ -17,6 +17,10 @@ int memory_countdown(int pairs);
 // `card_width` is the card art's real width.
 std::vector<engine::Vec2> memory_layout(int pairs, float card_width, engine::Rect visible);
 
+// The scale that brings the longest row of a deal within the visible width, less a margin at
+// each side: 1 where it fits (deals of up to seven pairs everywhere, all deals at 16:9).
+float memory_row_scale(int pairs, float card_width, engine::Rect visible);
+
 // Cards i and i + P show the same picture.
 inline bool memory_pair(int a, int b, int pairs) { return a - b == pairs || b - a == pairs; }
 

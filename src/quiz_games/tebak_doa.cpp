@@ -70,6 +70,9 @@ public:
             plate->set_opacity(0);
             auto name = Label::create("", "font/scb.ttf", 40);
             name->set_text_color(Color::black());
+            // The longest name ("memohon_umur_panjang") is set smaller to stay on its plate.
+            name->set_box({plate->width() - 24, plate->height() - 8});
+            name->shrink_to_fit(23);
             name->set_position(plate->content_size().centre());
             names_[i] = plate->add(name);
             plates_[i] = b->add(plate);

@@ -36,6 +36,8 @@ std::string progress_text(double percent) {
     return text;
 }
 
+constexpr float tile_inset = 8;
+
 Ptr<Label> white_label(std::string_view text, float size, float line_height) {
     auto l = Label::create(text, "font/fredoka.ttf", size);
     l->set_text_color(Color::white());
@@ -63,6 +65,10 @@ void PackProgress::add_bar(Node* entry, bool never) {
     frame->place(centre, anchor::centre);
     auto label =
         hub ? white_label("memuat data\n50%", 25, 35) : white_label("memuat data\n50%", 40, 55);
+    // The longest notice (no connection, four lines) stays on the tile: within its width less
+    // an inset and half its height, set smaller if it must be, never below a readable size.
+    label->set_box({entry->width() - 2 * tile_inset, entry->height() / 2}, HAlign::centre);
+    label->shrink_to_fit(hub ? 23 : 30);
     label->place(centre, anchor::centre);
 
     double percent = splash::Globals::persendownload;

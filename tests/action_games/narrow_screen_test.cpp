@@ -46,4 +46,52 @@ TEST_F(NarrowScreen, TheRiceBowlLiesInside) {
     EXPECT_LE(bowl[0].box.right(), seen.right());
 }
 
+// The score and the best score stand right after their plates, on the plates' rows, at every
+// screen shape, and the ice-cream counter stands on the bottom edge with the awning above it.
+TEST_F(NarrowScreen, NumbersBesideTheirPlatesAndTheCounterOnTheFloor) {
+    struct Plates {
+        SceneId scene;
+        const char* score;
+        const char* best;
+    };
+    const Plates games[] = {
+        {SceneId::game_lion_run, "game/lion_run/b_score.png", "game/lion_run/b_best_score.png"},
+        {SceneId::FN_GameScene, "game/fruit/bar_score.png", "game/fruit/bar_best_score.png"},
+    };
+    for (auto [w, h] : {std::pair{1024, 768}, {1280, 720}, {1600, 720}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        engine::stage().set_screen_size(w, h);
+        for (const Plates& g : games) {
+            open(g.scene);
+            wait(1);
+            auto shown = engine::shown_nodes();
+            // The numbers are the first two texts: the score, then the best score.
+            std::vector<engine::Rect> numbers;
+            for (const auto& n : shown)
+                if (n.node->describe().kind == "text") numbers.push_back(n.box);
+            ASSERT_GE(numbers.size(), 2u);
+            const char* plates[] = {g.score, g.best};
+            for (size_t i = 0; i < 2; ++i) {
+                auto plate = shown_under(plates[i]);
+                ASSERT_EQ(plate.size(), 1u) << plates[i];
+                const engine::Rect p = plate[0].box, number = numbers[i];
+                EXPECT_GE(number.left(), p.right()) << plates[i];
+                EXPECT_LE(number.left(), p.right() + 20) << plates[i];
+                EXPECT_NEAR(number.centre().y, p.centre().y, p.size.height / 2) << plates[i];
+            }
+        }
+        open(SceneId::game_eskrim);
+        wait(1);
+        tap("game/game_eskrim/stage/0.png");
+        wait(1);
+        const auto counter = shown_under("game/game_eskrim/box_es.png");
+        const auto awning = shown_under("game/game_eskrim/atap.png");
+        ASSERT_EQ(counter.size(), 1u);
+        ASSERT_EQ(awning.size(), 1u);
+        EXPECT_NEAR(counter[0].box.bottom(), engine::visible_area().bottom(), 1);
+        EXPECT_GE(awning[0].box.bottom(), counter[0].box.top() - 1);
+        EXPECT_LE(awning[0].box.top(), engine::visible_area().top());
+    }
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/label.hpp"
 #include "engine/log.hpp"
 #include "engine/text_layout.hpp"
 
@@ -383,6 +384,30 @@ TEST_F(Text, MissingOrGarbageFontFallsBackWithoutCrashing) {
     EXPECT_EQ(none.size, (Size{100, 50}));
     EXPECT_EQ(none.letters.size(), 4u);
     EXPECT_EQ(ink_bounds(none.image), Rect{});
+}
+
+// A label in a box sets long words smaller, down to its smallest size and no further, and
+// grows back when its text becomes short again.
+TEST_F(Text, LabelShrinksToFitItsBoxDownToTheSmallest) {
+    auto label = Label::create("Doa", latin_font, 40);
+    label->set_box({300, 80});
+    label->shrink_to_fit(18);
+    EXPECT_EQ(label->style().size, 40);
+    EXPECT_FALSE(label->overflows());
+
+    label->set_text("Doa sebelum makan bersama");
+    EXPECT_LT(label->style().size, 40);
+    EXPECT_GE(label->style().size, 18);
+    EXPECT_FALSE(label->overflows());
+    EXPECT_LE(label->lines_size().height, 80.5f);
+
+    label->set_text("Doa sebelum makan dan sesudah makan bersama keluarga di rumah setiap hari");
+    EXPECT_EQ(label->style().size, 18);
+    EXPECT_TRUE(label->overflows());
+    EXPECT_GT(label->lines_size().height, 80);
+
+    label->set_text("Doa");
+    EXPECT_EQ(label->style().size, 40);
 }
 
 TEST_F(Text, OddInputsGiveSanePictures) {

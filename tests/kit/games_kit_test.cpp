@@ -111,6 +111,28 @@ TEST_F(GamesKit, CountdownEndsInStarsForTheScore) {
     }
 }
 
+// On a panel wider than the one the numbers were drawn for, the menu and replay buttons still
+// stand either side of its middle, on the panel.
+TEST_F(GamesKit, ResultButtonsStandAboutThePanelsMiddle) {
+    engine::Node* layer = scene_layer();
+    kit::StarResult result;
+    result.build(
+        layer, nullptr, {}, [] {}, [] {});
+    result.show(3);
+    wait(2);
+    auto shown = engine::shown_nodes();
+    const auto* panel = engine::find_shown(shown, "game/game_eja/result/bar_score.png");
+    const auto* menu = engine::find_shown(shown, "game/game_eja/result/b_menu.png");
+    const auto* again = engine::find_shown(shown, "game/game_eja/result/b_reload.png");
+    ASSERT_TRUE(panel && menu && again);
+    EXPECT_NEAR((menu->box.centre().x + again->box.centre().x) / 2, panel->box.centre().x, 1);
+    for (const auto* b : {menu, again}) {
+        EXPECT_GE(b->box.left(), panel->box.left());
+        EXPECT_LE(b->box.right(), panel->box.right());
+        EXPECT_GE(b->box.bottom(), panel->box.bottom());
+    }
+}
+
 TEST_F(GamesKit, ReturnSwitchFollowsTheOrigin) {
     const std::pair<int, SceneId> cases[] = {
         {0, SceneId::hp},

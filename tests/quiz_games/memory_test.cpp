@@ -169,4 +169,27 @@ TEST(MemoryRules, LayoutCentresEveryDeckAndKeepsColumns) {
     EXPECT_EQ(quiz_games::memory_countdown(11), 300);
 }
 
+// Dealt about the screen's middle at the row scale, every card of the long deals lies within a
+// 4:3 screen; at 16:9 and 20:9 nothing is scaled.
+TEST(MemoryRules, LongRowsScaleToANarrowScreen) {
+    const engine::Rect narrow{{123.5f, 0}, {1363, 1023}}, wide{{0, 58.5f}, {1610, 906}},
+        wider{{0, 149}, {1610, 725}};
+    const float w = 184;
+    for (int pairs = 1; pairs <= 10; ++pairs) {
+        EXPECT_EQ(quiz_games::memory_row_scale(pairs, pairs <= 5 ? 276 : w, wide), 1) << pairs;
+        EXPECT_EQ(quiz_games::memory_row_scale(pairs, pairs <= 5 ? 276 : w, wider), 1) << pairs;
+    }
+    for (int pairs : {8, 10}) {
+        const float scale = quiz_games::memory_row_scale(pairs, w, narrow);
+        EXPECT_LT(scale, 1) << pairs;
+        const engine::Vec2 mid = narrow.centre();
+        for (engine::Vec2 home : quiz_games::memory_layout(pairs, w, narrow)) {
+            const float left = mid.x + (home.x - w / 2 - mid.x) * scale;
+            const float right = mid.x + (home.x + w / 2 - mid.x) * scale;
+            EXPECT_GE(left, narrow.left()) << pairs;
+            EXPECT_LE(right, narrow.right()) << pairs;
+        }
+    }
+}
+
 }  // namespace

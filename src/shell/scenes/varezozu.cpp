@@ -120,7 +120,8 @@ private:
     }
     void put_frame(Vec2 at) {
         frame_->set_position(at);
-        change_->set_position(at.x, at.y - 330);
+        // Under the character, but never below the screen's bottom edge on a wide screen.
+        change_->set_position(at.x, std::max(at.y - 330, v_.bottom() + change_->height() / 2 + 10));
     }
 
     void put_character() {
@@ -294,7 +295,14 @@ private:
         auto panel = Sprite::create("varezozu/selection/bar.png");
         panel->place({v_.right() - 556, v_.bottom() + v_.size.height / 2}, anchor::centre);
         auto view = ScrollView::create({panel->width(), panel->height() - 20});
-        view->content()->set_content_size({panel->width(), 2000});
+        // The content is as tall as its rows of four, with a margin above and below, so that
+        // the last row scrolls wholly into view.
+        constexpr float margin = 20, row_gap = 35;
+        const float item_height = Sprite::create("varezozu/selection/0.png")->height();
+        const int rows = (character_count + 3) / 4;
+        const float content_height =
+            std::max(view->height(), 2 * margin + rows * item_height + (rows - 1) * row_gap);
+        view->content()->set_content_size({panel->width(), content_height});
         view->place(panel->position(), anchor::centre);
         view->set_bounce(true);
         view->set_clipping(true);
@@ -313,11 +321,11 @@ private:
                 float iw = item->width();
                 item->set_position(
                     view->width() / 2 + iw / 2 - 468 + (iw + 40) * static_cast<float>(i),
-                    2000 - 20);
+                    content_height - margin);
             } else {
                 Button* above = items_[i - 4];
                 item->set_position(above->position().x,
-                                   above->position().y - (above->height() + 35));
+                                   above->position().y - (above->height() + row_gap));
             }
             item->set_scale(0);
             item->run(sequence(delay(Seconds(0.5 + 0.1 * i)), scale_to(1, 1s, Ease::back_out)));

@@ -1,0 +1,344 @@
+// The layout check: the tour's walk at a 4:3, a 16:9 and a 20:9 screen, and at each state it
+// stands on (and inside each scene: its scroll views at both ends, play after the how-to) the
+// layout rules are read off the screen. Any finding not in the short list of known ones fails
+// it, naming scene, state, size and node.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/page_view.hpp"
+#include "support/layout_rules.hpp"
+#include "support/tour.hpp"
+
+namespace {
+
+// Findings still open, each as "scene | state | size | finding" without the boxes. A finding
+// here that the check no longer sees fails it too, so the list stays true. None is open now.
+const std::set<std::string> known_findings = {};
+
+std::string without_boxes(const std::string& f) {
+    std::string out;
+    for (size_t i = 0; i < f.size(); ++i) {
+        if (f[i] == ' ' && i + 1 < f.size() && f[i + 1] == '[') {
+            i = f.find(']', i);
+            if (i == std::string::npos) break;
+            continue;
+        }
+        out += f[i];
+    }
+    return out;
+}
+
+// Inner states that lie behind one touch: in `scene`, the picture tapped, and the state's name.
+struct Behind {
+    std::string_view scene, tap, state;
+};
+const Behind behind[] = {
+    {"varezozu", "varezozu/b_ganti.png", "character chooser"},
+    {"belajar_rambu", "rambu/bk_1.png", "signs 2"},
+    {"belajar_rambu", "rambu/bk_2.png", "signs 3"},
+    {"belajar_rambu", "rambu/bk_3.png", "signs 4"},
+    {"belajar_rambu", "rambu/bk_4.png", "lights"},
+};
+
+class Layout : public test::TourWalk {
+protected:
+    void at_state(const std::string& scene, const std::string& state) override {
+        look(scene, state);
+    }
+
+    // Inside each scene class, opened directly as after a hub visit: its scroll views at both
+    // ends, and play a little later, after a how-to or a notice is closed as a child would.
+    void play_inside(const app::SceneClass& c) {
+        const std::string scene(c.name);
+        open(c.id);
+        if (HasFatalFailure()) return;
+        wait(3);
+        if (scene_name() != scene) return;
+        look(scene, "opened");
+        scroll_both_ends(scene, "opened");
+        engine::Rect box;
+        bool closed = false;
+        for (int dialogs = 0; dialogs < 3 && test::shown_button(test::is_close, &box); ++dialogs) {
+            tap(box.centre());
+            wait(1);
+            closed = true;
+        }
+        wait(closed ? 3 : 5);
+        if (scene_name() != scene) return;
+        look(scene, "playing");
+        scroll_both_ends(scene, "playing");
+        step_through(scene, "playing");
+        for (const Behind& b : behind) {
+            if (b.scene != scene || !shows(b.tap)) continue;
+            tap(b.tap);
+            wait(3);
+            if (scene_name() != scene) return;
+            const std::string state(b.state);
+            look(scene, state);
+            scroll_both_ends(scene, state);
+            step_through(scene, state);
+        }
+        // Much later, where a timed game shows its result or its end.
+        {
+            wait(120);
+            if (scene_name() != scene) return;
+            look(scene, "two minutes on");
+            scroll_both_ends(scene, "two minutes on");
+            if (scene_name() != scene) return;
+        }
+        // Deeper, as a child goes: the first button that is not a way out (a level, a card,
+        // an answer), twice.
+        for (int depth = 1; depth <= 2; ++depth) {
+            if (!tap_first_choice()) return;
+            wait(3);
+            if (scene_name() != scene) return;
+            const std::string state = "choice " + std::to_string(depth);
+            look(scene, state);
+            scroll_both_ends(scene, state);
+        }
+    }
+
+    // Through every entry of a scene that has a next button (a topic's cards, the prayers,
+    // the hadiths), so that its longest word and text are seen.
+    void step_through(const std::string& scene, const std::string& state) {
+        engine::Rect box;
+        auto is_next = [](std::string_view base) { return base.starts_with("b_next"); };
+        for (int k = 2; k <= 60 && test::shown_button(is_next, &box); ++k) {
+            tap(box.centre());
+            wait(0.6);
+            if (scene_name() != scene) return;
+            look(scene, state + ", entry " + std::to_string(k));
+        }
+    }
+
+    // The hub and each menu page while the pack is still to come and there is no connection:
+    // every tile carries its notice.
+    void offline() {
+        host.report_pack = false;
+        for (int page = -1; page < shell::category_count; ++page) {
+            app::prepare_direct_open();
+            engine::store().set_bool("assets_tersedia", false);
+            if (page >= 0) varezozu::Globals::menu_dipilih = page;
+            auto scene =
+                app::create_scene(page < 0 ? shell::SceneId::varezozu : shell::SceneId::hp);
+            ASSERT_TRUE(scene);
+            engine::stage().end();
+            engine::stage().run(scene);
+            wait(5);
+            look(scene_name(), page < 0 ? "offline" : "offline, page " + std::to_string(page));
+        }
+        host.report_pack = true;
+    }
+
+    bool tap_first_choice() {
+        for (const engine::ShownNode& s : engine::shown_nodes()) {
+            auto d = s.node->describe();
+            if (d.kind != "picture") continue;
+            auto* b = dynamic_cast<const engine::Button*>(s.node->parent());
+            if (!b || !b->enabled() || !b->hears(s.box.centre())) continue;
+            std::string_view base = test::base_name(b->picture());
+            if (test::is_way_out(base) || test::is_close(base) || base.starts_with("b_next") ||
+                base.starts_with("b_prev"))
+                continue;
+            tap(s.box.centre());
+            return true;
+        }
+        return false;
+    }
+
+    void look(const std::string& scene, const std::string& state) {
+        if (!looked_.insert(scene + " | " + state).second) return;
+        ++states_;
+        nodes_ += test::layout_detail::seen_nodes().size();
+        test::LayoutRules rules;
+        rules.check_text_size = GetParam().width == 1280 && GetParam().height == 720;
+        for (const std::string& f : test::layout_findings(rules))
+            findings_.insert(scene + " | " + state + " | " + size_name() + " | " + f);
+    }
+
+    // Each scroll view (not a page view: the walk turns those) at its two ends, then back.
+    void scroll_both_ends(const std::string& scene, const std::string& state) {
+        std::vector<engine::ScrollView*> views;
+        collect(engine::stage().scene(), views);
+        int k = 0;
+        for (engine::ScrollView* v : views) {
+            const std::string which = state + ", scroll " + std::to_string(++k);
+            const engine::Vec2 was = v->content()->position();
+            const bool across = v->direction() == engine::ScrollView::Direction::horizontal;
+            for (float percent : {0.f, 100.f}) {
+                if (across)
+                    v->jump_to_percent_horizontal(percent);
+                else
+                    v->jump_to_percent_vertical(percent);
+                wait(0.1);
+                look(scene, which + (percent == 0 ? " start" : " end"));
+            }
+            v->content()->set_position(was);
+        }
+    }
+    void collect(engine::Node* n, std::vector<engine::ScrollView*>& out) {
+        if (!n || !n->shown()) return;
+        if (auto* v = dynamic_cast<engine::ScrollView*>(n);
+            v && !dynamic_cast<engine::PageView*>(n))
+            out.push_back(v);
+        for (const auto& kid : n->children()) collect(kid.get(), out);
+    }
+
+    std::string size_name() const {
+        return std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);
+    }
+
+    std::set<std::string> looked_, findings_;
+    int states_ = 0;
+    size_t nodes_ = 0;
+};
+
+TEST_P(Layout, EveryStateFitsTheScreen) {
+    walk();
+    if (HasFatalFailure()) return;
+    for (const app::SceneClass& c : app::scene_classes()) {
+        SCOPED_TRACE(c.name);
+        play_inside(c);
+        if (HasFatalFailure()) return;
+    }
+    offline();
+    if (HasFatalFailure()) return;
+    std::printf("layout: %d scene states, %zu shown nodes looked at\n", states_, nodes_);
+    int fresh = 0;
+    for (const std::string& f : findings_) {
+        if (known_findings.count(without_boxes(f))) continue;
+        ++fresh;
+        ADD_FAILURE() << f;
+    }
+    std::set<std::string> seen;
+    for (const std::string& f : findings_) seen.insert(without_boxes(f));
+    for (const std::string& f : findings_)
+        if (known_findings.count(without_boxes(f))) std::printf("known: %s\n", f.c_str());
+    const std::string here = " | " + size_name() + " | ";
+    for (const std::string& k : known_findings)
+        if (k.find(here) != std::string::npos && !seen.count(k))
+            ADD_FAILURE() << "no longer found, take it off the known list: " << k;
+    EXPECT_EQ(fresh, 0) << fresh << " layout findings";
+}
+
+// Each rule on a small scene broken on purpose, beside the same scene laid out soundly.
+class LayoutRules : public test::AppTest {
+protected:
+    // A back button in the top-right corner, a plate with its words and a list that scrolls:
+    // sound at 1280x720, unless `breaking` moves something.
+    std::vector<std::string> findings_of(const std::function<void(engine::Node&)>& breaking,
+                                         bool text_size = true) {
+        using namespace engine;
+        auto scene = Scene::create();
+        Rect v = visible_area();
+        auto back = scene->add(Button::create("multi_tombol/b_back.png"));
+        back->name = "back";
+        back->place(v.top_right(10), anchor::top_right);
+        auto plate = scene->add(Sprite::create("game/ui/bar_coin.png"));
+        plate->name = "plate";
+        plate->set_position(v.centre());
+        auto words = plate->add(Label::create("120", "font/fredoka.ttf", 40));
+        words->name = "words";
+        words->set_position(plate->content_size().centre());
+        auto list = scene->add(ScrollView::create({300, 300}));
+        list->name = "list";
+        list->set_position(v.left() + 20, v.bottom() + 20);
+        list->content()->set_content_size({300, 600});
+        auto last = list->content()->add(Button::create("multi_tombol/b_back.png"));
+        last->name = "last";
+        last->place({150, 10}, anchor::bottom);
+        breaking(*scene);
+        stage().end();
+        stage().run(scene);
+        wait(0.1);
+        test::LayoutRules rules;
+        rules.check_text_size = text_size;
+        return test::layout_findings(rules);
+    }
+    static engine::Node& named(engine::Node& scene, std::string_view name) {
+        if (scene.name == name) return scene;
+        for (const auto& kid : scene.children())
+            if (engine::Node* found = &named(*kid, name); found->name == name) return *found;
+        return scene;
+    }
+};
+
+TEST_F(LayoutRules, SoundLayoutHasNoFindings) {
+    auto found = findings_of([](engine::Node&) {});
+    EXPECT_TRUE(found.empty()) << found.front();
+}
+
+TEST_F(LayoutRules, EachBrokenRuleIsNamed) {
+    using engine::Node;
+    struct Case {
+        const char* broken;
+        std::function<void(Node&)> breaking;
+        const char* finding;
+    };
+    const engine::Rect v = engine::visible_area();
+    const Case cases[] = {
+        {"a button half off the top",
+         [&](Node& s) { named(s, "back").set_position(v.right() - 10, v.top() + 60); },
+         "button multi_tombol/b_back.png runs past the visible area"},
+        {"words past the screen",
+         [&](Node& s) { named(s, "plate").set_position(v.left(), v.centre().y); },
+         "text \"120\" runs past the visible area"},
+        {"words off their plate",
+         [](Node& s) {
+             Node& plate = named(s, "plate");
+             named(s, "words").set_position(plate.width(), plate.height() / 2);
+         },
+         "text \"120\" runs past its plate picture game/ui/bar_coin.png"},
+        {"words too long for their box",
+         [](Node& s) {
+             auto& words = dynamic_cast<engine::Label&>(named(s, "words"));
+             words.set_box({100, 40});
+             words.set_text("Selamat pagi semua");
+         },
+         "text \"Selamat pagi semua\" does not fit its box"},
+        {"small words",
+         [](Node& s) {
+             dynamic_cast<engine::Label&>(named(s, "words")).set_font("font/fredoka.ttf", 20);
+         },
+         "text \"120\" is drawn at 16 px"},
+        {"a list item below what scrolls", [](Node& s) { named(s, "last").set_position(150, -40); },
+         "button multi_tombol/b_back.png lies beyond what its scroll view brings in"},
+        {"two buttons on one another",
+         [&](Node& s) {
+             auto other = s.add(engine::Button::create("multi_tombol/b_back.png"));
+             other->place(v.top_right(40), engine::anchor::top_right);
+         },
+         "button multi_tombol/b_back.png and button multi_tombol/b_back.png overlap"},
+        {"a button under a picture",
+         [&](Node& s) {
+             auto cover = s.add(engine::Sprite::create("game/ui/bar_coin.png"));
+             cover->place({v.right() - 5, named(s, "back").position().y - 64},
+                          engine::anchor::right);
+         },
+         "button multi_tombol/b_back.png is covered by picture game/ui/bar_coin.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.broken);
+        auto found = findings_of(c.breaking);
+        bool named_it = false;
+        for (const std::string& f : found) named_it = named_it || f.starts_with(c.finding);
+        EXPECT_TRUE(named_it) << "found " << found.size()
+                              << (found.empty() ? "" : ": " + found.front());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Layout,
+                         ::testing::Values(test::ScreenSize{1280, 720}, test::ScreenSize{1600, 720},
+                                           test::ScreenSize{1024, 768}),
+                         [](const auto& size) {
+                             return std::to_string(size.param.width) + "x" +
+                                    std::to_string(size.param.height);
+                         });
+
+}  // namespace
