@@ -19,7 +19,8 @@ void usage() {
         "  --force              remake everything, even what is up to date\n"
         "  --quiet              no progress, only errors and the summary\n"
         "  --list               print every path the recipes make, with its recipe, and stop\n"
-        "  --contact-sheet PNG  after packing, draw all pictures and measure all sounds into PNG");
+        "  --contact-sheet PNG  after packing, draw all pictures and measure all sounds into PNG\n"
+        "  --sheets DIR         after packing, draw each table of pictures on a sheet in DIR");
 }
 
 }  // namespace
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
     pack::Places places{std::filesystem::current_path(), "build/res"};
     pack::RunOptions options;
     bool list = false;
-    std::string sheet;
+    std::string sheet, sheets;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> std::string {
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
             list = true;
         else if (a == "--contact-sheet")
             sheet = value();
+        else if (a == "--sheets")
+            sheets = value();
         else if (a == "--help" || a == "-h")
             return usage(), 0;
         else {
@@ -84,6 +87,10 @@ int main(int argc, char** argv) {
         int faults = pack::contact_sheet(places.out, sheet);
         std::fprintf(stderr, "lirasena-pack: contact sheet %s (%d sounds to check)\n",
                      sheet.c_str(), faults);
+    }
+    if (!sheets.empty()) {
+        int made = pack::table_sheets(pack, places.out, sheets);
+        std::fprintf(stderr, "lirasena-pack: %d sheets in %s\n", made, sheets.c_str());
     }
     return 0;
 }

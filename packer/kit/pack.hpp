@@ -72,13 +72,33 @@ struct Job {
     Make make;
 };
 
+// A table of pictures that a scene shows as one set (a topic's cards, the colouring pictures,
+// the characters): the contact sheets draw each table, and the guards hold its pictures to the
+// set's look and against each other. An entry's word names what it shows; two entries with the
+// same word show the same thing and may look alike.
+enum class TableKind {
+    cards,   // colour pictures on cards: each fills its card
+    colour,  // colour pictures
+    line,    // line drawings (colouring outlines)
+};
+struct TableEntry {
+    std::string path, word;
+};
+struct Table {
+    std::string name;  // "hewan": also the contact sheet's file name
+    TableKind kind = TableKind::colour;
+    std::vector<TableEntry> entries;
+};
+
 // The declarations of all recipes. Two jobs for one path are an error naming both recipes.
 class Pack {
 public:
     void add(const std::string& path, Make make);
     void add_batch(std::vector<std::string> paths, std::vector<std::string> path_params, Make make);
     void set_recipe(std::string name) { recipe_ = std::move(name); }
+    void table(Table t) { tables_.push_back(std::move(t)); }
     const std::vector<Job>& jobs() const { return jobs_; }
+    const std::vector<Table>& tables() const { return tables_; }
     // Faults found while declaring (duplicate paths); the run refuses to start with any.
     const std::vector<std::string>& faults() const { return faults_; }
     void fault(std::string message) { faults_.push_back(std::move(message)); }
@@ -87,6 +107,7 @@ private:
     void claim(const std::string& path);
     std::string recipe_ = "?";
     std::vector<Job> jobs_;
+    std::vector<Table> tables_;
     std::map<std::string, std::string> owner_;
     std::vector<std::string> faults_;
 };
