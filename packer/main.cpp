@@ -63,8 +63,14 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    places.root = std::filesystem::absolute(places.root);
-    places.out = std::filesystem::absolute(places.out);
+    // One spelling of each folder, whatever the command line said ("." or "dir/"): sources are
+    // keyed by their paths, so "--root ." must not remake what "--root $PWD" made.
+    auto plain = [](const std::filesystem::path& p) {
+        auto full = std::filesystem::absolute(p).lexically_normal();
+        return full.has_filename() ? full : full.parent_path();
+    };
+    places.root = plain(places.root);
+    places.out = plain(places.out);
     pack::set_places(places);
 
     auto start = std::chrono::steady_clock::now();

@@ -14,8 +14,22 @@ namespace pack {
 
 namespace fs = std::filesystem;
 
-// Bumped whenever the toolkit's look or processing changes, so every output is remade.
+// Bumped when the making of every output changes in a way no source file shows (a tool's
+// options), so every output is remade. Changes to the code itself are keyed by CodeKeys.
 inline constexpr int kToolkitVersion = 2;
+
+// The code behind the outputs, worked out from the source files at build time: a key for the
+// toolkit, and one for each recipe file covering what it includes (packer/code_keys.cmake).
+// Every output's key holds the toolkit's and its recipe's, so a change of drawing code remakes
+// what that code draws and leaves the rest.
+struct CodeKeys {
+    std::string toolkit;
+    std::map<std::string, std::string> recipes;  // by file name, "flashcards_hewan.cpp"
+};
+// Defined by the file the build makes; empty keys where a program has none.
+const CodeKeys& built_code_keys();
+// The code key for jobs of the recipe in `file` (a path ending in the recipe's file name).
+std::string code_key(const CodeKeys& keys, const std::string& file);
 
 // A fault in a recipe's input: the runner adds the recipe and the path it was making.
 struct Error : std::runtime_error {
@@ -67,6 +81,7 @@ struct Make {
 // One job: a single file, or a batch of files made together (English speech in one run).
 struct Job {
     std::string recipe;
+    std::string code;  // the key of the code that makes it
     std::vector<std::string> paths;
     std::vector<std::string> path_params;  // one per path, empty when unused
     Make make;
@@ -95,7 +110,11 @@ class Pack {
 public:
     void add(const std::string& path, Make make);
     void add_batch(std::vector<std::string> paths, std::vector<std::string> path_params, Make make);
-    void set_recipe(std::string name) { recipe_ = std::move(name); }
+    void set_recipe(std::string name, std::string code = {}) {
+        recipe_ = std::move(name);
+        code_ = std::move(code);
+    }
+    bool makes(const std::string& path) const { return owner_.count(path) > 0; }
     void table(Table t) { tables_.push_back(std::move(t)); }
     const std::vector<Job>& jobs() const { return jobs_; }
     const std::vector<Table>& tables() const { return tables_; }
@@ -105,7 +124,7 @@ public:
 
 private:
     void claim(const std::string& path);
-    std::string recipe_ = "?";
+    std::string recipe_ = "?", code_;
     std::vector<Job> jobs_;
     std::vector<Table> tables_;
     std::map<std::string, std::string> owner_;
@@ -117,14 +136,17 @@ using RecipeFn = void (*)(Pack&);
 struct RecipeEntry {
     const char* name;
     RecipeFn fn;
+    const char* file;  // the source file, which names its code key
 };
 std::vector<RecipeEntry>& recipes();
 struct RegisterRecipe {
-    RegisterRecipe(const char* name, RecipeFn fn) { recipes().push_back({name, fn}); }
+    RegisterRecipe(const char* name, RecipeFn fn, const char* file) {
+        recipes().push_back({name, fn, file});
+    }
 };
-#define PACK_RECIPE(NAME)                                                 \
-    static void recipe_##NAME(::pack::Pack&);                             \
-    static ::pack::RegisterRecipe register_##NAME(#NAME, &recipe_##NAME); \
+#define PACK_RECIPE(NAME)                                                           \
+    static void recipe_##NAME(::pack::Pack&);                                       \
+    static ::pack::RegisterRecipe register_##NAME(#NAME, &recipe_##NAME, __FILE__); \
     static void recipe_##NAME(::pack::Pack& pack)
 
 // Declares every registered recipe into `pack`, in name order.

@@ -1,11 +1,11 @@
 // The tables of pictures, each with the word of every entry: a topic's cards, the letters'
 // example words, the colours' and shapes' examples, the traffic signs, the characters. The
-// contact sheets draw them and the guards check them; this makes no file of its own.
+// contact sheets draw them and the guards check them; this makes no file of its own, and is
+// declared after the recipes that do.
 #include <string>
 
 #include "catalog/flashcards.hpp"
 #include "packer/kit/pack.hpp"
-#include "packer/recipes/characters.hpp"
 
 namespace {
 
@@ -65,8 +65,9 @@ PACK_RECIPE(tables) {
     }
     pack.table(std::move(signs));
 
+    // The chooser's cards, as many as the shell makes.
     Table characters{"karakter", TableKind::colour, {}};
-    for (int i = 0; i < shell_art::kCharacters; ++i)
+    for (int i = 0; pack.makes("varezozu/selection/" + std::to_string(i) + ".png"); ++i)
         characters.entries.push_back({"varezozu/selection/" + std::to_string(i) + ".png", ""});
     pack.table(std::move(characters));
 }
