@@ -6,6 +6,8 @@
 #include <string>
 
 #include "packer/kit/contact.hpp"
+#include "packer/kit/guard.hpp"
+#include "packer/kit/hash.hpp"
 #include "packer/kit/pack.hpp"
 
 namespace {
@@ -20,7 +22,8 @@ void usage() {
         "  --quiet              no progress, only errors and the summary\n"
         "  --list               print every path the recipes make, with its recipe, and stop\n"
         "  --contact-sheet PNG  after packing, draw all pictures and measure all sounds into PNG\n"
-        "  --sheets DIR         after packing, draw each table of pictures on a sheet in DIR");
+        "  --sheets DIR         after packing, draw each table of pictures on a sheet in DIR\n"
+        "  --guard-report FILE  after packing, write what the guards measure of each picture");
 }
 
 }  // namespace
@@ -30,7 +33,7 @@ int main(int argc, char** argv) {
     pack::Places places{std::filesystem::current_path(), "build/res"};
     pack::RunOptions options;
     bool list = false;
-    std::string sheet, sheets;
+    std::string sheet, sheets, report;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> std::string {
@@ -56,6 +59,8 @@ int main(int argc, char** argv) {
             sheet = value();
         else if (a == "--sheets")
             sheets = value();
+        else if (a == "--guard-report")
+            report = value();
         else if (a == "--help" || a == "-h")
             return usage(), 0;
         else {
@@ -89,14 +94,26 @@ int main(int argc, char** argv) {
                  "lirasena-pack: %d made, %d recorded, %d up to date, %d removed in %.2f s\n",
                  stats.made, stats.copied, stats.up_to_date, stats.removed, seconds);
     if (!stats.errors.empty()) return 1;
+    if (!report.empty()) pack::write_file(report, pack::guard_report(pack, places.out));
+    if (!sheets.empty()) {
+        int made = pack::table_sheets(pack, places.out, sheets);
+        std::fprintf(stderr, "lirasena-pack: %d sheets in %s\n", made, sheets.c_str());
+    }
+    // The guards look at the finished pictures, so they run when all are made.
+    std::vector<std::string> mended;
+    auto faults = pack::guard_tables(pack, places.out, &mended);
+    for (auto& m : mended)
+        std::fprintf(stderr, "lirasena-pack: guard: passes now, take it off the pending list: %s\n",
+                     m.c_str());
+    for (auto& f : faults) std::fprintf(stderr, "lirasena-pack: guard: %s\n", f.message.c_str());
+    if (!faults.empty()) {
+        std::fprintf(stderr, "lirasena-pack: %zu pictures fail the guards\n", faults.size());
+        return 1;
+    }
     if (!sheet.empty()) {
         int faults = pack::contact_sheet(places.out, sheet);
         std::fprintf(stderr, "lirasena-pack: contact sheet %s (%d sounds to check)\n",
                      sheet.c_str(), faults);
-    }
-    if (!sheets.empty()) {
-        int made = pack::table_sheets(pack, places.out, sheets);
-        std::fprintf(stderr, "lirasena-pack: %d sheets in %s\n", made, sheets.c_str());
     }
     return 0;
 }

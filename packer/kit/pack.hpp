@@ -99,10 +99,26 @@ enum class TableKind {
 struct TableEntry {
     std::string path, word;
 };
+// Whether the look-alike guard compares a table's pictures.
+enum class Likeness {
+    shape,  // by shape and shading, colour aside: a recoloured copy of a drawing is a copy
+    // Not at all, where the things share one form by nature and differ in colour or in a
+    // detail that a small thumbnail cannot show (planets, the signs of a group, digits).
+    shared_form,
+};
 struct Table {
     std::string name;  // "hewan": also the contact sheet's file name
     TableKind kind = TableKind::colour;
     std::vector<TableEntry> entries;
+    Likeness likeness = Likeness::shape;
+};
+
+// A guard's fault that is known and being mended (a picture being redrawn): the guards let it
+// pass, naming it, so that the pack stays green meanwhile. `paths` are the picture, or the two
+// pictures alike.
+struct Pending {
+    std::string guard;
+    std::vector<std::string> paths;
 };
 
 // The declarations of all recipes. Two jobs for one path are an error naming both recipes.
@@ -116,6 +132,8 @@ public:
     }
     bool makes(const std::string& path) const { return owner_.count(path) > 0; }
     void table(Table t) { tables_.push_back(std::move(t)); }
+    void pending(Pending p) { pending_.push_back(std::move(p)); }
+    const std::vector<Pending>& pending() const { return pending_; }
     const std::vector<Job>& jobs() const { return jobs_; }
     const std::vector<Table>& tables() const { return tables_; }
     // Faults found while declaring (duplicate paths); the run refuses to start with any.
@@ -127,6 +145,7 @@ private:
     std::string recipe_ = "?", code_;
     std::vector<Job> jobs_;
     std::vector<Table> tables_;
+    std::vector<Pending> pending_;
     std::map<std::string, std::string> owner_;
     std::vector<std::string> faults_;
 };

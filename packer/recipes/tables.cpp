@@ -11,13 +11,16 @@ namespace {
 
 using namespace pack;
 
-// Item i of a topic's cards is "<folder>/belajar/objek/<i>.png".
-Table topic_cards(const catalog::FlashcardTopic& topic, size_t count) {
+// Item i of a topic's cards is "<folder>/belajar/objek/<i>.png", for as many names as have
+// a picture there (a topic's last names may be said only).
+Table topic_cards(const Pack& pack, const catalog::FlashcardTopic& topic) {
     const std::string folder(topic.folder);
     Table t{folder, TableKind::cards, {}};
-    for (size_t i = 0; i < count && i < topic.names.size(); ++i)
-        t.entries.push_back(
-            {folder + "/belajar/objek/" + std::to_string(i) + ".png", std::string(topic.names[i])});
+    for (size_t i = 0; i < topic.names.size(); ++i) {
+        const std::string path = folder + "/belajar/objek/" + std::to_string(i) + ".png";
+        if (!pack.makes(path)) break;
+        t.entries.push_back({path, std::string(topic.names[i])});
+    }
     return t;
 }
 
@@ -33,6 +36,50 @@ Table examples(const std::string& folder, const catalog::FlashcardTopic& topic,
     return t;
 }
 
+// Pictures that fail a guard and are being redrawn. The pack passes them, naming each one
+// that passes on its own, until the new drawing is in; then its line goes. Keep this the only
+// such list.
+void pending(Pack& pack) {
+    auto card = [](const char* topic, int i) {
+        return std::string(topic) + "/belajar/objek/" + std::to_string(i) + ".png";
+    };
+    auto alike = [&](const char* topic, int a, int b) {
+        pack.pending({"alike", {card(topic, a), card(topic, b)}});
+    };
+    auto line_icon = [&](const char* topic, int i) {
+        pack.pending({"line icon", {card(topic, i)}});
+    };
+    // Dinosaurs drawn as one body recoloured with another head (pachycephalosaurus,
+    // carnotaurus, dilophosaurus), and a compsognathus drawn small.
+    alike("dinosaurus", 14, 15);
+    alike("dinosaurus", 14, 16);
+    pack.pending({"fills too little", {card("dinosaurus", 5)}});
+    // One face for ayah, saudara laki-laki and sepupu; paman is ayah with a beard and bibi
+    // saudara perempuan with her hair down.
+    alike("keluarga", 2, 4);
+    alike("keluarga", 4, 8);
+    alike("keluarga", 2, 6);
+    alike("keluarga", 5, 7);
+    // One-colour shapes among colour pictures: the blender, the biplane, kaki seribu, kangkung,
+    // kemangi and seledri ...
+    line_icon("elektronik", 24);
+    line_icon("transportasi", 16);
+    line_icon("hewan", 45);
+    line_icon("sayur", 9);
+    line_icon("sayur", 10);
+    line_icon("sayur", 18);
+    // ... and likewise kuda laut, capung, penyu, garpu, wastafel, tempat sampah, balon udara
+    // and penyedot debu.
+    line_icon("hewan", 54);
+    line_icon("hewan", 87);
+    line_icon("hewan", 89);
+    line_icon("benda", 11);
+    line_icon("benda", 15);
+    line_icon("benda", 22);
+    line_icon("transportasi", 15);
+    line_icon("elektronik", 19);
+}
+
 }  // namespace
 
 PACK_RECIPE(tables) {
@@ -41,9 +88,14 @@ PACK_RECIPE(tables) {
     for (const auto* topic :
          {&catalog::fruit, &catalog::vegetables, &catalog::animals, &catalog::objects,
           &catalog::vehicles, &catalog::dinosaurs, &catalog::appliances, &catalog::professions,
-          &catalog::solar_system, &catalog::family, &catalog::body_parts})
-        pack.table(topic_cards(*topic, topic->names.size()));
-    pack.table(topic_cards(catalog::numbers, catalog::numbers.names.size()));
+          &catalog::family, &catalog::body_parts})
+        pack.table(topic_cards(pack, *topic));
+    // The planets are all round, told apart by colour; the numbers' digits share their shapes.
+    for (const auto* topic : {&catalog::solar_system, &catalog::numbers}) {
+        Table t = topic_cards(pack, *topic);
+        t.likeness = Likeness::shared_form;
+        pack.table(std::move(t));
+    }
 
     Table letters{"huruf", TableKind::cards, {}};
     for (size_t i = 0; i < catalog::letter_words.size(); ++i)
@@ -52,7 +104,10 @@ PACK_RECIPE(tables) {
     pack.table(std::move(letters));
 
     pack.table(examples("warna", catalog::colours, catalog::colour_examples));
-    pack.table(examples("bentuk", catalog::shapes, catalog::shape_examples));
+    // Three things of each shape: alike in outline by design.
+    Table shaped = examples("bentuk", catalog::shapes, catalog::shape_examples);
+    shaped.likeness = Likeness::shared_form;
+    pack.table(std::move(shaped));
 
     Table signs{"rambu", TableKind::cards, {}};
     for (size_t g = 0; g < catalog::sign_groups.size(); ++g) {
@@ -63,11 +118,15 @@ PACK_RECIPE(tables) {
                      std::to_string(catalog::sign_picture_number(int(g), int(i))) + ".png",
                  std::string(group.names[i])});
     }
+    signs.likeness = Likeness::shared_form;  // a group's signs share its shape
     pack.table(std::move(signs));
+
+    pending(pack);
 
     // The chooser's cards, as many as the shell makes.
     Table characters{"karakter", TableKind::colour, {}};
     for (int i = 0; pack.makes("varezozu/selection/" + std::to_string(i) + ".png"); ++i)
         characters.entries.push_back({"varezozu/selection/" + std::to_string(i) + ".png", ""});
+    characters.likeness = Likeness::shared_form;  // each stands on the same card
     pack.table(std::move(characters));
 }
