@@ -45,7 +45,7 @@ std::vector<Make> pictures() {
         own("piring.svg"),
         own("kompor.svg"),
         own("sapu_tangan.svg"),
-        icon("noto:wastebasket"),
+        icon("emojione:wastebasket"),  // a pedal bin, as at home
         icon("noto:bathtub"),
         icon("noto:bucket"),
         own("gayung.svg"),

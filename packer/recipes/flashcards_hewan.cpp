@@ -109,7 +109,7 @@ std::vector<Make> pictures() {
         card_icon("noto:fly"),
         shape("game-icons:dragonfly", hue::lagoon),
         card_icon("noto:crocodile"),
-        shape("game-icons:sea-turtle", hue::turtle),
+        own("penyu.svg"),
         card_icon("noto:turtle"),
         card_icon("noto:frog"),
         card_icon("noto:hippopotamus"),

@@ -68,15 +68,11 @@ void pending(Pack& pack) {
     line_icon("sayur", 9);
     line_icon("sayur", 10);
     line_icon("sayur", 18);
-    // ... and likewise kuda laut, capung, penyu, garpu, wastafel, tempat sampah, balon udara
-    // and penyedot debu.
+    // ... and likewise kuda laut, capung, garpu, wastafel and penyedot debu.
     line_icon("hewan", 54);
     line_icon("hewan", 87);
-    line_icon("hewan", 89);
     line_icon("benda", 11);
     line_icon("benda", 15);
-    line_icon("benda", 22);
-    line_icon("transportasi", 15);
     line_icon("elektronik", 19);
 }
 

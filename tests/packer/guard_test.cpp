@@ -1,5 +1,5 @@
 // The guards over tables of pictures: each fails the pack on a bad picture and lets good ones,
-// the same thing twice and pending ones pass.
+// the same thing twice and pending ones pass. And the contact sheets of those tables.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "packer/kit/canvas.hpp"
+#include "packer/kit/contact.hpp"
 #include "packer/kit/guard.hpp"
 
 namespace fs = std::filesystem;
@@ -162,3 +163,34 @@ TEST_F(GuardTest, PendingFaultsPassAndThoseMendedAreNamed) {
 }
 
 }  // namespace
+
+// The contact sheets: one a table, named by it, and one for each other folder of four or more
+// pictures; a cell without a word says what its picture is drawn from.
+TEST_F(GuardTest, SheetsShowEachTableAndTheLargerFolders) {
+    pack::set_places({LIRASENA_SOURCE_DIR, dir});  // the labels' font
+    pack::Pack p;
+    p.set_recipe("look");
+    for (int i = 0; i < 5; ++i) {
+        const std::string path = "game/x/" + std::to_string(i) + ".png";
+        fs::create_directories(dir / "game/x");
+        draw(path, fruit);
+        p.add(path, {{}, "picture|400x400||noto:red-apple|0,0", {}});
+    }
+    for (int i = 0; i < 3; ++i) {
+        const std::string path = "few/" + std::to_string(i) + ".png";
+        fs::create_directories(dir / "few");
+        draw(path, fruit);
+        p.add(path, {});
+    }
+    p.table({"buah", pack::TableKind::cards, {{"few/0.png", "apel"}, {"few/1.png", "ceri"}}});
+    const fs::path sheets = dir / "sheets";
+    EXPECT_EQ(pack::table_sheets(p, dir, sheets), 2);
+    EXPECT_TRUE(fs::exists(sheets / "buah.png"));
+    EXPECT_TRUE(fs::exists(sheets / "folder_game_x.png"));
+    EXPECT_FALSE(fs::exists(sheets / "folder_few.png"));
+
+    EXPECT_EQ(pack::drawn_from("picture|400x400||noto:red-apple|0.00,1.00"), "noto:red-apple");
+    EXPECT_EQ(pack::drawn_from("picture|300x300||flashcards/hewan/penyu.svg|20.00"),
+              "flashcards/hewan/penyu.svg");
+    EXPECT_EQ(pack::drawn_from("card|250,200,120"), "");
+}
