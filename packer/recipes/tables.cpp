@@ -68,9 +68,7 @@ void pending(Pack& pack) {
     line_icon("sayur", 9);
     line_icon("sayur", 10);
     line_icon("sayur", 18);
-    // ... and likewise kuda laut, capung, garpu, wastafel and penyedot debu.
-    line_icon("hewan", 54);
-    line_icon("hewan", 87);
+    // ... and likewise garpu, wastafel and penyedot debu.
     line_icon("benda", 11);
     line_icon("benda", 15);
     line_icon("elektronik", 19);
