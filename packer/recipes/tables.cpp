@@ -68,9 +68,7 @@ void pending(Pack& pack) {
     line_icon("sayur", 9);
     line_icon("sayur", 10);
     line_icon("sayur", 18);
-    // ... and likewise garpu, wastafel and penyedot debu.
-    line_icon("benda", 11);
-    line_icon("benda", 15);
+    // ... and likewise penyedot debu.
     line_icon("elektronik", 19);
 }
 
