@@ -61,15 +61,13 @@ void pending(Pack& pack) {
     alike("keluarga", 2, 6);
     alike("keluarga", 5, 7);
     // One-colour shapes among colour pictures: the blender, the biplane, kaki seribu, kangkung,
-    // kemangi and seledri ...
+    // kemangi and seledri.
     line_icon("elektronik", 24);
     line_icon("transportasi", 16);
     line_icon("hewan", 45);
     line_icon("sayur", 9);
     line_icon("sayur", 10);
     line_icon("sayur", 18);
-    // ... and likewise penyedot debu.
-    line_icon("elektronik", 19);
 }
 
 }  // namespace
