@@ -94,26 +94,36 @@ int main(int argc, char** argv) {
                  "lirasena-pack: %d made, %d recorded, %d up to date, %d removed in %.2f s\n",
                  stats.made, stats.copied, stats.up_to_date, stats.removed, seconds);
     if (!stats.errors.empty()) return 1;
-    if (!report.empty()) pack::write_file(report, pack::guard_report(pack, places.out));
-    if (!sheets.empty()) {
-        int made = pack::table_sheets(pack, places.out, sheets);
-        std::fprintf(stderr, "lirasena-pack: %d sheets in %s\n", made, sheets.c_str());
-    }
-    // The guards look at the finished pictures, so they run when all are made.
-    std::vector<std::string> mended;
-    auto faults = pack::guard_tables(pack, places.out, &mended);
-    for (auto& m : mended)
-        std::fprintf(stderr, "lirasena-pack: guard: passes now, take it off the pending list: %s\n",
-                     m.c_str());
-    for (auto& f : faults) std::fprintf(stderr, "lirasena-pack: guard: %s\n", f.message.c_str());
-    if (!faults.empty()) {
-        std::fprintf(stderr, "lirasena-pack: %zu pictures fail the guards\n", faults.size());
+    // What looks at the finished pack: a fault here (a folder it cannot write) is reported, not
+    // thrown past main.
+    try {
+        if (!report.empty()) pack::write_file(report, pack::guard_report(pack, places.out));
+        if (!sheets.empty()) {
+            int made = pack::table_sheets(pack, places.out, sheets);
+            std::fprintf(stderr, "lirasena-pack: %d sheets in %s\n", made, sheets.c_str());
+        }
+        // The guards look at the finished pictures, so they run when all are made.
+        std::vector<std::string> mended;
+        auto faults = pack::guard_tables(pack, places.out, &mended);
+        for (auto& m : mended)
+            std::fprintf(stderr,
+                         "lirasena-pack: guard: passes now, take it off the pending list: %s\n",
+                         m.c_str());
+        for (auto& f : faults)
+            std::fprintf(stderr, "lirasena-pack: guard: %s\n", f.message.c_str());
+        if (!faults.empty()) {
+            std::fprintf(stderr, "lirasena-pack: %zu pictures fail the guards\n", faults.size());
+            return 1;
+        }
+        if (!sheet.empty()) {
+            std::filesystem::create_directories(std::filesystem::absolute(sheet).parent_path());
+            int faults = pack::contact_sheet(places.out, sheet);
+            std::fprintf(stderr, "lirasena-pack: contact sheet %s (%d sounds to check)\n",
+                         sheet.c_str(), faults);
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "lirasena-pack: error: %s\n", e.what());
         return 1;
-    }
-    if (!sheet.empty()) {
-        int faults = pack::contact_sheet(places.out, sheet);
-        std::fprintf(stderr, "lirasena-pack: contact sheet %s (%d sounds to check)\n",
-                     sheet.c_str(), faults);
     }
     return 0;
 }

@@ -68,7 +68,7 @@ std::vector<char> thinned(const std::vector<char>& mask, int w, int h, int r) {
         for (int x = 0; x < w; ++x) sum[x + 1] = (run += mask[static_cast<size_t>(y) * w + x]);
         for (int x = 0; x < w; ++x) {
             const int lo = std::max(0, x - r), hi = std::min(w, x + r + 1);
-            across[static_cast<size_t>(y) * w + x] = (sum[hi] - sum[lo]) == (x + r + 1 - (x - r));
+            across[static_cast<size_t>(y) * w + x] = (sum[hi] - sum[lo]) == 2 * r + 1;
         }
     }
     for (int x = 0; x < w; ++x) {
@@ -131,15 +131,17 @@ Look look_of(const std::filesystem::path& png) {
     // The thumbnail of the drawn part, squared up about its middle.
     const double side = std::max(x1 - x0 + 1, y1 - y0 + 1);
     const double left = (x0 + x1 + 1) / 2.0 - side / 2, top = (y0 + y1 + 1) / 2.0 - side / 2;
-    std::array<double, kThumb * kThumb> cover{}, light{};
+    std::array<double, kThumbCells * kThumbCells> cover{}, light{};
     double all_light = 0, all_cover = 0;
     std::array<double, 3> hue{};
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
             const size_t i = static_cast<size_t>(y) * p.w + x;
-            const int cx = std::clamp(int((x + 0.5 - left) / side * kThumb), 0, kThumb - 1);
-            const int cy = std::clamp(int((y + 0.5 - top) / side * kThumb), 0, kThumb - 1);
-            const size_t c = static_cast<size_t>(cy) * kThumb + cx;
+            const int cx =
+                std::clamp(int((x + 0.5 - left) / side * kThumbCells), 0, kThumbCells - 1);
+            const int cy =
+                std::clamp(int((y + 0.5 - top) / side * kThumbCells), 0, kThumbCells - 1);
+            const size_t c = static_cast<size_t>(cy) * kThumbCells + cx;
             const double lum = 0.299 * p.r[i] + 0.587 * p.g[i] + 0.114 * p.b[i];
             cover[c] += p.a[i];
             const double sum = p.r[i] + p.g[i] + p.b[i] + 1e-6;
@@ -149,8 +151,8 @@ Look look_of(const std::filesystem::path& png) {
             all_light += p.a[i] * lum;
             all_cover += p.a[i];
         }
-    // Every cell covers side/kThumb squared pixels of the picture, drawn or not.
-    const double cell = (side / kThumb) * (side / kThumb);
+    // Every cell covers side/kThumbCells squared pixels of the picture, drawn or not.
+    const double cell = (side / kThumbCells) * (side / kThumbCells);
     const double mean = all_cover > 0 ? all_light / all_cover : 0;
     for (size_t k = 0; k < 3; ++k)
         l.hue[k] = static_cast<float>(all_cover > 0 ? hue[k] / all_cover : 0);

@@ -15,7 +15,7 @@
 
 namespace pack {
 
-inline constexpr int kThumb = 16;  // the thumbnail's side, in cells
+inline constexpr int kThumbCells = 16;  // the thumbnail's side, in cells
 
 // What the guards measure of one picture.
 struct Look {
@@ -24,7 +24,7 @@ struct Look {
     double one_colour = 0;  // share of the drawn part within a small distance of its main colour
     // The drawn part squared up and shrunk: coverage, then lightness relative to the picture's
     // own mean (so that a recoloured copy of a drawing stays close), per cell.
-    std::array<float, kThumb * kThumb> cover{}, shade{};
+    std::array<float, kThumbCells * kThumbCells> cover{}, shade{};
     std::array<float, 3> hue{};  // the drawn part's mean colour, lightness taken out
 };
 

@@ -194,3 +194,15 @@ TEST_F(GuardTest, SheetsShowEachTableAndTheLargerFolders) {
               "flashcards/hewan/penyu.svg");
     EXPECT_EQ(pack::drawn_from("card|250,200,120"), "");
 }
+
+// The sheet of the whole pack goes on as many pages as it needs: a picture cannot be drawn taller
+// than 32767, and the pack has over four thousand pictures.
+TEST_F(GuardTest, TheWholePackSheetIsCutIntoPages) {
+    pack::set_places({LIRASENA_SOURCE_DIR, dir});  // the labels' font
+    fs::create_directories(dir / "res");
+    for (int i = 0; i < 20; ++i) draw("res/" + std::to_string(i) + ".png", fruit);
+    pack::contact_sheet(dir / "res", dir / "sheet.png", 600);  // two rows of eight a page
+    EXPECT_TRUE(fs::exists(dir / "sheet.png"));
+    EXPECT_TRUE(fs::exists(dir / "sheet-2.png"));
+    EXPECT_FALSE(fs::exists(dir / "sheet-3.png"));
+}
