@@ -6,6 +6,8 @@
 #include <string>
 
 #include "packer/kit/contact.hpp"
+#include "packer/kit/guard.hpp"
+#include "packer/kit/hash.hpp"
 #include "packer/kit/pack.hpp"
 
 namespace {
@@ -19,7 +21,9 @@ void usage() {
         "  --force              remake everything, even what is up to date\n"
         "  --quiet              no progress, only errors and the summary\n"
         "  --list               print every path the recipes make, with its recipe, and stop\n"
-        "  --contact-sheet PNG  after packing, draw all pictures and measure all sounds into PNG");
+        "  --contact-sheet PNG  after packing, draw all pictures and measure all sounds into PNG\n"
+        "  --sheets DIR         after packing, draw each table of pictures on a sheet in DIR\n"
+        "  --guard-report FILE  after packing, write what the guards measure of each picture");
 }
 
 }  // namespace
@@ -29,7 +33,7 @@ int main(int argc, char** argv) {
     pack::Places places{std::filesystem::current_path(), "build/res"};
     pack::RunOptions options;
     bool list = false;
-    std::string sheet;
+    std::string sheet, sheets, report;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> std::string {
@@ -53,6 +57,10 @@ int main(int argc, char** argv) {
             list = true;
         else if (a == "--contact-sheet")
             sheet = value();
+        else if (a == "--sheets")
+            sheets = value();
+        else if (a == "--guard-report")
+            report = value();
         else if (a == "--help" || a == "-h")
             return usage(), 0;
         else {
@@ -60,8 +68,14 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    places.root = std::filesystem::absolute(places.root);
-    places.out = std::filesystem::absolute(places.out);
+    // One spelling of each folder, whatever the command line said ("." or "dir/"): sources are
+    // keyed by their paths, so "--root ." must not remake what "--root $PWD" made.
+    auto plain = [](const std::filesystem::path& p) {
+        auto full = std::filesystem::absolute(p).lexically_normal();
+        return full.has_filename() ? full : full.parent_path();
+    };
+    places.root = plain(places.root);
+    places.out = plain(places.out);
     pack::set_places(places);
 
     auto start = std::chrono::steady_clock::now();
@@ -80,10 +94,36 @@ int main(int argc, char** argv) {
                  "lirasena-pack: %d made, %d recorded, %d up to date, %d removed in %.2f s\n",
                  stats.made, stats.copied, stats.up_to_date, stats.removed, seconds);
     if (!stats.errors.empty()) return 1;
-    if (!sheet.empty()) {
-        int faults = pack::contact_sheet(places.out, sheet);
-        std::fprintf(stderr, "lirasena-pack: contact sheet %s (%d sounds to check)\n",
-                     sheet.c_str(), faults);
+    // What looks at the finished pack: a fault here (a folder it cannot write) is reported, not
+    // thrown past main.
+    try {
+        if (!report.empty()) pack::write_file(report, pack::guard_report(pack, places.out));
+        if (!sheets.empty()) {
+            int made = pack::table_sheets(pack, places.out, sheets);
+            std::fprintf(stderr, "lirasena-pack: %d sheets in %s\n", made, sheets.c_str());
+        }
+        // The guards look at the finished pictures, so they run when all are made.
+        std::vector<std::string> mended;
+        auto faults = pack::guard_tables(pack, places.out, &mended);
+        for (auto& m : mended)
+            std::fprintf(stderr,
+                         "lirasena-pack: guard: passes now, take it off the pending list: %s\n",
+                         m.c_str());
+        for (auto& f : faults)
+            std::fprintf(stderr, "lirasena-pack: guard: %s\n", f.message.c_str());
+        if (!faults.empty()) {
+            std::fprintf(stderr, "lirasena-pack: %zu pictures fail the guards\n", faults.size());
+            return 1;
+        }
+        if (!sheet.empty()) {
+            std::filesystem::create_directories(std::filesystem::absolute(sheet).parent_path());
+            int faults = pack::contact_sheet(places.out, sheet);
+            std::fprintf(stderr, "lirasena-pack: contact sheet %s (%d sounds to check)\n",
+                         sheet.c_str(), faults);
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "lirasena-pack: error: %s\n", e.what());
+        return 1;
     }
     return 0;
 }

@@ -29,7 +29,13 @@ void Pack::add_batch(std::vector<std::string> paths, std::vector<std::string> pa
                      Make make) {
     for (auto& p : paths) claim(p);
     path_params.resize(paths.size());
-    jobs_.push_back({recipe_, std::move(paths), std::move(path_params), std::move(make)});
+    jobs_.push_back({recipe_, code_, std::move(paths), std::move(path_params), std::move(make)});
+}
+
+std::string code_key(const CodeKeys& keys, const std::string& file) {
+    auto it = keys.recipes.find(fs::path(file).filename().string());
+    // A recipe the build did not key (one of a test's own) still carries the toolkit's key.
+    return keys.toolkit + (it == keys.recipes.end() ? "" : "+" + it->second);
 }
 
 std::vector<RecipeEntry>& recipes() {
@@ -43,7 +49,7 @@ void declare_all(Pack& pack) {
         return std::string(a.name) < b.name;
     });
     for (auto& r : all) {
-        pack.set_recipe(r.name);
+        pack.set_recipe(r.name, code_key(built_code_keys(), r.file));
         try {
             r.fn(pack);
         } catch (const std::exception& e) {

@@ -169,7 +169,7 @@ private:
             Task task{&job, {}, {}};
             try {
                 Hash base;
-                base.add(std::uint64_t(kToolkitVersion)).add(job.make.params);
+                base.add(std::uint64_t(kToolkitVersion)).add(job.code).add(job.make.params);
                 for (auto& s : job.make.sources) base.add(s.file.string()).add(source_hash(s.file));
                 for (size_t i = 0; i < job.paths.size(); ++i) {
                     const auto& path = job.paths[i];

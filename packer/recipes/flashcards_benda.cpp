@@ -34,7 +34,7 @@ std::vector<Make> pictures() {
         icon("noto:teapot"),
         icon("noto:broom"),
         shape("game-icons:fridge", hue::ice),
-        shape("game-icons:sink", hue::pool),
+        own("wastafel.svg"),
         // A dining table laid with rice and a bowl of soup.
         card_layers({svg_layer("flashcards/benda/meja_makan.svg", {20, 20, 360, 360}),
                      icon_layer("noto:cooked-rice", {80, 88, 110, 110}),
@@ -45,7 +45,7 @@ std::vector<Make> pictures() {
         own("piring.svg"),
         own("kompor.svg"),
         own("sapu_tangan.svg"),
-        icon("noto:wastebasket"),
+        icon("emojione:wastebasket"),  // a pedal bin, as at home
         icon("noto:bathtub"),
         icon("noto:bucket"),
         own("gayung.svg"),

@@ -44,7 +44,7 @@ std::vector<Make> pictures() {
         icon("noto:light-bulb"),
         own("mixer.svg"),
         own("ac.svg"),
-        shape("game-icons:vacuum-cleaner", hue::flame),
+        own("penyedot_debu.svg"),
         shape("game-icons:rice-cooker", hue::rose),
         icon("noto:television"),
         icon("noto:alarm-clock"),

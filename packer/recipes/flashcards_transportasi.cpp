@@ -39,7 +39,7 @@ std::vector<Make> pictures() {
         icon("noto:motorcycle"),
         icon("noto:taxi"),
         icon("noto:delivery-truck"),
-        shape("game-icons:air-balloon", hue::flame),
+        own("balon_udara.svg"),
         shape("game-icons:biplane", hue::amber),
         icon("noto:helicopter"),
         icon("twemoji:parachute"),

@@ -219,8 +219,10 @@ Make thumbnail(const Art& art) {
 PACK_RECIPE(music_colouring) {
     if (kArt.size() != catalog::colouring_regions.size())
         throw Error("there are " + std::to_string(kArt.size()) + " colouring pictures");
+    Table outlines{"mewarnai", TableKind::line, {}};
     for (size_t p = 0; p < kArt.size(); ++p) {
         const Art& art = kArt[p];
+        outlines.entries.push_back({"mewarnai/kerangka/" + std::to_string(p) + ".png", art.name});
         if (static_cast<int>(art.shapes.size()) != catalog::colouring_regions[p])
             throw Error(std::string("the colouring picture ") + art.name + " has " +
                         std::to_string(art.shapes.size()) + " regions, not " +
@@ -233,6 +235,7 @@ PACK_RECIPE(music_colouring) {
         for (size_t r = 0; r < art.shapes.size(); ++r)
             pack.add(dir + std::to_string(p) + "/" + std::to_string(r) + ".png", region(art, r));
     }
+    pack.table(std::move(outlines));
 
     // The picker.
     // The crayon and the palette stand beside the list's panel, whole from 4:3 (where the

@@ -225,6 +225,37 @@ TEST_F(PackTest, OnlyWhatChangedIsRemade) {
     EXPECT_FALSE(fs::exists(root / "res/two.png"));
 }
 
+// The code behind a recipe is part of its outputs' keys: with the same sources and parameters,
+// new drawing code in one recipe remakes that recipe's files, and new toolkit code all of them.
+TEST_F(PackTest, ChangedCodeRemakesWhatItDraws) {
+    asset("one.svg", kDot);
+    auto declare = [](pack::Pack& p, const std::string& look, const std::string& shell) {
+        p.set_recipe("look", look);
+        p.add("a.png", pack::svg_picture("one.svg", 20, 20));
+        p.add("b.png", pack::svg_picture("one.svg", 30, 30));
+        p.set_recipe("shell", shell);
+        p.add("c.png", pack::svg_picture("one.svg", 20, 20));
+    };
+    auto made = [&](const std::string& look, const std::string& shell) {
+        pack::Pack p;
+        declare(p, look, shell);
+        auto stats = run(p);
+        EXPECT_TRUE(stats.errors.empty()) << joined(stats.errors);
+        std::sort(stats.made_paths.begin(), stats.made_paths.end());
+        return stats.made_paths;
+    };
+    using Paths = std::vector<std::string>;
+    EXPECT_EQ(made("kit1+look1", "kit1+shell1"), (Paths{"a.png", "b.png", "c.png"}));
+    EXPECT_EQ(made("kit1+look1", "kit1+shell1"), Paths{});
+    EXPECT_EQ(made("kit1+look2", "kit1+shell1"), (Paths{"a.png", "b.png"}));
+    EXPECT_EQ(made("kit2+look2", "kit2+shell1"), (Paths{"a.png", "b.png", "c.png"}));
+
+    // Recipes take their key from the file they are written in.
+    pack::CodeKeys keys{"kit", {{"look.cpp", "abc"}}};
+    EXPECT_EQ(pack::code_key(keys, "/src/packer/recipes/look.cpp"), "kit+abc");
+    EXPECT_EQ(pack::code_key(keys, "tests/other.cpp"), "kit");
+}
+
 // A composed picture is keyed by every one of its steps: changing any single step remakes that
 // picture and nothing else, so a tweak in a recipe is never hidden by the manifest.
 TEST_F(PackTest, DrawingIsRemadeWhenAnyOneStepChanges) {
