@@ -25,6 +25,8 @@ struct Layer {
     std::vector<std::pair<std::string, Rgb>> recolour;
     // Elements of our own SVG left out, by id ("sun"), where a scene shows its own instead.
     std::vector<std::string> hide;
+    // Only this element of our own SVG, by id, where it stands in the drawing: a named region.
+    std::string only;
 
     std::string describe() const;
     Source source() const;
