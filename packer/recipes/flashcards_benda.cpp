@@ -46,7 +46,7 @@ std::vector<Make> pictures() {
         own("kompor.svg"),
         own("sapu_tangan.svg"),
         icon("noto:wastebasket"),
-        icon("noto:bathtub"),
+        own("bak_mandi.svg"),  // a tiled water basin with a dipper
         icon("noto:bucket"),
         own("gayung.svg"),
         shape("game-icons:kitchen-tap", hue::steel),

@@ -35,7 +35,11 @@ std::vector<Make> pictures() {
         own("pemutar_vcd.svg"),
         icon("noto:desktop-computer"),
         icon("noto:telephone"),
-        own("saklar_lampu.svg"),
+        // A finger pressing the switch, so that it reads as something one presses.
+        card_layers(
+            {svg_layer("flashcards/elektronik/saklar_lampu.svg", {20, 20, 360, 360}),
+             icon_layer("noto:backhand-index-pointing-up-medium-skin-tone", {196, 226, 170, 170})},
+            kSize),
         icon("noto:mobile-phone"),
         own("dispenser.svg"),
         icon("noto:flashlight"),
@@ -49,7 +53,7 @@ std::vector<Make> pictures() {
         icon("noto:television"),
         icon("noto:alarm-clock"),
         shape("game-icons:fridge", hue::silver),
-        shape("game-icons:blender", hue::leaf),
+        own("blender.svg"),
     };
 }
 

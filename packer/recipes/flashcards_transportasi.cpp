@@ -40,7 +40,7 @@ std::vector<Make> pictures() {
         icon("noto:taxi"),
         icon("noto:delivery-truck"),
         shape("game-icons:air-balloon", hue::flame),
-        shape("game-icons:biplane", hue::amber),
+        own("pesawat_baling.svg"),
         icon("noto:helicopter"),
         icon("twemoji:parachute"),
         shape("game-icons:space-shuttle", hue::silver),
