@@ -5,8 +5,13 @@
 // scene's panels and buttons.
 //
 // Shapes are written in a 760 x 600 box, y down:  c cx cy r  ·  e cx cy rx ry  ·  r x y w h  ·
-// o x y w h radius (rounded)  ·  h cx cy size (a heart)  ·  p x y x y ... (a polygon).
+// o x y w h radius (rounded)  ·  h cx cy size (a heart)  ·  p x y x y ... (a polygon)  ·
+// a cx cy outer inner (the upper half of a ring)  ·  d M x y L x y Q x y x y C x y x y x y Z
+// (a path: moves, lines, quadratic and cubic curves, closed).
+// A line "l" followed by path steps is no region: a detail drawn within one (an eye, a vein, a
+// seam), stroked in the line art only and cut, like any edge, by the regions drawn after it.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <sstream>
@@ -62,26 +67,25 @@ const std::vector<Art> kArt = {
     {"kucing", {"c 380 330 220", "p 190 220 230 60 330 140", "p 570 220 530 60 430 140", "e 300 300 30 40", "e 460 300 30 40",
                 "p 355 370 405 370 380 400", "e 380 450 60 30"}},
     {"kue", {"p 200 320 560 320 510 560 250 560", "e 380 300 210 90", "c 380 200 90", "c 380 100 40", "r 300 330 20 220", "r 440 330 20 220"}},
-    {"pir", {"e 380 360 190 220", "e 460 90 60 30", "r 370 60 20 90"}},
+    {"pir", {"r 372 50 16 80", "d M 392 104 C 420 56 480 44 524 62 C 504 108 444 122 392 104 Z", "d M 380 116 C 334 116 322 166 318 214 C 314 266 236 300 228 404 C 220 512 300 580 380 580 C 460 580 540 512 532 404 C 524 300 446 266 442 214 C 438 166 426 116 380 116 Z", "l M 404 100 Q 460 82 512 64", "l M 290 420 Q 292 480 334 520"}},
     {"manusia salju", {"c 380 450 140", "c 380 260 105", "c 380 110 75", "r 320 10 120 60"}},
     {"bintang", {"p 380 20 450 220 660 220 490 340 560 560 380 430 200 560 270 340 100 220 310 220", "c 330 260 22", "c 430 260 22",
                  "e 380 330 45 20", "c 300 320 18"}},
     {"cangkir", {"e 380 540 280 50", "o 470 270 160 170 70", "o 170 200 330 320 60", "e 335 210 160 35"}},
     {"bus", {"o 60 140 640 340 40", "r 100 180 120 110", "r 240 180 120 110", "r 380 180 120 110", "r 520 180 120 110",
              "r 560 300 90 160", "c 180 490 60", "c 560 490 60", "c 80 420 20", "c 680 420 20", "r 60 320 500 30"}},
-    {"kumbang", {"c 380 340 210", "e 380 140 110 70", "c 300 320 45", "c 460 400 45"}},
+    {"kumbang", {"e 380 150 110 72", "e 380 350 220 200", "c 290 330 50", "c 470 330 50", "l M 380 160 L 380 550", "l M 268 460 C 268 442 282 428 300 428 C 318 428 332 442 332 460 C 332 478 318 492 300 492 C 282 492 268 478 268 460 Z", "l M 428 460 C 428 442 442 428 460 428 C 478 428 492 442 492 460 C 492 478 478 492 460 492 C 442 492 428 478 428 460 Z", "l M 296 230 C 296 217 307 206 320 206 C 333 206 344 217 344 230 C 344 243 333 254 320 254 C 307 254 296 243 296 230 Z", "l M 416 230 C 416 217 427 206 440 206 C 453 206 464 217 464 230 C 464 243 453 254 440 254 C 427 254 416 243 416 230 Z", "l M 326 130 C 326 122 332 116 340 116 C 348 116 354 122 354 130 C 354 138 348 144 340 144 C 332 144 326 138 326 130 Z", "l M 406 130 C 406 122 412 116 420 116 C 428 116 434 122 434 130 C 434 138 428 144 420 144 C 412 144 406 138 406 130 Z", "l M 340 86 Q 320 40 286 28", "l M 420 86 Q 440 40 474 28", "l M 168 300 L 100 270", "l M 166 380 L 96 400", "l M 190 460 L 130 510", "l M 592 300 L 660 270", "l M 594 380 L 664 400", "l M 570 460 L 630 510"}},
     {"wortel", {"p 290 160 470 160 380 590", "e 330 100 40 90", "e 430 100 40 90"}},
     {"layang-layang", {"p 380 20 580 250 380 480 180 250", "p 370 480 390 480 420 590 340 590"}},
-    {"pelangi", {"c 380 520 340", "c 380 520 270", "c 380 520 200", "c 380 520 130", "e 600 500 130 80"}},
-    {"babi", {"c 380 320 220", "p 200 200 180 70 300 130", "p 560 200 580 70 460 130", "e 380 370 90 65", "e 380 480 50 20"}},
+    {"pelangi", {"a 380 520 330 270", "a 380 520 270 210", "a 380 520 210 150", "d M 40 566 C 14 566 14 512 56 512 C 56 470 120 458 142 490 C 164 448 236 458 236 512 C 276 512 278 566 244 566 Z", "d M 720 566 C 746 566 746 512 704 512 C 704 470 640 458 618 490 C 596 448 524 458 524 512 C 484 512 482 566 516 566 Z"}},
+    {"babi", {"d M 272 142 C 220 100 150 104 108 150 C 112 214 160 262 206 262 C 216 220 240 176 272 142 Z", "d M 488 142 C 540 100 610 104 652 150 C 648 214 600 262 554 262 C 544 220 520 176 488 142 Z", "c 380 330 215", "e 380 380 96 66", "d M 318 470 Q 380 526 442 470 Q 380 500 318 470 Z", "l M 332 380 C 332 372 338 366 346 366 C 354 366 360 372 360 380 C 360 388 354 394 346 394 C 338 394 332 388 332 380 Z", "l M 400 380 C 400 372 406 366 414 366 C 422 366 428 372 428 380 C 428 388 422 394 414 394 C 406 394 400 388 400 380 Z", "l M 282 270 C 282 260 290 252 300 252 C 310 252 318 260 318 270 C 318 280 310 288 300 288 C 290 288 282 280 282 270 Z", "l M 442 270 C 442 260 450 252 460 252 C 470 252 478 260 478 270 C 478 280 470 288 460 288 C 450 288 442 280 442 270 Z", "l M 130 168 Q 170 190 196 236", "l M 630 168 Q 590 190 564 236"}},
     {"gurita", {"e 380 210 200 170", "o 160 300 60 240 30", "o 250 320 60 260 30", "o 340 330 60 260 30", "o 430 330 60 260 30",
                 "o 520 320 60 260 30", "o 610 300 60 240 30", "c 320 200 30", "c 440 200 30", "e 380 280 40 18"}},
     {"balon udara", {"c 380 220 200", "e 380 220 60 195", "e 250 220 45 170", "e 510 220 45 170", "o 310 470 140 110 20",
                      "r 296 400 26 75", "r 438 400 26 75"}},
     {"kura-kura", {"e 380 360 240 160", "c 640 380 70", "e 240 500 60 45", "e 520 500 60 45", "p 140 380 70 420 150 430"}},
     {"burung", {"e 360 340 220 150", "e 330 330 120 70", "c 560 220 90", "p 640 200 730 230 640 260", "c 580 200 18"}},
-    {"stroberi", {"p 180 200 580 200 540 380 380 580 220 380", "p 300 200 330 110 380 170 430 110 460 200", "c 310 280 14",
-                  "c 450 280 14", "c 380 400 14"}},
+    {"stroberi", {"d M 380 580 C 280 560 176 440 176 304 C 176 212 270 192 380 212 C 490 192 584 212 584 304 C 584 440 480 560 380 580 Z", "d M 380 236 L 300 256 L 326 212 L 244 194 L 336 180 L 316 128 L 380 168 L 444 128 L 424 180 L 516 194 L 434 212 L 460 256 Z", "e 300 320 10 16", "e 460 320 10 16", "e 380 440 10 16", "l M 380 168 Q 384 118 404 86", "l M 240 292 L 240 308", "l M 520 292 L 520 308", "l M 380 292 L 380 308", "l M 260 392 L 260 408", "l M 500 392 L 500 408", "l M 320 372 L 320 388", "l M 440 372 L 440 388", "l M 300 472 L 300 488", "l M 460 472 L 460 488", "l M 380 512 L 380 528", "l M 380 352 L 380 368", "l M 340 432 L 340 448", "l M 420 432 L 420 448", "l M 230 342 L 230 358", "l M 530 342 L 530 358"}},
     {"istana", {"r 200 260 360 320", "r 100 180 130 400", "r 530 180 130 400", "p 90 190 165 50 240 190", "p 520 190 595 50 670 190",
                 "o 330 400 100 180 50", "r 130 260 70 70", "r 560 260 70 70"}},
     {"pensil", {"r 160 240 420 120", "p 580 240 700 300 580 360", "p 655 278 700 300 655 322", "o 60 240 70 120 20", "r 125 240 35 120",
@@ -95,8 +99,68 @@ const std::vector<Art> kArt = {
 
 using Step = std::function<void(cairo_t*)>;
 
+bool is_line(const char* shape) { return shape[0] == 'l'; }
+
+// Path steps after the shape's letter: M, L, Q, C with absolute points, Z to close.
+Step path_steps(const std::string& text) {
+    struct Op {
+        char verb;
+        std::vector<double> v;
+    };
+    std::vector<Op> ops;
+    std::istringstream in(text.substr(1));
+    for (std::string word; in >> word;) {
+        if (std::isalpha(static_cast<unsigned char>(word[0])) && word.size() == 1) {
+            const char verb = word[0];
+            if (std::string("MLQCZ").find(verb) == std::string::npos)
+                throw Error("colouring path \"" + text + "\" has the step " + word);
+            if (verb != 'Z' && ops.empty() && verb != 'M')
+                throw Error("colouring path \"" + text + "\" does not start with M");
+            ops.push_back({verb, {}});
+        } else {
+            if (ops.empty()) throw Error("colouring path \"" + text + "\" starts with a number");
+            ops.back().v.push_back(std::stod(word));
+        }
+    }
+    for (const Op& op : ops) {
+        const size_t n = op.verb == 'Z' ? 0 : op.verb == 'Q' ? 4 : op.verb == 'C' ? 6 : 2;
+        if (op.v.size() != n && !(n == 2 && op.v.size() > 0 && op.v.size() % 2 == 0))
+            throw Error("colouring path \"" + text + "\" has a step " + op.verb +
+                        " with the wrong count of numbers");
+    }
+    return [ops](cairo_t* cr) {
+        double x = 0, y = 0;
+        for (const Op& op : ops) {
+            const auto& v = op.v;
+            switch (op.verb) {
+                case 'M':
+                    cairo_move_to(cr, v[0], v[1]);
+                    for (size_t i = 2; i < v.size(); i += 2) cairo_line_to(cr, v[i], v[i + 1]);
+                    break;
+                case 'L':
+                    for (size_t i = 0; i < v.size(); i += 2) cairo_line_to(cr, v[i], v[i + 1]);
+                    break;
+                case 'Q':
+                    // A quadratic curve is a cubic one with its handles two thirds of the way
+                    // from each end to the control point.
+                    cairo_get_current_point(cr, &x, &y);
+                    cairo_curve_to(cr, x + 2.0 / 3 * (v[0] - x), y + 2.0 / 3 * (v[1] - y),
+                                   v[2] + 2.0 / 3 * (v[0] - v[2]), v[3] + 2.0 / 3 * (v[1] - v[3]),
+                                   v[2], v[3]);
+                    break;
+                case 'C':
+                    cairo_curve_to(cr, v[0], v[1], v[2], v[3], v[4], v[5]);
+                    break;
+                default:
+                    cairo_close_path(cr);
+            }
+        }
+    };
+}
+
 // The shape's outline as a cairo path.
 Step shape_path(const std::string& text) {
+    if (text[0] == 'd' || text[0] == 'l') return path_steps(text);
     std::istringstream in(text);
     char kind;
     in >> kind;
@@ -129,6 +193,14 @@ Step shape_path(const std::string& text) {
                                y + s * 0.95);
                 cairo_close_path(cr);
             };
+        case 'a':
+            need(4);
+            return [v](cairo_t* cr) {
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, v[0], v[1], v[2], M_PI, 2 * M_PI);
+                cairo_arc_negative(cr, v[0], v[1], v[3], 2 * M_PI, M_PI);
+                cairo_close_path(cr);
+            };
         case 'p':
             if (v.size() < 6 || v.size() % 2) throw Error("colouring polygon \"" + text + "\"");
             return [v](cairo_t* cr) {
@@ -146,10 +218,12 @@ std::string describe_art(const Art& art) {
     return out;
 }
 
-// Region r: white where its shape shows, clear where a later shape covers it.
+// Region r (the r-th shape that is not a line): white where its shape shows, clear where a
+// later region covers it.
 Make region(const Art& art, size_t r) {
     std::vector<Step> paths;
-    for (const char* s : art.shapes) paths.push_back(shape_path(s));
+    for (const char* s : art.shapes)
+        if (!is_line(s)) paths.push_back(shape_path(s));
     return picture(
         kW, kH, {},
         [paths, r](cairo_t* cr) {
@@ -165,18 +239,38 @@ Make region(const Art& art, size_t r) {
         "colouring region " + std::to_string(r) + " of " + describe_art(art));
 }
 
-// The line art: every shape's edge, in the order drawn, each cut by those above it.
-void draw_lines(cairo_t* cr, const std::vector<Step>& paths, double width) {
-    for (size_t i = 0; i < paths.size(); ++i) {
+struct Outline {
+    Step path;
+    bool line;
+};
+
+std::vector<Outline> outlines(const Art& art) {
+    std::vector<Outline> out;
+    for (const char* s : art.shapes) out.push_back({shape_path(s), is_line(s)});
+    return out;
+}
+
+int region_count(const Art& art) {
+    return static_cast<int>(std::count_if(art.shapes.begin(), art.shapes.end(),
+                                          [](const char* s) { return !is_line(s); }));
+}
+
+// The line art: every shape's edge and every detail line, in the order drawn, each cut by the
+// regions above it. Details are drawn a little thinner than edges.
+void draw_lines(cairo_t* cr, const std::vector<Outline>& shapes, double width) {
+    for (size_t i = 0; i < shapes.size(); ++i) {
         cairo_push_group(cr);
-        paths[i](cr);
+        shapes[i].path(cr);
         set_colour(cr, palette::ink);
-        cairo_set_line_width(cr, width);
+        cairo_set_line_width(cr, shapes[i].line ? width * 0.75 : width);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke(cr);
-        // What a later shape covers is no edge of this one, but the later shape's own stroke.
+        // What a later region covers is no edge of this one, but the later shape's own stroke.
         cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-        for (size_t j = i + 1; j < paths.size(); ++j) {
-            paths[j](cr);
+        for (size_t j = i + 1; j < shapes.size(); ++j) {
+            if (shapes[j].line) continue;
+            shapes[j].path(cr);
             cairo_fill(cr);
         }
         cairo_pop_group_to_source(cr);
@@ -185,33 +279,33 @@ void draw_lines(cairo_t* cr, const std::vector<Step>& paths, double width) {
 }
 
 Make line_art(const Art& art) {
-    std::vector<Step> paths;
-    for (const char* s : art.shapes) paths.push_back(shape_path(s));
+    auto shapes = outlines(art);
     return picture(
-        kW, kH, {}, [paths](cairo_t* cr) { draw_lines(cr, paths, 8); },
-        "colouring lines " + describe_art(art));
+        kW, kH, {}, [shapes](cairo_t* cr) { draw_lines(cr, shapes, 8); },
+        "colouring lines,rounded " + describe_art(art));
 }
 
 // On the picker: the drawing small, on white, with its regions in soft colours.
 Make thumbnail(const Art& art) {
-    std::vector<Step> paths;
-    for (const char* s : art.shapes) paths.push_back(shape_path(s));
+    auto shapes = outlines(art);
     return picture(
         230, 150, {},
-        [paths](cairo_t* cr) {
+        [shapes](cairo_t* cr) {
             double k = std::min(230.0 / kW, 150.0 / kH) * 0.95;
             cairo_translate(cr, (230 - kW * k) / 2, (150 - kH * k) / 2);
             cairo_scale(cr, k, k);
-            for (size_t i = 0; i < paths.size(); ++i) {
+            int r = 0;
+            for (const Outline& shape : shapes) {
+                if (shape.line) continue;
                 static const Rgb soft[] = {{255, 205, 210}, {200, 230, 201}, {187, 222, 251},
                                            {255, 249, 196}, {225, 190, 231}, {255, 224, 178}};
-                paths[i](cr);
-                set_colour(cr, soft[i % 6]);
+                shape.path(cr);
+                set_colour(cr, soft[r++ % 6]);
                 cairo_fill(cr);
             }
-            draw_lines(cr, paths, 12);
+            draw_lines(cr, shapes, 12);
         },
-        "colouring thumb");
+        "colouring thumb,rounded");
 }
 
 }  // namespace
@@ -221,16 +315,16 @@ PACK_RECIPE(music_colouring) {
         throw Error("there are " + std::to_string(kArt.size()) + " colouring pictures");
     for (size_t p = 0; p < kArt.size(); ++p) {
         const Art& art = kArt[p];
-        if (static_cast<int>(art.shapes.size()) != catalog::colouring_regions[p])
+        if (region_count(art) != catalog::colouring_regions[p])
             throw Error(std::string("the colouring picture ") + art.name + " has " +
-                        std::to_string(art.shapes.size()) + " regions, not " +
+                        std::to_string(region_count(art)) + " regions, not " +
                         std::to_string(catalog::colouring_regions[p]));
         std::string dir = "mewarnai/kerangka/";
         pack.add(dir + std::to_string(p) + ".png", line_art(art));
         Make thumb = thumbnail(art);
         thumb.params += "|" + describe_art(art);
         pack.add(dir + "in_menu/" + std::to_string(p) + ".png", std::move(thumb));
-        for (size_t r = 0; r < art.shapes.size(); ++r)
+        for (size_t r = 0; r < static_cast<size_t>(region_count(art)); ++r)
             pack.add(dir + std::to_string(p) + "/" + std::to_string(r) + ".png", region(art, r));
     }
 
