@@ -31,7 +31,7 @@ constexpr int kShelfA = 3, kShelfB = 6;
 
 Make kitchen() {
     Drawing d(kBgW, kBgH);
-    d.shape("kitchen", [](cairo_t* cr) {
+    d.shape("kitchen with drawers, doors and shelves 3 and 6", [](cairo_t* cr) {
         for (int i = 0; i * 100 < kBgW; ++i)
             for (int j = 0; j * 100 < kCounter; ++j) {
                 cairo_rectangle(cr, i * 100, j * 100, 100, 100);
@@ -392,7 +392,8 @@ Make final_panel() {
     d.shape("final face above the buttons", [](cairo_t* cr) {
         fill_rounded(cr, {22, 22, 716, 200}, 34, palette::cream);
     });
-    d.shape("fried rice on a plate", [](cairo_t* cr) { fried_rice_plate(cr, 380, 128, 1.2); });
+    d.shape("fried rice on a plate at 380,128 x1.2",
+            [](cairo_t* cr) { fried_rice_plate(cr, 380, 128, 1.2); });
     d.icon("noto:star", {70, 70, 90, 90});
     d.icon("noto:glowing-star", {170, 50, 80, 80});
     d.icon("noto:glowing-star", {510, 50, 80, 80});
