@@ -7,8 +7,10 @@
 #include <set>
 #include <sstream>
 
+#include "engine/image.hpp"
 #include "packer/kit/audio.hpp"
 #include "packer/kit/canvas.hpp"
+#include "packer/kit/card.hpp"
 #include "packer/kit/credits.hpp"
 #include "packer/kit/drawing.hpp"
 #include "packer/kit/fonts.hpp"
@@ -168,6 +170,41 @@ TEST_F(PackTest, TileRunningPastItsPictureStopsNamingIt) {
 }
 
 // The face that fills a picture is the tallest whose lip still ends inside it.
+// One drawing of a whole serves a card for each of its parts: the part named by an id of the
+// regions' drawing shows in full colour, the rest pale; an id the drawing lacks stops the run.
+TEST_F(PackTest, SpotlightShowsTheNamedPartInFullAndTheRestPale) {
+    asset("whole.svg",
+          "<svg xmlns='http://www.w3.org/2000/svg' width='400' height='400'>"
+          "<rect width='400' height='400' fill='#c03020'/></svg>");
+    asset("parts.svg",
+          "<svg xmlns='http://www.w3.org/2000/svg' width='400' height='400'>"
+          "<rect id='left' x='0' y='100' width='150' height='200' fill='#000'/>"
+          "<rect id='right' x='250' y='100' width='150' height='200' fill='#000'/></svg>");
+    auto part = [](const char* id) {
+        pack::Layer l = pack::svg_layer("parts.svg", {0, 0, 400, 400});
+        l.only = id;
+        return pack::spotlight({pack::svg_layer("whole.svg", {0, 0, 400, 400})}, l, 400);
+    };
+    pack::Pack p;
+    p.set_recipe("cards");
+    p.add("left.png", part("left"));
+    p.add("right.png", part("right"));
+    p.add("none.png", part("middle"));
+    auto stats = run(p);
+    ASSERT_EQ(stats.errors.size(), 1u) << joined(stats.errors);
+    EXPECT_NE(stats.errors[0].find("none.png"), std::string::npos) << stats.errors[0];
+    EXPECT_NE(stats.errors[0].find("no element middle"), std::string::npos) << stats.errors[0];
+    auto left = engine::Image::load_png(root / "res/left.png");
+    auto right = engine::Image::load_png(root / "res/right.png");
+    ASSERT_TRUE(left && right);
+    // In its part, the whole as it is; beside it, pale; at the card's edge, faded out.
+    EXPECT_EQ(left->pixel(75, 200), (engine::Color{192, 48, 32, 255}));
+    EXPECT_NEAR(left->pixel(325, 200).a, 0.3 * 255, 3);
+    EXPECT_NEAR(right->pixel(75, 200).a, 0.3 * 255, 3);
+    EXPECT_EQ(right->pixel(325, 200), (engine::Color{192, 48, 32, 255}));
+    EXPECT_LT(left->pixel(0, 200).a, 8);
+}
+
 TEST(Tiles, FaceWithinLeavesRoomForItsLipAndNoMore) {
     for (int height : {10, 60, 100, 130, 300, 520, 637}) {
         const double face = pack::face_within(height);
