@@ -145,4 +145,25 @@ void draw_svg(cairo_t* cr, const std::string& svg, Box box, const std::string& w
     }
 }
 
+Box svg_element_box(const std::string& svg, const std::string& element, const std::string& what) {
+    GError* error = nullptr;
+    RsvgHandle* handle =
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+    if (!handle) {
+        std::string message = error ? error->message : "unreadable";
+        if (error) g_error_free(error);
+        throw Error("broken SVG " + what + ": " + message);
+    }
+    double w = 0, h = 0;
+    rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h);
+    const std::string id = "#" + element;
+    RsvgRectangle viewport{0, 0, w, h}, ink{}, logical{};
+    const bool found =
+        rsvg_handle_has_sub(handle, id.c_str()) &&
+        rsvg_handle_get_geometry_for_layer(handle, id.c_str(), &viewport, &ink, &logical, nullptr);
+    g_object_unref(handle);
+    if (!found) throw Error(what + " has no element " + element);
+    return {logical.x, logical.y, logical.width, logical.height};
+}
+
 }  // namespace pack

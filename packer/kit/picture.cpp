@@ -65,6 +65,10 @@ void Layer::draw(cairo_t* cr) const {
     cairo_restore(cr);
 }
 
+Box svg_spot(const std::string& file, const std::string& id) {
+    return svg_element_box(read_file(places().assets() / file), id, file);
+}
+
 Layer svg_layer(std::string file, Box box, double opacity) {
     Layer l;
     l.svg = std::move(file);

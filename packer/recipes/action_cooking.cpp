@@ -24,107 +24,22 @@ using namespace pack;
 using namespace pack::action;
 
 const std::string kDir = "game/game_memasak/";
-constexpr double kCounter = 1023 - 450;  // the counter's top, from the picture's top
-// The open shelves under the counter, by cupboard (260 apart from 20): both inside what a 4:3
-// screen shows, one each side of the stove.
-constexpr int kShelfA = 3, kShelfB = 6;
 
+// The kitchen is our drawing; its things stand at the places it names.
 Make kitchen() {
+    const std::string file = "games/cooking/kitchen.svg";
     Drawing d(kBgW, kBgH);
-    d.shape("kitchen with drawers, doors and shelves 3 and 6", [](cairo_t* cr) {
-        for (int i = 0; i * 100 < kBgW; ++i)
-            for (int j = 0; j * 100 < kCounter; ++j) {
-                cairo_rectangle(cr, i * 100, j * 100, 100, 100);
-                set_colour(cr, (i + j) % 2 ? Rgb{235, 246, 250} : Rgb{214, 236, 246});
-                cairo_fill(cr);
-            }
-        // A window onto the garden, high on the left.
-        rounded_rect(cr, {430, 110, 420, 270}, 20);
-        set_colour(cr, Rgb{150, 96, 60});
-        cairo_fill(cr);
-        rounded_rect(cr, {450, 130, 380, 230}, 12);
-        set_colour(cr, Rgb{160, 220, 250});
-        cairo_fill(cr);
-        cairo_rectangle(cr, 450, 300, 380, 60);
-        set_colour(cr, palette::good);
-        cairo_fill(cr);
-        cairo_rectangle(cr, 634, 130, 12, 230);
-        set_colour(cr, Rgb{150, 96, 60});
-        cairo_fill(cr);
-        // The counter: a wooden top, a row of drawers, and under them cupboard doors with two
-        // open shelves between, where the kitchen keeps its things.
-        cairo_rectangle(cr, 0, kCounter, kBgW, 40);
-        set_colour(cr, Rgb{196, 132, 80});
-        cairo_fill(cr);
-        cairo_rectangle(cr, 0, kCounter + 40, kBgW, kBgH);
-        set_colour(cr, Rgb{250, 226, 190});
-        cairo_fill(cr);
-        for (int i = 0; i * 260 < kBgW; ++i) {
-            const double x = i * 260 + 20.0;
-            rounded_rect(cr, {x, kCounter + 56, 220, 70}, 12);
-            set_colour(cr, Rgb{240, 206, 160});
-            cairo_fill(cr);
-            rounded_rect(cr, {x + 80, kCounter + 84, 60, 14}, 7);
-            set_colour(cr, Rgb{176, 120, 70});
-            cairo_fill(cr);
-            if (i == kShelfA || i == kShelfB) {
-                // An open shelf: its dark inside and a board across its middle.
-                rounded_rect(cr, {x, kCounter + 142, 220, 300}, 16);
-                set_colour(cr, Rgb{206, 160, 110});
-                cairo_fill(cr);
-                cairo_rectangle(cr, x, kCounter + 282, 220, 16);
-                set_colour(cr, Rgb{176, 120, 70});
-                cairo_fill(cr);
-                continue;
-            }
-            rounded_rect(cr, {x, kCounter + 142, 220, 300}, 16);
-            set_colour(cr, Rgb{240, 206, 160});
-            cairo_fill(cr);
-            rounded_rect(cr, {x + 22, kCounter + 164, 176, 256}, 12);
-            set_colour(cr, Rgb{232, 194, 146});
-            cairo_fill(cr);
-            rounded_rect(cr, {x + 26, kCounter + 168, 168, 20}, 8);
-            set_colour(cr, palette::white, 0.25);
-            cairo_fill(cr);
-            cairo_arc(cr, x + (i % 2 ? 30 : 190), kCounter + 230, 11, 0, 2 * M_PI);
-            set_colour(cr, Rgb{176, 120, 70});
-            cairo_fill(cr);
-        }
-        // The hood over the stove.
-        cairo_move_to(cr, 1130, 0);
-        cairo_line_to(cr, 1436, 0);
-        cairo_line_to(cr, 1490, 150);
-        cairo_line_to(cr, 1076, 150);
-        cairo_close_path(cr);
-        set_colour(cr, Rgb{190, 200, 210});
-        cairo_fill(cr);
-    });
-    d.icon("noto:sun-with-face", {480, 150, 90, 90});
-    d.icon("noto:potted-plant", {1700, kCounter - 200, 160, 200});
-    // On the shelves: vegetables and eggs above, the rice pot and the teapot below; on the
-    // other a basket of chillies and onions above, jars below.
-    auto shelf = [&](int i, double row) { return std::pair{i * 260 + 20.0, kCounter + row}; };
-    {
-        auto [x, y] = shelf(kShelfA, 176);
-        d.icon("noto:tomato", {x + 12, y + 24, 80, 80});
-        d.icon("noto:egg", {x + 96, y + 30, 56, 74});
-        d.icon("noto:egg", {x + 146, y + 30, 56, 74});
-        auto [x2, y2] = shelf(kShelfA, 316);
-        d.icon("noto:pot-of-food", {x2 + 10, y2 + 4, 110, 110});
-        d.icon("noto:teapot", {x2 + 116, y2 + 14, 96, 96});
-    }
-    {
-        auto [x, y] = shelf(kShelfB, 176);
-        d.icon("noto:basket", {x + 20, y + 10, 110, 96});
-        d.icon("noto:hot-pepper", {x + 34, y - 4, 50, 50});
-        d.icon("noto:onion", {x + 134, y + 30, 74, 74});
-        auto [x2, y2] = shelf(kShelfB, 316);
-        d.icon("noto:jar", {x2 + 14, y2 + 14, 90, 96});
-        d.icon("noto:salt", {x2 + 116, y2 + 20, 80, 90});
-    }
-    // Spoon and fork hang inside what a 4:3 screen shows of the wall.
-    d.icon("noto:spoon", {1420, 180, 80, 160});
-    d.icon("noto:fork-and-knife", {1500, 180, 110, 150});
+    d.svg(file, {0, 0, double(kBgW), double(kBgH)});
+    const std::pair<const char*, const char*> things[] = {
+        {"sun", "noto:sun-with-face"}, {"plant", "noto:potted-plant"},
+        {"spoon", "noto:spoon"},       {"fork", "noto:fork-and-knife"},
+        {"tomato", "noto:tomato"},     {"egg-1", "noto:egg"},
+        {"egg-2", "noto:egg"},         {"pot", "noto:pot-of-food"},
+        {"teapot", "noto:teapot"},     {"basket", "noto:basket"},
+        {"chilli", "noto:hot-pepper"}, {"onion", "noto:onion"},
+        {"jar", "noto:jar"},           {"salt", "noto:salt"},
+    };
+    for (auto [spot, icon] : things) d.icon(icon, svg_spot(file, spot));
     return d.make();
 }
 

@@ -205,6 +205,32 @@ TEST_F(PackTest, SpotlightShowsTheNamedPartInFullAndTheRestPale) {
     EXPECT_LT(left->pixel(0, 200).a, 8);
 }
 
+// A drawing names its places by id; a recipe reads where they lie, in the drawing's units,
+// whatever group or transform they sit in, and a name the drawing lacks is an error.
+TEST_F(PackTest, DrawingsNameThePlacesWhereThingsStand) {
+    asset("room.svg",
+          "<svg xmlns='http://www.w3.org/2000/svg' width='400' height='200'>"
+          "<rect width='400' height='200' fill='#eee'/><g id='spots' fill='none'>"
+          "<rect id='lamp' x='20' y='30' width='40' height='50'/>"
+          "<g transform='translate(100 10)'><rect id='shelf' x='10' y='20' width='80' "
+          "height='30'/></g></g></svg>");
+    const pack::Box lamp = pack::svg_spot("room.svg", "lamp");
+    EXPECT_DOUBLE_EQ(lamp.x, 20);
+    EXPECT_DOUBLE_EQ(lamp.y, 30);
+    EXPECT_DOUBLE_EQ(lamp.w, 40);
+    EXPECT_DOUBLE_EQ(lamp.h, 50);
+    const pack::Box shelf = pack::svg_spot("room.svg", "shelf");
+    EXPECT_DOUBLE_EQ(shelf.x, 110);
+    EXPECT_DOUBLE_EQ(shelf.y, 30);
+    try {
+        pack::svg_spot("room.svg", "door");
+        ADD_FAILURE() << "a missing place was found";
+    } catch (const pack::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("room.svg has no element door"), std::string::npos)
+            << e.what();
+    }
+}
+
 TEST(Tiles, FaceWithinLeavesRoomForItsLipAndNoMore) {
     for (int height : {10, 60, 100, 130, 300, 520, 637}) {
         const double face = pack::face_within(height);
