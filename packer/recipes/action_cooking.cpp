@@ -39,7 +39,7 @@ Make kitchen() {
         {"chilli", "noto:hot-pepper"}, {"onion", "noto:onion"},
         {"jar", "noto:jar"},           {"salt", "noto:salt"},
     };
-    for (auto [spot, icon] : things) d.icon(icon, svg_spot(file, spot));
+    for (auto [spot, icon] : things) d.icon_at(icon, file, spot);
     return d.make();
 }
 
