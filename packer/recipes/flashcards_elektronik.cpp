@@ -29,7 +29,7 @@ std::vector<Make> pictures() {
         own("pompa_air.svg"),
         own("oven.svg"),
         icon("noto:laptop"),
-        shape("game-icons:washing-machine", hue::pool),
+        own("mesin_cuci.svg"),
         own("pemutar_mp3.svg"),
         icon("noto:radio"),
         own("pemutar_vcd.svg"),
@@ -49,10 +49,10 @@ std::vector<Make> pictures() {
         own("mixer.svg"),
         own("ac.svg"),
         shape("game-icons:vacuum-cleaner", hue::flame),
-        shape("game-icons:rice-cooker", hue::rose),
+        own("penanak_nasi.svg"),
         icon("noto:television"),
         icon("noto:alarm-clock"),
-        shape("game-icons:fridge", hue::silver),
+        own("kulkas.svg"),
         own("blender.svg"),
     };
 }
