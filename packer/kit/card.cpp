@@ -123,9 +123,12 @@ Make tinted_icon(const std::string& icon, Rgb tint, double amount, double rotate
     return make;
 }
 
+// How much white washes the rest of a spotlit whole.
+constexpr double kPale = 0.7;
+
 Make spotlight(std::vector<Layer> base, Layer region, int size) {
     Make make;
-    make.params = "spotlight,faded|" + std::to_string(size);
+    make.params = "spotlight,faded,washed|" + std::to_string(size);
     for (auto& l : base) {
         make.params += l.describe();
         make.sources.push_back(l.source());
@@ -144,8 +147,11 @@ Make spotlight(std::vector<Layer> base, Layer region, int size) {
         cairo_push_group(cr);
         region.draw(cr);
         cairo_pattern_t* part = cairo_pop_group(cr);
+        // The rest pale but solid: the whole washed with white where it shows.
         cairo_set_source(cr, whole);
-        cairo_paint_with_alpha(cr, 0.3);
+        cairo_paint(cr);
+        cairo_set_source_rgba(cr, 1, 1, 1, kPale);
+        cairo_mask(cr, whole);
         // The glow: the region pushed out in rings of faint warm light that add up towards it.
         for (double r = 3; r <= 27; r += 3) {
             for (int a = 0; a < 16; ++a) {

@@ -197,11 +197,16 @@ TEST_F(PackTest, SpotlightShowsTheNamedPartInFullAndTheRestPale) {
     auto left = engine::Image::load_png(root / "res/left.png");
     auto right = engine::Image::load_png(root / "res/right.png");
     ASSERT_TRUE(left && right);
-    // In its part, the whole as it is; beside it, pale; at the card's edge, faded out.
-    EXPECT_EQ(left->pixel(75, 200), (engine::Color{192, 48, 32, 255}));
-    EXPECT_NEAR(left->pixel(325, 200).a, 0.3 * 255, 3);
-    EXPECT_NEAR(right->pixel(75, 200).a, 0.3 * 255, 3);
-    EXPECT_EQ(right->pixel(325, 200), (engine::Color{192, 48, 32, 255}));
+    // In its part, the whole as it is; beside it, washed pale but solid; at the card's edge,
+    // faded out.
+    const engine::Color full{192, 48, 32, 255};
+    EXPECT_EQ(left->pixel(75, 200), full);
+    EXPECT_EQ(right->pixel(325, 200), full);
+    for (engine::Color pale : {left->pixel(325, 200), right->pixel(75, 200)}) {
+        EXPECT_EQ(pale.a, 255);
+        EXPECT_NEAR(pale.r, 0.3 * 192 + 0.7 * 255, 3);
+        EXPECT_NEAR(pale.g, 0.3 * 48 + 0.7 * 255, 3);
+    }
     EXPECT_LT(left->pixel(0, 200).a, 8);
 }
 
