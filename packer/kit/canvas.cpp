@@ -105,7 +105,8 @@ void ellipse_arc(cairo_t* cr, double cx, double cy, double rx, double ry, double
     cairo_restore(cr);
 }
 
-void draw_svg(cairo_t* cr, const std::string& svg, Box box, const std::string& what) {
+void draw_svg(cairo_t* cr, const std::string& svg, Box box, const std::string& what,
+              const std::string& element) {
     GError* error = nullptr;
     RsvgHandle* handle =
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
@@ -129,13 +130,40 @@ void draw_svg(cairo_t* cr, const std::string& svg, Box box, const std::string& w
     double scale = std::min(box.w / w, box.h / h);
     RsvgRectangle viewport{box.x + (box.w - w * scale) / 2, box.y + (box.h - h * scale) / 2,
                            w * scale, h * scale};
-    bool ok = rsvg_handle_render_document(handle, cr, &viewport, &error);
+    const std::string id = "#" + element;
+    if (!element.empty() && !rsvg_handle_has_sub(handle, id.c_str())) {
+        g_object_unref(handle);
+        throw Error(what + " has no element " + element);
+    }
+    bool ok = element.empty() ? rsvg_handle_render_document(handle, cr, &viewport, &error)
+                              : rsvg_handle_render_layer(handle, cr, id.c_str(), &viewport, &error);
     g_object_unref(handle);
     if (!ok) {
         std::string message = error ? error->message : "cannot render";
         if (error) g_error_free(error);
         throw Error("broken SVG " + what + ": " + message);
     }
+}
+
+Box svg_element_box(const std::string& svg, const std::string& element, const std::string& what) {
+    GError* error = nullptr;
+    RsvgHandle* handle =
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+    if (!handle) {
+        std::string message = error ? error->message : "unreadable";
+        if (error) g_error_free(error);
+        throw Error("broken SVG " + what + ": " + message);
+    }
+    double w = 0, h = 0;
+    rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h);
+    const std::string id = "#" + element;
+    RsvgRectangle viewport{0, 0, w, h}, ink{}, logical{};
+    const bool found =
+        rsvg_handle_has_sub(handle, id.c_str()) &&
+        rsvg_handle_get_geometry_for_layer(handle, id.c_str(), &viewport, &ink, &logical, nullptr);
+    g_object_unref(handle);
+    if (!found) throw Error(what + " has no element " + element);
+    return {logical.x, logical.y, logical.width, logical.height};
 }
 
 }  // namespace pack

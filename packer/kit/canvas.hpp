@@ -47,7 +47,12 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double tur
 void ellipse_arc(cairo_t* cr, double cx, double cy, double rx, double ry, double from, double to);
 
 // Renders an SVG document fitted into `box`, keeping its proportions, centred. `what` names
-// the document in the error for a broken one.
-void draw_svg(cairo_t* cr, const std::string& svg, Box box, const std::string& what);
+// the document in the error for a broken one. With `element` (an id) only that element is drawn,
+// where it stands in the whole document.
+void draw_svg(cairo_t* cr, const std::string& svg, Box box, const std::string& what,
+              const std::string& element = {});
+// Where the element with id `element` lies in the SVG document, in the document's own units:
+// a named place in a drawing. Throws Error when the document has no such element.
+Box svg_element_box(const std::string& svg, const std::string& element, const std::string& what);
 
 }  // namespace pack

@@ -1,6 +1,7 @@
 #include "packer/kit/card.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "packer/kit/audio.hpp"
@@ -117,6 +118,68 @@ Make tinted_icon(const std::string& icon, Rgb tint, double amount, double rotate
                 p[0] = static_cast<unsigned char>(std::lround(mix(b, tint.blue()) * a * 255));
             }
         cairo_surface_mark_dirty(surface);
+        for (auto& path : w.todo()) canvas.save_png(w.output(path));
+    };
+    return make;
+}
+
+// How much white washes the rest of a spotlit whole.
+constexpr double kPale = 0.7;
+
+Make spotlight(std::vector<Layer> base, Layer region, int size) {
+    Make make;
+    make.params = "spotlight,faded,washed|" + std::to_string(size);
+    for (auto& l : base) {
+        make.params += l.describe();
+        make.sources.push_back(l.source());
+    }
+    make.params += "|in" + region.describe();
+    make.sources.push_back(region.source());
+    const double k = double(size) / kCardPicture;
+    for (auto& l : base) l.box = scaled(l.box, k);
+    region.box = scaled(region.box, k);
+    make.run = [base, region, size, k](Work& w) {
+        Canvas canvas(size, size);
+        cairo_t* cr = canvas.cr();
+        cairo_push_group(cr);
+        for (auto& l : base) l.draw(cr);
+        cairo_pattern_t* whole = cairo_pop_group(cr);
+        cairo_push_group(cr);
+        region.draw(cr);
+        cairo_pattern_t* part = cairo_pop_group(cr);
+        // The rest pale but solid: the whole washed with white where it shows.
+        cairo_set_source(cr, whole);
+        cairo_paint(cr);
+        cairo_set_source_rgba(cr, 1, 1, 1, kPale);
+        cairo_mask(cr, whole);
+        // The glow: the region pushed out in rings of faint warm light that add up towards it.
+        for (double r = 3; r <= 27; r += 3) {
+            for (int a = 0; a < 16; ++a) {
+                cairo_save(cr);
+                cairo_translate(cr, r * k * std::cos(a * M_PI / 8), r * k * std::sin(a * M_PI / 8));
+                cairo_set_source_rgba(cr, 1, 0.82, 0.25, 0.007);
+                cairo_mask(cr, part);
+                cairo_restore(cr);
+            }
+        }
+        cairo_set_source(cr, whole);
+        cairo_mask(cr, part);
+        // A whole seen close runs off the card: its cut edges fade out.
+        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+        const double edge = 36 * k, far = size - edge;
+        for (auto [x0, y0, x1, y1] : {std::array{0.0, 0.0, edge, 0.0},
+                                      {double(size), 0.0, far, 0.0},
+                                      {0.0, 0.0, 0.0, edge},
+                                      {0.0, double(size), 0.0, far}}) {
+            cairo_pattern_t* fade = cairo_pattern_create_linear(x0, y0, x1, y1);
+            cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0);
+            cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 1);
+            cairo_set_source(cr, fade);
+            cairo_paint(cr);
+            cairo_pattern_destroy(fade);
+        }
+        cairo_pattern_destroy(part);
+        cairo_pattern_destroy(whole);
         for (auto& path : w.todo()) canvas.save_png(w.output(path));
     };
     return make;

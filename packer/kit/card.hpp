@@ -55,6 +55,11 @@ Make card_drawing(const std::string& svg, int size = kCardPicture);
 // Layers placed on the 400 grid, made at `size`.
 Make card_layers(std::vector<Layer> layers, int size = kCardPicture);
 
+// A part of a whole in the spotlight: the whole (`base`, laid out on the 400 grid) drawn pale,
+// the part in full colour with a soft warm glow around it. `region` is an element of our own
+// SVG that covers the part (a Layer with `only` set), so one drawing serves every part.
+Make spotlight(std::vector<Layer> base, Layer region, int size = kCardPicture);
+
 // The name picture: the word in the card's lettering, shrunk to fit the card's width.
 Make card_name(const std::string& text);
 

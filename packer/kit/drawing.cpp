@@ -46,6 +46,20 @@ Drawing& Drawing::svg(const std::string& file, Box box, double opacity) {
     return layer(svg_layer(file, box, opacity));
 }
 
+Drawing& Drawing::icon_at(const std::string& name, const std::string& drawing,
+                          const std::string& spot) {
+    Layer l = icon_layer(name, {});
+    params_ += "|icon at " + drawing + "#" + spot + " " + l.describe();
+    sources_.push_back(l.source());
+    sources_.push_back(svg_layer(drawing, {}).source());
+    // The place is read when the picture is made, from the drawing as it is then.
+    steps_.push_back([l, drawing, spot](cairo_t* cr) mutable {
+        l.box = svg_spot(drawing, spot);
+        l.draw(cr);
+    });
+    return *this;
+}
+
 Drawing& Drawing::text(const std::string& text, const WordStyle& s, Box box) {
     params_ += "|text " + text + " " + s.font + " " + std::to_string(s.size) + " " +
                describe(s.fill) + " " + describe(s.outline) + " " +

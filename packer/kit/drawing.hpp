@@ -24,6 +24,9 @@ public:
     Drawing& layer(Layer layer);
     Drawing& icon(const std::string& name, Box box, double opacity = 1);
     Drawing& svg(const std::string& file, Box box, double opacity = 1);
+    // An icon in the place that one of our drawings names (`svg_spot`), in this picture's
+    // units: for a drawing laid over the whole picture at its own size.
+    Drawing& icon_at(const std::string& name, const std::string& drawing, const std::string& spot);
     // A word in the app's lettering, centred in `box` and shrunk to fit it.
     Drawing& text(const std::string& text, const WordStyle& style, Box box);
     // Glyphs side by side, each in its own colour, as on a child's alphabet blocks; `style`

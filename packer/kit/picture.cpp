@@ -18,6 +18,7 @@ std::string Layer::describe() const {
         d += "|" + from + ">" + std::to_string(to.r) + "," + std::to_string(to.g) + "," +
              std::to_string(to.b);
     for (const auto& id : hide) d += "|-" + id;
+    if (!only.empty()) d += "|=" + only;
     return d;
 }
 
@@ -51,17 +52,21 @@ void Layer::draw(cairo_t* cr) const {
     cairo_translate(cr, -cx, -cy);
     if (shadow) {
         cairo_push_group(cr);
-        draw_svg(cr, document, {box.x, box.y + box.h * 0.04, box.w, box.h}, what);
+        draw_svg(cr, document, {box.x, box.y + box.h * 0.04, box.w, box.h}, what, only);
         cairo_pattern_t* shape = cairo_pop_group(cr);
         cairo_set_source_rgba(cr, 0, 0, 0, 0.18 * opacity);
         cairo_mask(cr, shape);
         cairo_pattern_destroy(shape);
     }
     cairo_push_group(cr);
-    draw_svg(cr, document, box, what);
+    draw_svg(cr, document, box, what, only);
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, opacity);
     cairo_restore(cr);
+}
+
+Box svg_spot(const std::string& file, const std::string& id) {
+    return svg_element_box(read_file(places().assets() / file), id, file);
 }
 
 Layer svg_layer(std::string file, Box box, double opacity) {

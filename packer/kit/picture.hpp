@@ -25,6 +25,8 @@ struct Layer {
     std::vector<std::pair<std::string, Rgb>> recolour;
     // Elements of our own SVG left out, by id ("sun"), where a scene shows its own instead.
     std::vector<std::string> hide;
+    // Only this element of our own SVG, by id, where it stands in the drawing: a named region.
+    std::string only;
 
     std::string describe() const;
     Source source() const;
@@ -41,6 +43,10 @@ Make picture(int width, int height, std::vector<Layer> layers,
 
 // One SVG file of ours or one icon fitted into width x height.
 Make svg_picture(const std::string& file, int width, int height);
+
+// A named place in one of our drawings (path under assets/): the box of its element with that
+// id, in the drawing's own units, for what a recipe sets there.
+Box svg_spot(const std::string& file, const std::string& id);
 Make icon_picture(const std::string& name, int width, int height);
 
 }  // namespace pack

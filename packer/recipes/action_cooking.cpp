@@ -24,59 +24,22 @@ using namespace pack;
 using namespace pack::action;
 
 const std::string kDir = "game/game_memasak/";
-constexpr double kCounter = 1023 - 450;  // the counter's top, from the picture's top
 
+// The kitchen is our drawing; its things stand at the places it names.
 Make kitchen() {
+    const std::string file = "games/cooking/kitchen.svg";
     Drawing d(kBgW, kBgH);
-    d.shape("kitchen", [](cairo_t* cr) {
-        for (int i = 0; i * 100 < kBgW; ++i)
-            for (int j = 0; j * 100 < kCounter; ++j) {
-                cairo_rectangle(cr, i * 100, j * 100, 100, 100);
-                set_colour(cr, (i + j) % 2 ? Rgb{235, 246, 250} : Rgb{214, 236, 246});
-                cairo_fill(cr);
-            }
-        // A window onto the garden, high on the left.
-        rounded_rect(cr, {430, 110, 420, 270}, 20);
-        set_colour(cr, Rgb{150, 96, 60});
-        cairo_fill(cr);
-        rounded_rect(cr, {450, 130, 380, 230}, 12);
-        set_colour(cr, Rgb{160, 220, 250});
-        cairo_fill(cr);
-        cairo_rectangle(cr, 450, 300, 380, 60);
-        set_colour(cr, palette::good);
-        cairo_fill(cr);
-        cairo_rectangle(cr, 634, 130, 12, 230);
-        set_colour(cr, Rgb{150, 96, 60});
-        cairo_fill(cr);
-        // The counter: a wooden top and cupboards under it.
-        cairo_rectangle(cr, 0, kCounter, kBgW, 40);
-        set_colour(cr, Rgb{196, 132, 80});
-        cairo_fill(cr);
-        cairo_rectangle(cr, 0, kCounter + 40, kBgW, kBgH);
-        set_colour(cr, Rgb{250, 226, 190});
-        cairo_fill(cr);
-        for (int i = 0; i * 260 < kBgW; ++i) {
-            rounded_rect(cr, {i * 260 + 20.0, kCounter + 70, 220, 380}, 16);
-            set_colour(cr, Rgb{240, 206, 160});
-            cairo_fill(cr);
-            cairo_arc(cr, i * 260 + 210.0, kCounter + 160, 10, 0, 2 * M_PI);
-            set_colour(cr, Rgb{176, 120, 70});
-            cairo_fill(cr);
-        }
-        // The hood over the stove.
-        cairo_move_to(cr, 1130, 0);
-        cairo_line_to(cr, 1436, 0);
-        cairo_line_to(cr, 1490, 150);
-        cairo_line_to(cr, 1076, 150);
-        cairo_close_path(cr);
-        set_colour(cr, Rgb{190, 200, 210});
-        cairo_fill(cr);
-    });
-    d.icon("noto:sun-with-face", {480, 150, 90, 90});
-    d.icon("noto:potted-plant", {1700, kCounter - 200, 160, 200});
-    // Spoon and fork hang inside what a 4:3 screen shows of the wall.
-    d.icon("noto:spoon", {1420, 180, 80, 160});
-    d.icon("noto:fork-and-knife", {1500, 180, 110, 150});
+    d.svg(file, {0, 0, double(kBgW), double(kBgH)});
+    const std::pair<const char*, const char*> things[] = {
+        {"sun", "noto:sun-with-face"}, {"plant", "noto:potted-plant"},
+        {"spoon", "noto:spoon"},       {"fork", "noto:fork-and-knife"},
+        {"tomato", "noto:tomato"},     {"egg-1", "noto:egg"},
+        {"egg-2", "noto:egg"},         {"pot", "noto:pot-of-food"},
+        {"teapot", "noto:teapot"},     {"basket", "noto:basket"},
+        {"chilli", "noto:hot-pepper"}, {"onion", "noto:onion"},
+        {"jar", "noto:jar"},           {"salt", "noto:salt"},
+    };
+    for (auto [spot, icon] : things) d.icon_at(icon, file, spot);
     return d.make();
 }
 
@@ -120,25 +83,44 @@ Make wok() {
     return d.make();
 }
 
-// A bottle whose nozzle leans to its top right, where its contents run out.
-Make sauce_bottle(Rgb c, const std::string& label_icon, int w, int h) {
+// A bottle whose nozzle leans to its top right, where its contents run out: a glossy body with
+// a light down its left and a shade down its right, a cap, and a label with its picture.
+struct Bottle {
+    Rgb body, cap, label;
+    std::string label_icon;
+};
+
+Make sauce_bottle(const Bottle& b, int w, int h) {
     Drawing d(w, h);
-    d.shape(
-        "bottle " + describe(c) + std::to_string(w) + "x" + std::to_string(h),
-        [c, w, h](cairo_t* cr) {
-            const double body_top = h * 0.32;
-            fill_rounded(cr, {4, body_top, w - 8.0, h - body_top - 2}, w * 0.22, c);
-            fill_rounded(cr, {w * 0.28, h * 0.12, w * 0.44, body_top - h * 0.1}, 8, c.darker(0.12));
-            cairo_move_to(cr, w * 0.38, h * 0.14);
-            cairo_line_to(cr, w * 0.9, 0);
-            cairo_line_to(cr, w * 0.98, h * 0.04);
-            cairo_line_to(cr, w * 0.62, h * 0.16);
-            cairo_close_path(cr);
-            set_colour(cr, palette::white);
-            cairo_fill(cr);
-            fill_rounded(cr, {w * 0.14, h * 0.5, w * 0.72, h * 0.26}, 10, palette::cream);
-        });
-    d.icon(label_icon, {w * 0.2, h * 0.52, w * 0.6, h * 0.22});
+    d.shape("shaded bottle " + describe(b.body) + describe(b.cap) + describe(b.label) +
+                std::to_string(w) + "x" + std::to_string(h),
+            [b, w, h](cairo_t* cr) {
+                const double body_top = h * 0.32;
+                fill_rounded(cr, {4, body_top, w - 8.0, h - body_top - 2}, w * 0.22, b.body);
+                // Light down the left, shade down the right, only on the body.
+                auto glow = cairo_pattern_create_linear(4, 0, w - 4.0, 0);
+                cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 1, 0);
+                cairo_pattern_add_color_stop_rgba(glow, 0.18, 1, 1, 1, 0.35);
+                cairo_pattern_add_color_stop_rgba(glow, 0.32, 1, 1, 1, 0);
+                cairo_pattern_add_color_stop_rgba(glow, 0.75, 0, 0, 0, 0);
+                cairo_pattern_add_color_stop_rgba(glow, 1, 0, 0, 0, 0.3);
+                rounded_rect(cr, {4, body_top, w - 8.0, h - body_top - 2}, w * 0.22);
+                cairo_set_source(cr, glow);
+                cairo_fill(cr);
+                cairo_pattern_destroy(glow);
+                fill_rounded(cr, {w * 0.28, h * 0.12, w * 0.44, body_top - h * 0.1}, 8, b.cap);
+                cairo_move_to(cr, w * 0.38, h * 0.14);
+                cairo_line_to(cr, w * 0.9, 0);
+                cairo_line_to(cr, w * 0.98, h * 0.04);
+                cairo_line_to(cr, w * 0.62, h * 0.16);
+                cairo_close_path(cr);
+                set_colour(cr, b.cap.lighter(0.4));
+                cairo_fill(cr);
+                fill_rounded(cr, {w * 0.1, h * 0.48, w * 0.8, h * 0.3}, 12, b.label);
+                fill_rounded(cr, {w * 0.1, h * 0.48, w * 0.8, h * 0.05}, 6, b.cap);
+                fill_rounded(cr, {w * 0.1, h * 0.73, w * 0.8, h * 0.05}, 6, b.cap);
+            });
+    d.icon(b.label_icon, {w * 0.2, h * 0.535, w * 0.6, h * 0.19});
     return d.make();
 }
 
@@ -250,6 +232,73 @@ Make knob(bool on) {
     return d.make();
 }
 
+// The fried rice just cooked, on a plate centred at (cx, cy) at scale k (the plate is 200
+// wide at 1): a brown-orange heap of grains with peas, carrot and spring onion, a fried egg on
+// top, cucumber slices and a prawn cracker beside it.
+void fried_rice_plate(cairo_t* cr, double cx, double cy, double k) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, k, k);
+    ellipse(cr, 0, 38, 100, 30);
+    set_colour(cr, Rgb{200, 210, 220});
+    cairo_fill(cr);
+    ellipse(cr, 0, 34, 94, 26);
+    set_colour(cr, palette::white);
+    cairo_fill(cr);
+    // The prawn cracker, leaning behind the rice on the right.
+    cairo_move_to(cr, 30, 20);
+    for (int i = 0; i <= 10; ++i) {
+        const double a = M_PI * (1.1 + i * 0.08);
+        const double r = 44 + (i % 2) * 5;
+        cairo_line_to(cr, 58 + std::cos(a) * r * 0.9, 8 + std::sin(a) * r);
+    }
+    cairo_close_path(cr);
+    set_colour(cr, Rgb{244, 214, 160});
+    cairo_fill(cr);
+    // The heap of rice.
+    cairo_move_to(cr, -76, 36);
+    cairo_curve_to(cr, -70, -34, 60, -40, 72, 36);
+    cairo_close_path(cr);
+    set_colour(cr, Rgb{206, 124, 64});
+    cairo_fill(cr);
+    for (int i = 0; i < 46; ++i) {
+        const double x = -60 + (i * 37) % 120, y = -14 + (i * 23) % 46;
+        ellipse(cr, x, y, 5, 2.2, i * 0.7);
+        set_colour(cr, Rgb{236, 170, 110});
+        cairo_fill(cr);
+    }
+    const Rgb bits[] = {palette::good, Rgb{240, 120, 50}, Rgb{120, 190, 70}};
+    for (int i = 0; i < 14; ++i) {
+        cairo_arc(cr, -54 + (i * 53) % 110, -8 + (i * 31) % 40, 3.6, 0, 2 * M_PI);
+        set_colour(cr, bits[i % 3]);
+        cairo_fill(cr);
+    }
+    // The fried egg on top: a wavy white and a round yolk with a shine.
+    cairo_move_to(cr, -40, -12);
+    cairo_curve_to(cr, -44, -38, -6, -44, 10, -36);
+    cairo_curve_to(cr, 34, -42, 50, -24, 38, -10);
+    cairo_curve_to(cr, 30, 2, -30, 4, -40, -12);
+    set_colour(cr, palette::white);
+    cairo_fill(cr);
+    cairo_arc(cr, 0, -22, 12, 0, 2 * M_PI);
+    set_colour(cr, Rgb{255, 190, 30});
+    cairo_fill(cr);
+    cairo_arc(cr, -4, -26, 4, 0, 2 * M_PI);
+    set_colour(cr, palette::white, 0.7);
+    cairo_fill(cr);
+    // Cucumber slices at the front left.
+    for (int i = 0; i < 3; ++i) {
+        const double x = -70 + i * 16, y = 40 - i * 3;
+        ellipse(cr, x, y, 13, 9);
+        set_colour(cr, Rgb{70, 150, 70});
+        cairo_fill(cr);
+        ellipse(cr, x, y, 10, 6.5);
+        set_colour(cr, Rgb{214, 240, 180});
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}
+
 // The buttons stand 133 above the panel's foot at x = 203 and 558, on its orange band.
 Make final_panel() {
     // The face is 411 high, so that its lip ends at the foot instead of being cut.
@@ -258,7 +307,8 @@ Make final_panel() {
     d.shape("final face above the buttons", [](cairo_t* cr) {
         fill_rounded(cr, {22, 22, 716, 200}, 34, palette::cream);
     });
-    d.icon("noto:curry-rice", {300, 30, 160, 160});
+    d.shape("fried rice on a plate at 380,128 x1.2",
+            [](cairo_t* cr) { fried_rice_plate(cr, 380, 128, 1.2); });
     d.icon("noto:star", {70, 70, 90, 90});
     d.icon("noto:glowing-star", {170, 50, 80, 80});
     d.icon("noto:glowing-star", {510, 50, 80, 80});
@@ -278,10 +328,19 @@ PACK_RECIPE(action_cooking) {
         pack.add(kDir + "masak_nasi_goreng/" + std::to_string(i) + ".png", food(i));
     pack.add(kDir + "tombol_k_off.png", knob(false));
     pack.add(kDir + "tombol_k_on.png", knob(true));
-    pack.add(kDir + "kecap.png", sauce_bottle({70, 40, 30}, "noto:bowl-with-spoon", 100, 320));
-    pack.add(kDir + "saos.png", sauce_bottle({214, 40, 40}, "noto:hot-pepper", 100, 320));
-    pack.add(kDir + "bumbu.png", sauce_bottle({250, 190, 60}, "noto:garlic", 90, 220));
-    pack.add(kDir + "minyak.png", sauce_bottle({250, 214, 90}, "noto:olive", 110, 285));
+    // Sweet soy sauce as Indonesian kitchens know it: a nearly black bottle with a red cap and
+    // a yellow label with soy beans.
+    pack.add(kDir + "kecap.png",
+             sauce_bottle({{48, 26, 20}, {214, 48, 40}, {255, 214, 80}, "noto:beans"}, 100, 320));
+    pack.add(
+        kDir + "saos.png",
+        sauce_bottle({{214, 40, 40}, {60, 140, 60}, palette::cream, "noto:hot-pepper"}, 100, 320));
+    pack.add(
+        kDir + "bumbu.png",
+        sauce_bottle({{250, 190, 60}, {190, 120, 50}, palette::cream, "noto:garlic"}, 90, 220));
+    pack.add(
+        kDir + "minyak.png",
+        sauce_bottle({{250, 214, 90}, {110, 160, 60}, palette::cream, "noto:olive"}, 110, 285));
     pack.add(kDir + "isi/isi_kecap.png", splash({70, 40, 30}, 70));
     pack.add(kDir + "isi/isi_saos.png", splash({214, 40, 40}, 70));
     pack.add(kDir + "isi/isi_bumbu.png", splash({240, 180, 60}, 70));

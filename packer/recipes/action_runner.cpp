@@ -76,44 +76,28 @@ Make meadow() {
     return d.make();
 }
 
-Make body() {
-    Drawing d(220, 130);
-    d.shape("lion body 220", [](cairo_t* cr) {
-        ellipse(cr, 110, 65, 104, 57.2);
-        set_colour(cr, kCoat);
-        cairo_fill_preserve(cr);
-        set_colour(cr, kCoat.darker(0.2));
-        cairo_set_line_width(cr, 4);
-        cairo_stroke(cr);
-    });
-    return d.make();
-}
+// The lion's parts are our drawings under assets/, each turned about its own joint by the
+// animations; the head is the icon.
+const std::string kParts = "games/lion_run/";
+Make body() { return svg_picture(kParts + "body.svg", 220, 130); }
+Make leg() { return svg_picture(kParts + "leg.svg", 40, 70); }
+Make tail() { return svg_picture(kParts + "tail.svg", 90, 60); }
 
-Make leg() {
-    Drawing d(40, 70);
-    d.shape("lion leg", [](cairo_t* cr) {
-        fill_rounded(cr, {6, 0, 28, 66}, 14, kCoat.darker(0.06));
-        cairo_arc(cr, 20, 58, 13, 0, 2 * M_PI);
-        set_colour(cr, kCoat.darker(0.18));
-        cairo_fill(cr);
-    });
-    return d.make();
-}
-
-Make tail() {
-    Drawing d(90, 60);
-    d.shape("short lion tail", [](cairo_t* cr) {
-        cairo_set_line_width(cr, 12);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_move_to(cr, 88, 40);
-        cairo_curve_to(cr, 62, 50, 44, 10, 22, 22);
-        set_colour(cr, kCoat.darker(0.08));
-        cairo_stroke(cr);
-        cairo_arc(cr, 18, 22, 16, 0, 2 * M_PI);
-        set_colour(cr, kMane);
-        cairo_fill(cr);
-    });
-    return d.make();
+// The whole lion standing, as one picture for the how-to: the parts where the lion's scene
+// puts them, about an origin at (190, 120), its feet 220 down.
+Make still() {
+    constexpr double ox = 190, oy = 120;
+    std::vector<Layer> layers{svg_layer(kParts + "tail.svg", {ox - 182, oy - 52, 90, 60})};
+    auto leg_layer = [&](double x) {
+        return svg_layer(kParts + "leg.svg", {ox + x - 20, oy + 30, 40, 70});
+    };
+    layers.push_back(leg_layer(-62));
+    layers.push_back(leg_layer(48));
+    layers.push_back(svg_layer(kParts + "body.svg", {ox - 115, oy - 65, 220, 130}));
+    layers.push_back(leg_layer(-38));
+    layers.push_back(leg_layer(72));
+    layers.push_back(icon_layer("noto:lion", {ox + 10, oy - 115, 150, 150}));
+    return picture(360, 240, layers);
 }
 
 // The lion's node has no size of its own: it stands about its centre, 244 long from rear to
@@ -214,22 +198,27 @@ void tutorial(Pack& pack) {
     s.width = 700;
     s.height = 420;
     s.fps = 30;
-    SceneNode little = sprite("lion", kDir + "lion/head.png", std::nullopt, {200, 130});
+    pack.add(kDir + "tutor/lion.png", still());
+    // At half size the lion's feet lie 50 below its picture's centre, on the ground's top (60).
+    SceneNode little = sprite("lion", kDir + "tutor/lion.png", std::nullopt, {200, 110});
+    little.scale = {0.5, 0.5};
     SceneNode stone = sprite("rock", kDir + "enemy.png", std::nullopt, {620, 120});
     stone.scale = {0.6, 0.6};
     s.nodes = {sprite("ground", kDir + "tutor/ground.png", std::nullopt, {350, 30}), little, stone,
                sprite("hand", "game/fruit/tutor/hand.png", std::nullopt, {520, 330}, {0.3, 0.9})};
     s.nodes[3].scale = {0.7, 0.7};
+    // The rock rolls from 680 to -20 and passes under the lion (x 200) at frame 41: the hand
+    // taps, the lion leaps at 26, is highest as the rock passes and lands behind it at 56.
     Animation a;
     a.name = "tutor";
     a.length = 60;
     a.track("rock", "position").key(0, Point{680, 115}).key(60, Point{-20, 115});
     a.track("lion", "position")
-        .key(0, Point{200, 130})
-        .key(14, Point{200, 130}, "quad_out")
-        .key(26, Point{200, 300}, "quad_in")
-        .key(38, Point{200, 130});
-    a.track("hand", "scale").key(0, 0.7).key(10, 0.7).key(14, 0.6).key(18, 0.7);
+        .key(0, Point{200, 110})
+        .key(26, Point{200, 110}, "quad_out")
+        .key(41, Point{200, 320}, "quad_in")
+        .key(56, Point{200, 110});
+    a.track("hand", "scale").key(0, 0.7).key(20, 0.7).key(24, 0.6).key(28, 0.7);
     s.animations.push_back(a);
     animation(pack, kDir + "tutor/tutor_lion.csb", s);
 }

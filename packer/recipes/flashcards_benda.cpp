@@ -33,7 +33,7 @@ std::vector<Make> pictures() {
         own("garpu.svg"),
         icon("noto:teapot"),
         icon("noto:broom"),
-        shape("game-icons:fridge", hue::ice),
+        card_drawing("flashcards/elektronik/kulkas.svg", kSize),
         own("wastafel.svg"),
         // A dining table laid with rice and a bowl of soup.
         card_layers({svg_layer("flashcards/benda/meja_makan.svg", {20, 20, 360, 360}),
@@ -46,14 +46,14 @@ std::vector<Make> pictures() {
         own("kompor.svg"),
         own("sapu_tangan.svg"),
         icon("emojione:wastebasket"),  // a pedal bin, as at home
-        icon("noto:bathtub"),
+        own("bak_mandi.svg"),          // a tiled water basin with a dipper
         icon("noto:bucket"),
         own("gayung.svg"),
         shape("game-icons:kitchen-tap", hue::steel),
         icon("noto:toilet"),
-        shape("game-icons:towel", hue::rose),
-        shape("game-icons:pillow", hue::honey),
-        shape("game-icons:blanket", hue::cloud_blue),
+        own("handuk.svg"),
+        own("bantal.svg"),
+        own("selimut.svg"),
         icon("noto:bed"),
         own("kasur.svg"),
         own("lemari_baju.svg"),

@@ -13,7 +13,6 @@ using namespace pack;
 // at 0.4 in a strip row, like the objects.
 constexpr int kSize = 240;
 
-Make shape(const char* icon, Rgb colour) { return shaded_picture({{icon, colour}}, {}, kSize); }
 Make icon(const char* name) { return card_icon(name, kSize); }
 Make own(const char* name) {
     return card_drawing(std::string("flashcards/elektronik/") + name, kSize);
@@ -29,13 +28,17 @@ std::vector<Make> pictures() {
         own("pompa_air.svg"),
         own("oven.svg"),
         icon("noto:laptop"),
-        shape("game-icons:washing-machine", hue::pool),
+        own("mesin_cuci.svg"),
         own("pemutar_mp3.svg"),
         icon("noto:radio"),
         own("pemutar_vcd.svg"),
         icon("noto:desktop-computer"),
         icon("noto:telephone"),
-        own("saklar_lampu.svg"),
+        // A finger pressing the switch, so that it reads as something one presses.
+        card_layers(
+            {svg_layer("flashcards/elektronik/saklar_lampu.svg", {20, 20, 360, 360}),
+             icon_layer("noto:backhand-index-pointing-up-medium-skin-tone", {196, 226, 170, 170})},
+            kSize),
         icon("noto:mobile-phone"),
         own("dispenser.svg"),
         icon("noto:flashlight"),
@@ -45,11 +48,11 @@ std::vector<Make> pictures() {
         own("mixer.svg"),
         own("ac.svg"),
         own("penyedot_debu.svg"),
-        shape("game-icons:rice-cooker", hue::rose),
+        own("penanak_nasi.svg"),
         icon("noto:television"),
         icon("noto:alarm-clock"),
-        shape("game-icons:fridge", hue::silver),
-        shape("game-icons:blender", hue::leaf),
+        own("kulkas.svg"),
+        own("blender.svg"),
     };
 }
 

@@ -20,11 +20,11 @@ Make own(const char* name) { return card_drawing(std::string("flashcards/hewan/"
 // By index, as the catalog names them.
 std::vector<Make> pictures() {
     return {
-        shape("game-icons:ostrich", hue::stone),
+        own("burung_unta.svg"),
         card_icon("noto:ewe"),
         card_icon("noto:flamingo"),
         card_icon("noto:elephant"),
-        tinted_icon("noto:lizard", hue::turtle, 0.55),  // iguana
+        own("iguana.svg"),
         card_icon("noto:scorpion"),
         card_icon("noto:giraffe"),
         card_icon("noto:water-buffalo"),
@@ -43,8 +43,8 @@ std::vector<Make> pictures() {
         card_icon("noto:bear"),
         card_icon("noto:kangaroo"),
         card_icon("noto:camel"),
-        shape("game-icons:gecko", hue::sand, false, -30),  // a house gecko climbing
-        shape("game-icons:chicken", hue::hen),
+        own("cicak.svg"),
+        own("ayam_betina.svg"),
         card_icon("noto:tiger"),
         card_icon("noto:rabbit"),
         card_icon("noto:donkey"),
@@ -64,8 +64,8 @@ std::vector<Make> pictures() {
         card_icon("noto:koala"),
         own("komodo.svg"),
         card_icon("noto:cockroach"),
-        shape("game-icons:chameleon-glyph", hue::leaf),
-        shape("game-icons:centipede", hue::brick),
+        own("bunglon.svg"),
+        own("kaki_seribu.svg"),
         card_icon("noto:hedgehog"),
         card_icon("noto:gorilla"),
         card_icon("noto:hamster"),
@@ -82,7 +82,7 @@ std::vector<Make> pictures() {
         card_icon("noto:lobster"),
         own("dugong.svg"),
         card_icon("noto:fish"),
-        shape("game-icons:sea-star", hue::coral),
+        own("bintang_laut.svg"),
         card_icon("noto:dolphin"),
         card_icon("twemoji:seal"),
         card_icon("noto:jellyfish"),
@@ -92,7 +92,7 @@ std::vector<Make> pictures() {
         card_icon("noto:crab"),
         card_icon("noto:octopus"),
         card_icon("noto:dove"),
-        tinted_icon("noto:parrot", palette::cream, 0.85),  // a white cockatoo
+        own("kakak_tua.svg"),
         own("burung_pelatuk.svg"),
         card_icon("fluent-emoji-flat:blackbird"),
         card_icon("fluent-emoji-flat:cricket"),

@@ -1,6 +1,7 @@
 // The family: nine relatives as cards with their names drawn and said, the family tree's
 // background with its branches, each member's round portrait on it, the tenth being the child
-// itself ("kamu", a mirror with a smiling face), and the background the cards stand on.
+// itself ("kamu": a child of its own face among its brother and sister, in a gold frame with a
+// star), and the background the cards stand on.
 #include <string>
 
 #include "catalog/flashcards.hpp"
@@ -12,29 +13,27 @@ namespace {
 
 using namespace pack;
 
+// Faces alone look alike, so the father comes in his work shirt and tie and the cousin with
+// curly hair and a shirt; the brother is a boy's face.
 constexpr const char* people[9] = {
-    "noto:old-man-medium-skin-tone",   "noto:old-woman-medium-skin-tone",
-    "noto:man-medium-skin-tone",       "noto:woman-with-headscarf-medium-skin-tone",
-    "noto:boy-medium-skin-tone",       "noto:girl-medium-skin-tone",
-    "noto:man-medium-skin-tone-beard", "noto:woman-medium-skin-tone",
-    "noto:child-medium-skin-tone",
+    "noto:old-man-medium-skin-tone",
+    "noto:old-woman-medium-skin-tone",
+    "noto:man-office-worker-medium-skin-tone",
+    "noto:woman-with-headscarf-medium-skin-tone",
+    "noto:boy-medium-skin-tone",
+    "noto:girl-medium-skin-tone",
+    "noto:man-medium-skin-tone-beard",
+    "noto:woman-medium-skin-tone",
+    "noto:person-medium-skin-tone-curly-hair",
 };
 
 constexpr int tree_width = 1210, tree_height = 500;
 
 // A portrait's round frame.
-std::string portrait() {
-    return svg_document(shaded_path("a", ellipse_path(70, 70, 66, 66), palette::mengenal) +
+std::string portrait(Rgb frame = palette::mengenal) {
+    return svg_document(shaded_path("a", ellipse_path(70, 70, 66, 66), frame) +
                             "<circle cx='70' cy='70' r='54' fill='#fff8e7'/>",
                         140, 140);
-}
-
-// A hand mirror for "kamu": the child sees itself.
-std::string mirror() {
-    return svg_document("<rect x='180' y='280' width='40' height='110' rx='18' fill='#c98a4e'/>" +
-                        shaded_path("a", ellipse_path(200, 170, 150, 150), {242, 190, 70}) +
-                        shaded_path("b", ellipse_path(200, 170, 122, 122), {190, 228, 250}) +
-                        shine(140, 110, 30, 18, 0.6));
 }
 
 // The branches between the members, in the tree's own points (y up, as the scene places them).
@@ -78,8 +77,9 @@ PACK_RECIPE(flashcards_keluarga) {
                  speech(std::string(names[i]), Language::indonesian));
         if (you) {
             pack.add(folder + "tree/9.png",
-                     drawn(mirror(), 140, 140,
-                           {icon_layer("noto:grinning-face-with-smiling-eyes", {36, 24, 68, 68})}));
+                     drawn(portrait(palette::sunny), 140, 140,
+                           {icon_layer("noto:child-medium-skin-tone", {24, 22, 92, 92}),
+                            icon_layer("noto:star", {92, 0, 48, 48})}));
             continue;
         }
         pack.add(objects + png, icon_picture(people[i], 280, 280));

@@ -40,7 +40,7 @@ std::vector<Make> pictures() {
         icon("noto:taxi"),
         icon("noto:delivery-truck"),
         own("balon_udara.svg"),
-        shape("game-icons:biplane", hue::amber),
+        own("pesawat_baling.svg"),
         icon("noto:helicopter"),
         icon("twemoji:parachute"),
         shape("game-icons:space-shuttle", hue::silver),

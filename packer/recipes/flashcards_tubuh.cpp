@@ -188,22 +188,73 @@ std::string view(const std::string& drawing, double cx, double cy, double size, 
 struct Close {
     double cx, cy, size;
 };
-// Each card's close view, by entry.
-constexpr Close closes[17] = {
-    {165, 350, 300}, {165, 282, 150}, {165, 276, 150}, {165, 240, 200}, {165, 280, 170},
-    {165, 340, 320}, {165, 355, 230}, {165, 370, 230}, {165, 200, 210}, {165, 196, 210},
-    {165, 170, 200}, {165, 140, 200}, {252, 138, 110}, {240, 170, 140}, {165, 80, 150},
-    {165, 45, 140},  {200, 18, 100},
-};
 
-// A card: the close view fading out towards its edges, so no cut shows.
-std::string card(int e) {
-    const Close& c = closes[e];
-    return "<defs><radialGradient id='fade'><stop offset='0.7' stop-color='#fff'/>"
-           "<stop offset='1' stop-color='#fff' stop-opacity='0'/></radialGradient>"
-           "<mask id='edge'><rect width='400' height='400' fill='url(#fade)'/></mask></defs>"
-           "<g mask='url(#edge)'>" +
-           view(figure(e), c.cx, c.cy, c.size, kCardPicture) + "</g>";
+// The cards. A part that has a picture of its own (a tooth, an ear, a hand) shows that; the
+// others show a whole in the spotlight: a head for the hair and the brows, a bent leg for the
+// thigh and the calf, a bare-chested child for the neck and the trunk's parts.
+Make card(int e) {
+    const std::string folder = "flashcards/tubuh/";
+    const Box whole{20, 20, 360, 360};
+    auto region = [&](const char* file, const char* part, Box box) {
+        Layer l = svg_layer(folder + file, box);
+        l.only = part;
+        return l;
+    };
+    auto head = [&](const char* part) {
+        return spotlight({icon_layer("noto:boy-medium-skin-tone", whole)},
+                         region("head-parts.svg", part, whole));
+    };
+    auto leg = [&](const char* part) {
+        return spotlight({icon_layer("noto:leg-medium-skin-tone", whole)},
+                         region("leg-parts.svg", part, whole));
+    };
+    // The child seen closer for the smaller parts: `zoom` times, with (cx, cy) in the middle.
+    auto bust = [&](const char* part, double cx, double cy, double zoom) {
+        auto at = [&](Box b) {
+            return Box{200 + (b.x - cx) * zoom, 200 + (b.y - cy) * zoom, b.w * zoom, b.h * zoom};
+        };
+        const Box all = at({0, 0, 400, 400});
+        return spotlight({svg_layer(folder + "bust.svg", all),
+                          icon_layer("noto:boy-medium-skin-tone", at({122, 8, 156, 156}))},
+                         region("bust-parts.svg", part, all));
+    };
+    switch (e) {
+        case 0:
+            return head("rambut");
+        case 1:
+            return card_icon("noto:tooth");
+        case 2:
+            return card_icon("noto:tongue");
+        case 3:
+            return bust("leher", 200, 170, 1.6);
+        case 4:
+            return card_icon("noto:mouth");
+        case 5:
+            return card_icon("noto:ear-medium-skin-tone");
+        case 6:
+            return card_icon("noto:eye");
+        case 7:
+            return head("alis");
+        case 8:
+            return bust("pundak", 200, 215, 1.25);
+        case 9:
+            return bust("bahu", 200, 240, 1.15);
+        case 10:
+            return bust("dada", 200, 262, 1.3);
+        case 11:
+            return bust("perut", 200, 300, 1.4);
+        case 12:
+            return card_icon("noto:hand-with-fingers-splayed-medium-skin-tone");
+        case 13:
+            return card_icon("noto:flexed-biceps-medium-skin-tone");
+        case 14:
+            return leg("paha");
+        case 15:
+            return leg("betis");
+        default:
+            return spotlight({icon_layer("noto:foot-medium-skin-tone", whole)},
+                             region("foot-parts.svg", "jari_kaki", whole));
+    }
 }
 
 const Rgb group_colours[3] = {{232, 80, 91}, {63, 143, 216}, {58, 170, 90}};
@@ -330,7 +381,7 @@ PACK_RECIPE(flashcards_tubuh) {
         const std::string n = std::to_string(e), j = std::to_string(e - group.first),
                           card_png = n + ".png", voice = n + ".mp3";
         const std::string name(topic.names[e]), png = j + ".png";
-        auto picture = drawn(svg_document(card(e), kCardPicture), kCardPicture, kCardPicture);
+        auto picture = card(e);
         pack.add(in_group(group, png), picture);
         pack.add(objects + card_png, picture);
         pack.add(in_group(group, "name/" + png), card_name(name));

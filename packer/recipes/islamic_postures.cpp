@@ -86,7 +86,8 @@ void draw_posture(cairo_t* cr, const Posture& pose) {
     cairo_save(cr);
     cairo_translate(cr, crown.x, crown.y);
     cairo_rotate(cr, std::atan2(uy, ux) + 3.14159265 / 2);
-    fill_rounded(cr, {-38, -18, 76, 34}, 12, cap);
+    // The cap covers the crown only, so that in prostration it stays clear of the mat.
+    fill_rounded(cr, {-32, -18, 64, 32}, 12, cap);
     cairo_restore(cr);
     // The face: an eye and a smile on the side the child looks to.
     double fx = -uy, fy = ux;  // across the head, towards the front (right)
@@ -114,11 +115,15 @@ void draw_posture(cairo_t* cr, const Posture& pose) {
 
 // Standing: head over shoulder over hip over ankle; sitting on the left foot; sitting on the
 // floor with the left foot under the right leg, as in the last sitting.
-constexpr Body kStanding{{206, 86}, {206, 150}, {206, 250}, {206, 306}, {206, 356}, {238, 360}};
+// Standing and bowing share the same straight legs, hip to ankle 130, so that the legs keep
+// their length when the back bends; in bowing the back is level at the hip's height.
+constexpr Body kStanding{{206, 80}, {206, 146}, {206, 226}, {206, 292}, {206, 356}, {238, 360}};
 constexpr Body kSitting{{204, 160}, {202, 222}, {186, 318}, {274, 344}, {176, 352}, {150, 356}};
 constexpr Body kLastSitting{{204, 162}, {200, 224}, {176, 328}, {272, 346}, {214, 356}, {300, 360}};
-constexpr Body kBowing{{326, 240}, {282, 244}, {176, 246}, {180, 306}, {176, 356}, {208, 360}};
-constexpr Body kProstrate{{318, 330}, {272, 310}, {168, 262}, {206, 342}, {112, 354}, {92, 360}};
+constexpr Body kBowing{{330, 228}, {262, 226}, {176, 226}, {178, 292}, {176, 356}, {208, 360}};
+// Prostrate: hips up, knees and toes on the mat, the head low with its crown forward, so that
+// the forehead, between the cap and the face, rests on the mat.
+constexpr Body kProstrate{{318, 326}, {262, 334}, {168, 262}, {206, 342}, {112, 354}, {92, 360}};
 
 // clang-format off
 const Posture postures[] = {
@@ -126,8 +131,8 @@ const Posture postures[] = {
     {"niat_solat",    kStanding,    {212, 204}, {214, 250}},
     {"takbir",        kStanding,    {246, 160}, {240, 98}, 0, true},
     {"qunut",         kStanding,    {240, 200}, {276, 150}, 0, true},
-    {"rukuk",         kBowing,      {246, 280}, {196, 300}},
-    {"sujud",         kProstrate,   {292, 346}, {318, 360}},
+    {"rukuk",         kBowing,      {232, 262}, {188, 290}},
+    {"sujud",         kProstrate,   {276, 350}, {296, 362}},
     {"duduk",         kSitting,     {226, 276}, {262, 318}},
     {"tahiyat_awal",  kSitting,     {226, 276}, {270, 312}},
     {"tahiyat_akhir", kLastSitting, {226, 278}, {266, 320}},
@@ -138,7 +143,7 @@ const Posture postures[] = {
 
 Make posture_picture(const Posture& p) {
     Drawing d(420, 420);
-    d.shape(std::string("posture ") + p.name + " v3", [p](cairo_t* cr) { draw_posture(cr, p); });
+    d.shape(std::string("posture ") + p.name + " v5", [p](cairo_t* cr) { draw_posture(cr, p); });
     return d.make();
 }
 

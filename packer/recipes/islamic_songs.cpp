@@ -59,7 +59,14 @@ Make pillar(size_t n, const catalog::TaughtItem& item, Rgb colour) {
     d.text(std::to_string(n + 1),
            lettering("font/angka_font.ttf", 52, palette::white, colour.darker(0.3), 4),
            {24, 30, 86, 78});
-    d.icon(std::string(item.icon), {124, 30, 80, 80});
+    const std::string icon(item.icon);
+    if (const size_t plus = icon.find('+'); plus != std::string::npos) {
+        // Something held: the holder, and the thing in the top of it.
+        d.icon(icon.substr(0, plus), {124, 38, 80, 80});
+        d.icon(icon.substr(plus + 1), {142, 20, 44, 44});
+    } else {
+        d.icon(icon, {124, 30, 80, 80});
+    }
     WordStyle s = lettering("font/jnd.ttf", 40, palette::ink);
     s.max_width = 370;
     d.text(std::string(item.name), s, {214, 16, 384, 108});

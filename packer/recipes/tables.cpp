@@ -46,28 +46,8 @@ void pending(Pack& pack) {
     auto alike = [&](const char* topic, int a, int b) {
         pack.pending({"alike", {card(topic, a), card(topic, b)}});
     };
-    auto line_icon = [&](const char* topic, int i) {
-        pack.pending({"line icon", {card(topic, i)}});
-    };
-    // Dinosaurs drawn as one body recoloured with another head (pachycephalosaurus,
-    // carnotaurus, dilophosaurus), and a compsognathus drawn small.
-    alike("dinosaurus", 14, 15);
-    alike("dinosaurus", 14, 16);
-    pack.pending({"fills too little", {card("dinosaurus", 5)}});
-    // One face for ayah, saudara laki-laki and sepupu; paman is ayah with a beard and bibi
-    // saudara perempuan with her hair down.
-    alike("keluarga", 2, 4);
-    alike("keluarga", 4, 8);
-    alike("keluarga", 2, 6);
+    // Saudara perempuan and bibi: one face, the aunt's hair let down.
     alike("keluarga", 5, 7);
-    // One-colour shapes among colour pictures: the blender, the biplane, kaki seribu, kangkung,
-    // kemangi and seledri.
-    line_icon("elektronik", 24);
-    line_icon("transportasi", 16);
-    line_icon("hewan", 45);
-    line_icon("sayur", 9);
-    line_icon("sayur", 10);
-    line_icon("sayur", 18);
 }
 
 }  // namespace

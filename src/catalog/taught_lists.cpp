@@ -16,7 +16,7 @@ constexpr TaughtItem faith[] = {
 constexpr TaughtItem islam[] = {
     {"Mengucapkan dua kalimat syahadat", "", "noto:index-pointing-up-medium-skin-tone"},
     {"Mendirikan shalat", "", "noto:mosque"},
-    {"Menunaikan zakat", "", "noto:money-bag"},
+    {"Menunaikan zakat", "", "noto:palms-up-together-medium-skin-tone+noto:coin"},
     {"Berpuasa di bulan Ramadhan", "", "noto:crescent-moon"},
     {"Pergi haji bagi yang mampu", "", "noto:kaaba"},
 };

@@ -12,7 +12,8 @@ namespace catalog {
 struct TaughtItem {
     std::string_view name;    // what its plate and its voice say
     std::string_view detail;  // a second text (an angel's task); empty: none
-    std::string_view icon;    // a picture beside the name (things, never persons); empty: none
+    std::string_view icon;    // a picture beside the name (things, never persons); empty: none;
+                              // "a+b": icon b held in icon a
 };
 
 struct TaughtList {

@@ -30,6 +30,9 @@ constexpr int none = 9999;
 constexpr int seconds = 300;
 constexpr int reward = 1;
 constexpr float picture_scale = 0.5f;
+// A card picture 400 wide shows 200 wide at the puzzle's scale: the largest thing of a deal
+// fills that much, whatever size its picture was made at; smaller things less.
+constexpr float largest_extent = 400 * picture_scale;
 constexpr const char* frame_picture = "game/game_puzzle_gambar/bar.png";
 constexpr const char* hit_picture = "game/game_puzzle_gambar/bantuan_touch.png";
 
@@ -129,12 +132,16 @@ private:
         piece_->set_visible(true);
         entries_ = quiz_games::deal_three(quiz_games::picture_puzzle_ranges(Globals::dari_mana));
         const auto& table = quiz_games::picture_puzzle_table();
+        const auto factors = quiz_games::size_order_factors(entries_);
         for (int i = 0; i < 3; ++i) {
             const std::string& picture = table[static_cast<size_t>(entries_[i])].picture;
             shadows_[i]->set_visible(true);
             shadows_[i]->set_picture(picture);
             colours_[i]->set_visible(false);
             colours_[i]->set_picture(picture);
+            scales_[i] = life_size(shadows_[i], factors[static_cast<size_t>(i)]);
+            shadows_[i]->set_scale(scales_[i]);
+            colours_[i]->set_scale(scales_[i]);
         }
         target_ = random_int(0, 2);
         show_target();
@@ -149,6 +156,15 @@ private:
     void show_target() {
         piece_->set_picture(
             quiz_games::picture_puzzle_table()[static_cast<size_t>(entries_[target_])].picture);
+        piece_->set_scale(scales_[static_cast<size_t>(target_)]);
+    }
+
+    // The scale that draws a picture `factor` of the largest thing's extent; a picture that is
+    // missing keeps the puzzle's own scale.
+    static float life_size(Sprite* s, float factor) {
+        const Size size = s->content_size();
+        const float longer = std::max(size.width, size.height);
+        return longer > 0 ? largest_extent * factor / longer : picture_scale;
     }
 
     bool began(Vec2 at) {
@@ -208,6 +224,7 @@ private:
     Sprite* piece_hit_ = nullptr;
     Vec2 home_;
     std::array<int, 3> entries_{};
+    std::array<float, 3> scales_{picture_scale, picture_scale, picture_scale};
     std::array<bool, 3> solved_{};
     bool puzzle_solved_ = false;
     int target_ = 0;

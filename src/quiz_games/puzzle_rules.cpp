@@ -1,5 +1,6 @@
 #include "quiz_games/puzzle_rules.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/random.hpp"
@@ -63,6 +64,61 @@ const std::vector<PuzzleItem>& picture_puzzle_table() {
         return t;
     }();
     return table;
+}
+
+namespace {
+
+// Sizes in life by topic, in the topics' card order (see real_size).
+constexpr int fruit_sizes[27] = {2, 2, 2, 1, 2, 2, 1, 1, 3, 2, 2, 2, 2, 3,
+                                 3, 2, 2, 2, 2, 3, 3, 3, 2, 2, 2, 3, 1};
+constexpr int animal_sizes[93] = {
+    5, 4, 4, 6, 3, 1, 6, 5, 3, 3, 3, 3, 4, 4, 3, 6, 5, 2, 3, 4, 5, 5, 6, 1, 3, 5, 3, 5, 1, 1, 5,
+    5, 2, 5, 4, 2, 3, 5, 4, 4, 5, 3, 5, 1, 2, 1, 2, 5, 2, 5, 4, 4, 5, 6, 1, 1, 5, 1, 2, 2, 6, 2,
+    2, 5, 5, 2, 6, 1, 6, 2, 3, 2, 2, 2, 2, 1, 1, 1, 1, 1, 2, 3, 1, 2, 1, 1, 1, 1, 6, 5, 3, 1, 6};
+constexpr int vegetable_sizes[25] = {1, 1, 2, 2, 2, 2, 3, 1, 2, 2, 2, 2, 2,
+                                     3, 2, 2, 2, 2, 2, 2, 1, 2, 2, 1, 1};
+constexpr int vehicle_sizes[23] = {6, 6, 6, 5, 5, 5, 5, 6, 6, 6, 5, 4,
+                                   5, 5, 6, 6, 6, 6, 5, 6, 6, 6, 6};
+constexpr int object_sizes[43] = {2, 5, 5, 1, 4, 3, 1, 1, 1, 2, 1, 1, 2, 4, 5, 4, 5, 1, 2, 2, 3, 2,
+                                  3, 4, 3, 2, 2, 4, 3, 3, 4, 5, 5, 5, 3, 4, 3, 5, 4, 5, 2, 5, 4};
+
+}  // namespace
+
+int real_size(int entry) {
+    struct Sized {
+        int items;
+        const int* sizes;  // none: the block has no sizes in life
+        int skipped = -1;  // an item the table leaves out
+    };
+    // The picture puzzle's blocks in table order.
+    const Sized blocks[] = {{15, nullptr},         {27, fruit_sizes},      {93, animal_sizes},
+                            {25, vegetable_sizes}, {23, vehicle_sizes, 9}, {17, nullptr},
+                            {43, object_sizes},    {26, nullptr},          {11, nullptr}};
+    int first = 0;
+    for (const Sized& b : blocks) {
+        const int count = b.items - (b.skipped >= 0 ? 1 : 0);
+        if (entry < first + count) {
+            if (!b.sizes) return 0;
+            int item = entry - first;
+            if (b.skipped >= 0 && item >= b.skipped) ++item;
+            return b.sizes[item];
+        }
+        first += count;
+    }
+    return 0;
+}
+
+std::array<float, 3> size_order_factors(const std::array<int, 3>& entries) {
+    constexpr float step = 0.85f, smallest = 0.45f;
+    int largest = 0;
+    for (int e : entries) largest = std::max(largest, real_size(e));
+    std::array<float, 3> out{};
+    for (size_t i = 0; i < 3; ++i) {
+        const int size = real_size(entries[i]);
+        out[i] = size == 0 ? 1.0f
+                           : std::max(smallest, std::pow(step, static_cast<float>(largest - size)));
+    }
+    return out;
 }
 
 DealRanges sound_puzzle_ranges(int dari_mana, bool arabic_letters) {

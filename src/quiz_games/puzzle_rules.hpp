@@ -34,6 +34,14 @@ const std::vector<PuzzleItem>& picture_puzzle_table();
 DealRanges sound_puzzle_ranges(int dari_mana, bool arabic_letters);
 DealRanges picture_puzzle_ranges(int dari_mana);
 
+// How big the thing of a picture-puzzle entry is in life, from 1 (an ant, a pencil) through
+// 3 (a cat, a bucket) to 6 (an elephant, a bus); 0 for what has no size (a shape, a letter).
+int real_size(int entry);
+// How large each of three dealt pictures is drawn, against the largest of them (1): a step
+// smaller in life is a little smaller on screen, so a bed stands larger than a turkey. Things
+// with no size are drawn as large as the largest.
+std::array<float, 3> size_order_factors(const std::array<int, 3>& entries);
+
 // Three different entries drawn from the ranges, drawn whole again on any repeat.
 std::array<int, 3> deal_three(const DealRanges& ranges);
 

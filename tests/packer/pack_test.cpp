@@ -7,8 +7,10 @@
 #include <set>
 #include <sstream>
 
+#include "engine/image.hpp"
 #include "packer/kit/audio.hpp"
 #include "packer/kit/canvas.hpp"
+#include "packer/kit/card.hpp"
 #include "packer/kit/credits.hpp"
 #include "packer/kit/drawing.hpp"
 #include "packer/kit/fonts.hpp"
@@ -168,6 +170,72 @@ TEST_F(PackTest, TileRunningPastItsPictureStopsNamingIt) {
 }
 
 // The face that fills a picture is the tallest whose lip still ends inside it.
+// One drawing of a whole serves a card for each of its parts: the part named by an id of the
+// regions' drawing shows in full colour, the rest pale; an id the drawing lacks stops the run.
+TEST_F(PackTest, SpotlightShowsTheNamedPartInFullAndTheRestPale) {
+    asset("whole.svg",
+          "<svg xmlns='http://www.w3.org/2000/svg' width='400' height='400'>"
+          "<rect width='400' height='400' fill='#c03020'/></svg>");
+    asset("parts.svg",
+          "<svg xmlns='http://www.w3.org/2000/svg' width='400' height='400'>"
+          "<rect id='left' x='0' y='100' width='150' height='200' fill='#000'/>"
+          "<rect id='right' x='250' y='100' width='150' height='200' fill='#000'/></svg>");
+    auto part = [](const char* id) {
+        pack::Layer l = pack::svg_layer("parts.svg", {0, 0, 400, 400});
+        l.only = id;
+        return pack::spotlight({pack::svg_layer("whole.svg", {0, 0, 400, 400})}, l, 400);
+    };
+    pack::Pack p;
+    p.set_recipe("cards");
+    p.add("left.png", part("left"));
+    p.add("right.png", part("right"));
+    p.add("none.png", part("middle"));
+    auto stats = run(p);
+    ASSERT_EQ(stats.errors.size(), 1u) << joined(stats.errors);
+    EXPECT_NE(stats.errors[0].find("none.png"), std::string::npos) << stats.errors[0];
+    EXPECT_NE(stats.errors[0].find("no element middle"), std::string::npos) << stats.errors[0];
+    auto left = engine::Image::load_png(root / "res/left.png");
+    auto right = engine::Image::load_png(root / "res/right.png");
+    ASSERT_TRUE(left && right);
+    // In its part, the whole as it is; beside it, washed pale but solid; at the card's edge,
+    // faded out.
+    const engine::Color full{192, 48, 32, 255};
+    EXPECT_EQ(left->pixel(75, 200), full);
+    EXPECT_EQ(right->pixel(325, 200), full);
+    for (engine::Color pale : {left->pixel(325, 200), right->pixel(75, 200)}) {
+        EXPECT_EQ(pale.a, 255);
+        EXPECT_NEAR(pale.r, 0.3 * 192 + 0.7 * 255, 3);
+        EXPECT_NEAR(pale.g, 0.3 * 48 + 0.7 * 255, 3);
+    }
+    EXPECT_LT(left->pixel(0, 200).a, 8);
+}
+
+// A drawing names its places by id; a recipe reads where they lie, in the drawing's units,
+// whatever group or transform they sit in, and a name the drawing lacks is an error.
+TEST_F(PackTest, DrawingsNameThePlacesWhereThingsStand) {
+    asset("room.svg",
+          "<svg xmlns='http://www.w3.org/2000/svg' width='400' height='200'>"
+          "<rect width='400' height='200' fill='#eee'/><g id='spots' fill='none'>"
+          "<rect id='lamp' x='20' y='30' width='40' height='50'/>"
+          "<g transform='translate(100 10)'><rect id='shelf' x='10' y='20' width='80' "
+          "height='30'/></g></g></svg>");
+    const pack::Box lamp = pack::svg_spot("room.svg", "lamp");
+    EXPECT_DOUBLE_EQ(lamp.x, 20);
+    EXPECT_DOUBLE_EQ(lamp.y, 30);
+    EXPECT_DOUBLE_EQ(lamp.w, 40);
+    EXPECT_DOUBLE_EQ(lamp.h, 50);
+    const pack::Box shelf = pack::svg_spot("room.svg", "shelf");
+    EXPECT_DOUBLE_EQ(shelf.x, 110);
+    EXPECT_DOUBLE_EQ(shelf.y, 30);
+    try {
+        pack::svg_spot("room.svg", "door");
+        ADD_FAILURE() << "a missing place was found";
+    } catch (const pack::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("room.svg has no element door"), std::string::npos)
+            << e.what();
+    }
+}
+
 TEST(Tiles, FaceWithinLeavesRoomForItsLipAndNoMore) {
     for (int height : {10, 60, 100, 130, 300, 520, 637}) {
         const double face = pack::face_within(height);

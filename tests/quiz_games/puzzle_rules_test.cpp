@@ -12,6 +12,49 @@ namespace {
 
 using namespace quiz_games;
 
+// Every thing of the picture puzzle has a size in life; shapes, body parts and characters none.
+TEST(PuzzleRules, PicturePuzzleKnowsHowBigEachThingIs) {
+    const auto& table = picture_puzzle_table();
+    for (int e = 0; e < static_cast<int>(table.size()); ++e) {
+        const std::string& picture = table[static_cast<size_t>(e)].picture;
+        const bool sized = picture.rfind("buah/", 0) == 0 || picture.rfind("hewan/", 0) == 0 ||
+                           picture.rfind("sayur/", 0) == 0 ||
+                           picture.rfind("transportasi/", 0) == 0 ||
+                           picture.rfind("benda/", 0) == 0;
+        if (sized) {
+            EXPECT_GE(real_size(e), 1) << picture;
+            EXPECT_LE(real_size(e), 6) << picture;
+        } else {
+            EXPECT_EQ(real_size(e), 0) << picture;
+        }
+    }
+    // Past the vehicle the table leaves out (9, the train), the car is the car.
+    ASSERT_EQ(table[169].picture, "transportasi/belajar/objek/10.png");
+    EXPECT_EQ(real_size(169), 5);
+}
+
+TEST(PuzzleRules, PicturesOfADealFollowTheirSizeInLife) {
+    const int bed = 230, turkey = 50, ant = 71, elephant = 45, letter_a = 242, pencil = 207;
+    struct Case {
+        std::array<int, 3> deal;
+        std::array<float, 3> factors;
+    };
+    const Case cases[] = {
+        // The bed is the largest; the turkey two steps smaller, the pencil four.
+        {{bed, turkey, pencil}, {1.0f, 0.85f * 0.85f, 0.85f * 0.85f * 0.85f * 0.85f}},
+        // An ant beside an elephant stays big enough to see.
+        {{ant, elephant, turkey}, {0.45f, 1.0f, 0.85f * 0.85f * 0.85f}},
+        // A letter has no size: it is as large as the largest thing.
+        {{letter_a, pencil, bed}, {1.0f, 0.85f * 0.85f * 0.85f * 0.85f, 1.0f}},
+    };
+    ASSERT_EQ(picture_puzzle_table()[bed].picture, "benda/belajar/objek/31.png");
+    ASSERT_EQ(picture_puzzle_table()[turkey].picture, "hewan/belajar/objek/8.png");
+    for (const Case& c : cases) {
+        const auto f = size_order_factors(c.deal);
+        for (size_t i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(f[i], c.factors[i]) << c.deal[i];
+    }
+}
+
 TEST(PuzzleRules, TablesHoldTheirBlocksInOrder) {
     const auto& sound = sound_puzzle_table();
     ASSERT_EQ(sound.size(), 321u);
