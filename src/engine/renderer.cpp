@@ -139,21 +139,8 @@ std::vector<std::pair<Ptr<Texture>, std::function<void(Image)>>>& readbacks() {
 class GlRenderer final : public Renderer {
 public:
     bool init() {
-        GLuint vs = compile(GL_VERTEX_SHADER, vertex_source);
-        GLuint fs = compile(GL_FRAGMENT_SHADER, fragment_source);
-        if (!vs || !fs) return false;
-        program_ = glCreateProgram();
-        glAttachShader(program_, vs);
-        glAttachShader(program_, fs);
-        glBindAttribLocation(program_, 0, "a_position");
-        glBindAttribLocation(program_, 1, "a_uv");
-        glBindAttribLocation(program_, 2, "a_color");
-        glLinkProgram(program_);
-        glDeleteShader(vs);
-        glDeleteShader(fs);
-        GLint ok = 0;
-        glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-        if (!ok) return false;
+        program_ = link_shaders(vertex_source, fragment_source);
+        if (!program_) return false;
         u_view_ = glGetUniformLocation(program_, "u_view");
         u_flip_ = glGetUniformLocation(program_, "u_flip");
         u_threshold_ = glGetUniformLocation(program_, "u_threshold");
@@ -503,6 +490,34 @@ void request_readback(Ptr<Texture> target, std::function<void(Image)> deliver) {
 bool can_read_back() { return live_renderer != nullptr; }
 
 bool readback_pending() { return !readbacks().empty(); }
+
+unsigned link_shaders(const char* vertex, const char* fragment) {
+    GLuint vs = compile(GL_VERTEX_SHADER, vertex);
+    GLuint fs = compile(GL_FRAGMENT_SHADER, fragment);
+    GLuint program = vs && fs ? glCreateProgram() : 0;
+    if (program) {
+        glAttachShader(program, vs);
+        glAttachShader(program, fs);
+        glBindAttribLocation(program, 0, "a_position");
+        glBindAttribLocation(program, 1, "a_uv");
+        glBindAttribLocation(program, 2, "a_color");
+        glLinkProgram(program);
+    }
+    // The program keeps what it linked; shaders flagged here go when it goes (0 is ignored).
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    if (!program) return 0;
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char message[512] = {};
+        glGetProgramInfoLog(program, sizeof message - 1, nullptr, message);
+        log("shader program: %s", message);
+        glDeleteProgram(program);  // and with it the shaders attached to it
+        return 0;
+    }
+    return program;
+}
 
 std::unique_ptr<Renderer> Renderer::create() {
     auto r = std::make_unique<GlRenderer>();

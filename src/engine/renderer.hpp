@@ -25,6 +25,10 @@ public:
     [[nodiscard]] virtual Image read_target(const Texture& target) const = 0;
 };
 
+// The batching shader's program from these sources (attributes a_position, a_uv, a_color), or
+// 0 when either does not compile or they do not link; then nothing of them is left behind.
+unsigned link_shaders(const char* vertex_source, const char* fragment_source);
+
 // After the next frame is drawn, `deliver` gets what the target (or, when empty, the screen)
 // holds. Without a renderer nothing is drawn, so callers check can_read_back() first.
 void request_readback(Ptr<Texture> target, std::function<void(Image)> deliver);
