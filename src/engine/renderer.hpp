@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/canvas.hpp"
 #include "engine/image.hpp"
@@ -17,8 +18,11 @@ public:
     static std::unique_ptr<Renderer> create();
     virtual ~Renderer() = default;
 
-    // Draws the canvas over the whole screen; `view` is the scene rectangle that fills it.
-    virtual void render(const Canvas& canvas, int width_pixels, int height_pixels, Rect view) = 0;
+    // Draws the canvas over the whole screen; `view` is the scene rectangle that fills it. The
+    // frame is drawn into a kept copy that is then shown: with `parts` (scene rectangles) only
+    // those are drawn again over the copy, the rest stays as the last frame left it.
+    virtual void render(const Canvas& canvas, int width_pixels, int height_pixels, Rect view,
+                        const std::vector<Rect>& parts = {}) = 0;
     // The screen as it was last drawn, top row first.
     [[nodiscard]] virtual Image read_screen(int width_pixels, int height_pixels) const = 0;
     // What a render target holds, top row first.

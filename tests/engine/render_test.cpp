@@ -14,6 +14,7 @@
 #include "engine/button.hpp"
 #include "engine/canvas.hpp"
 #include "engine/clipping.hpp"
+#include "engine/damage.hpp"
 #include "engine/files.hpp"
 #include "engine/label.hpp"
 #include "engine/node.hpp"
@@ -519,6 +520,51 @@ TEST_F(Render, ShadersThatFailLeaveNoProgramOrShaderBehind) {
     using Delete = void (*)(unsigned);
     reinterpret_cast<Delete>(SDL_GL_GetProcAddress("glDeleteProgram"))(program);
     EXPECT_EQ(alive(), before);
+}
+
+TEST_F(Render, PartsDrawnAgainOverTheKeptFrameGiveTheWholeFramesPixels) {
+    // A picture over the screen, another clipped by a third, and one that moves over both.
+    auto scene = Scene::create();
+    Rect v = stage().visible_area();
+    auto back = Sprite::create("half.png");
+    back->set_position(v.centre());
+    back->set_scale(v.size.width / 100);
+    scene->add(back);
+    auto stencil = Sprite::create("half.png");
+    auto clip = ClippingNode::create(stencil);
+    clip->set_position(v.centre() + Vec2{200, 0});
+    clip->add(Sprite::create("half.png"));
+    scene->add(clip);
+    auto mover = Sprite::create("half.png");
+    mover->set_color({0, 255, 0, 255});
+    mover->set_position(v.centre() - Vec2{300, 0});
+    scene->add(mover);
+    stage().run(scene);
+    stage().step(0);
+
+    Renderer& renderer = window->renderer();
+    int w = window->width(), h = window->height();
+    auto draw = [&] {
+        Canvas c(v);
+        stage().draw(c);
+        return c;
+    };
+    Canvas first = draw();
+    renderer.render(first, w, h, v);
+    FrameRecord shown(first, v, w, h);
+    for (Vec2 step : {Vec2{90, 0}, Vec2{0, 60}, Vec2{260, 10}}) {
+        mover->set_position(mover->position() + step);
+        Canvas next = draw();
+        auto parts = shown.changes_to(FrameRecord(next, v, w, h));
+        ASSERT_TRUE(parts && !parts->empty());
+        renderer.render(next, w, h, v, *parts);
+        Image partly = renderer.read_screen(w, h);
+        renderer.render(next, w, h, v);
+        Image whole = renderer.read_screen(w, h);
+        EXPECT_TRUE(partly.rgba == whole.rgba) << "after a step of " << step.x << ", " << step.y;
+        shown = FrameRecord(next, v, w, h);
+    }
+    stage().end();
 }
 
 }  // namespace
