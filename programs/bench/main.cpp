@@ -251,9 +251,10 @@ bool reach_hub(Window& window) {
         stage().step(frame);
         window.present(Window::Redraw::always);
         if (stage().scene() && stage().scene()->name == "varezozu" && i > 60 * 3) {
+            // As the desktop loop shows it: only what changed is drawn.
             for (int k = 0; k < 60 * 3; ++k) {
                 stage().step(frame);
-                window.present(Window::Redraw::always);
+                window.present();
             }
             finish_gl();
             return true;

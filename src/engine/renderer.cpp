@@ -211,7 +211,9 @@ public:
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         glActiveTexture(GL_TEXTURE0);
-        bool kept = keep_frame(width, height);
+        // The kept frame is made when parts are first asked for; until then (the first frames,
+        // a program that draws every frame whole) frames go straight to the screen.
+        bool kept = parts.empty() ? has_kept_frame(width, height) : keep_frame(width, height);
         upload_vertices(canvas);
         Surface screen{kept ? frame_.framebuffer : 0, width, height, view, 1.f, true};
         if (parts.empty() || !frame_valid_) {
@@ -494,8 +496,12 @@ private:
     // The frame drawn last, kept in a texture of the screen's size: after a swap the screen's
     // own buffer holds nothing certain. False when the driver cannot give one; then every
     // frame is drawn whole, straight to the screen.
+    [[nodiscard]] bool has_kept_frame(int width, int height) const {
+        return frame_.framebuffer && frame_.width == width && frame_.height == height;
+    }
+
     bool keep_frame(int width, int height) {
-        if (frame_.framebuffer && frame_.width == width && frame_.height == height) return true;
+        if (has_kept_frame(width, height)) return true;
         drop_kept_frame();
         if (frame_failed_) return false;
         frame_.width = width;
