@@ -2,7 +2,9 @@
 # Lirasena beside two other programs for children, GCompris and Tux Paint, in one run on the same
 # virtual display (Xvfb, software GL, 1280x720): the time from start to the first frame on the
 # screen, resident memory once settled on the home screen, and the idle cost there (CPU time a
-# second, in percent of one core, every thread counted). Prints the table and our ratios to each.
+# second, in percent of one core, every thread counted). Each starts as on its first launch: ours
+# on the hub, GCompris on its home screen under its welcome note, Tux Paint on its canvas. Prints
+# the table and our ratios to each; the last screens are left in /tmp/compare_idle_NAME.xwd.
 # Installs what it needs from Debian's packages. Not part of ./check: it takes about two minutes.
 #
 #   scripts/compare_idle.sh [--settle S] [--measure S]
@@ -50,10 +52,6 @@ measure() {
     sleep 1
     local blank
     blank=$(DISPLAY=$display xwd -root -silent | md5sum)
-    # GCompris's welcome note is for its first launch only: it starts on its home screen, as
-    # on every later day.
-    mkdir -p "$home/config/gcompris"
-    printf '[General]\nisFirstRun=false\n' >"$home/config/gcompris/gcompris-qt.conf"
     local t0
     t0=$(now_ms)
     # A home of its own: each program starts as on its first launch, with no sound device.
