@@ -5,6 +5,7 @@
 // hub and across three tours of every scene.
 #include <SDL.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cstdlib>  // defines __GLIBC__ where the C library is glibc
@@ -43,6 +44,7 @@ constexpr double frame = 1.0 / 60;
 constexpr int width = 1280, height = 720;
 // Two seconds of each scene after its first frame; a smoke run takes a few.
 int frames_measured = 120;
+int idle_frames = 60;
 int missing_lines = 0;
 
 double ms_since(Clock::time_point t0) {
@@ -116,8 +118,29 @@ struct SceneFigures {
     double open_ms = 0;
     double update_mean = 0, update_max = 0;  // stepping and batching, no drawing
     double frame_mean = 0, frame_max = 0;    // stepping and drawing, as the desktop loop does
-    int still_drawn = 0;  // of the frames after those, how many changed and were drawn
+    int still_drawn = 0;      // of the frames after those, how many changed and were drawn
+    double idle_percent = 0;  // CPU time a second at 60 frames a second, as the desktop loop
 };
+
+// CPU time of the whole process, the GL driver's threads included.
+double cpu_seconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// What a second of the running scene costs, left alone: sixty frames stepped and shown as the
+// desktop loop shows them (only what changed is drawn), in percent of one core.
+double idle_percent(Window& window) {
+    finish_gl();
+    double c0 = cpu_seconds();
+    for (int i = 0; i < idle_frames; ++i) {
+        stage().step(frame);
+        window.present();
+    }
+    finish_gl();
+    return 100 * (cpu_seconds() - c0) / (idle_frames * frame);
+}
 
 // Frames the desktop loop would draw, out of this many once the scene has run a while.
 int still_frames = 60;
@@ -156,6 +179,7 @@ SceneFigures measure(const app::SceneClass& c, Window& window) {
         stage().step(frame);
         f.still_drawn += window.present() ? 1 : 0;
     }
+    f.idle_percent = idle_percent(window);
     f.update_mean = update_sum / frames_measured;
     f.frame_mean = frame_sum / frames_measured;
     return f;
@@ -227,9 +251,10 @@ bool reach_hub(Window& window) {
         stage().step(frame);
         window.present(Window::Redraw::always);
         if (stage().scene() && stage().scene()->name == "varezozu" && i > 60 * 3) {
+            // As the desktop loop shows it: only what changed is drawn.
             for (int k = 0; k < 60 * 3; ++k) {
                 stage().step(frame);
-                window.present(Window::Redraw::always);
+                window.present();
             }
             finish_gl();
             return true;
@@ -258,7 +283,7 @@ int main(int argc, char** argv) {
             "  --smoke measures a few frames of each, to show that it runs");
         return std::string(argv[1]) == "--help" ? 0 : 2;
     }
-    if (smoke) frames_measured = still_frames = 3;
+    if (smoke) frames_measured = still_frames = idle_frames = 3;
 
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     fs::path data = fs::temp_directory_path() / ("lirasena-bench-" + std::to_string(getpid()));
@@ -277,6 +302,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     double at_hub = resident_mb();
+    double hub_idle = idle_percent(*window);
 
     std::vector<SceneFigures> table;
     for (const app::SceneClass& c : app::scene_classes()) table.push_back(measure(c, *window));
@@ -289,16 +315,16 @@ int main(int argc, char** argv) {
     }
     stage().end();
 
-    std::printf("%-24s %9s %14s %14s %14s %14s\n", "scene", "open ms", "update mean", "update max",
-                "frame mean", "frame max");
+    std::printf("%-24s %9s %14s %14s %14s %14s %9s\n", "scene", "open ms", "update mean",
+                "update max", "frame mean", "frame max", "idle %");
     std::vector<double> opens;
     const SceneFigures* busiest = &table.front();
     const SceneFigures* slowest_frame = &table.front();
     const SceneFigures* slowest_open = &table.front();
     for (const SceneFigures& f : table) {
-        std::printf("%-24.*s %9.1f %14.3f %14.3f %14.2f %14.2f\n", static_cast<int>(f.name.size()),
-                    f.name.data(), f.open_ms, f.update_mean, f.update_max, f.frame_mean,
-                    f.frame_max);
+        std::printf("%-24.*s %9.1f %14.3f %14.3f %14.2f %14.2f %9.1f\n",
+                    static_cast<int>(f.name.size()), f.name.data(), f.open_ms, f.update_mean,
+                    f.update_max, f.frame_mean, f.frame_max, f.idle_percent);
         opens.push_back(f.open_ms);
         if (f.update_mean > busiest->update_mean) busiest = &f;
         if (f.frame_max > slowest_frame->frame_max) slowest_frame = &f;
@@ -332,6 +358,24 @@ int main(int argc, char** argv) {
         "a still screen: %d scenes drew no frame of %d once running; frames drawn by the "
         "others:%s\n",
         still, still_frames, moving.c_str());
+    std::vector<double> idles;
+    const SceneFigures* costliest = &table.front();
+    const SceneFigures* costliest_still = nullptr;
+    for (const SceneFigures& f : table) {
+        idles.push_back(f.idle_percent);
+        if (f.idle_percent > costliest->idle_percent) costliest = &f;
+        if (f.still_drawn == 0 &&
+            (!costliest_still || f.idle_percent > costliest_still->idle_percent))
+            costliest_still = &f;
+    }
+    std::printf(
+        "idle cost (CPU time a second at 60 frames a second, %% of a core): the hub %.1f; "
+        "median %.1f; the most %.1f (%s)",
+        hub_idle, median(idles), costliest->idle_percent, name(costliest).c_str());
+    if (costliest_still)
+        std::printf("; of the still scenes the most %.1f (%s)", costliest_still->idle_percent,
+                    name(costliest_still).c_str());
+    std::printf("\n");
     std::printf("first frame: app %.1f ms, bare SDL window with GL %.1f ms, ratio %.2f\n", app_ms,
                 bare_ms, bare_ms > 0 ? app_ms / bare_ms : 0);
     std::printf("resident: %.0f MB at the hub; %.0f MB before the window, the GL context %.0f MB\n",

@@ -12,6 +12,7 @@
 #include "engine/files.hpp"
 #include "engine/heap.hpp"
 #include "engine/log.hpp"
+#include "engine/pacing.hpp"
 #include "engine/platform.hpp"
 #include "engine/random.hpp"
 #include "engine/stage.hpp"
@@ -145,31 +146,25 @@ int main(int argc, char** argv) {
         std::fputs("lirasena: the app has no first scene\n", stderr);
         return 1;
     }
-    constexpr double frame_time = 1.0 / 60;
-    Uint64 last = SDL_GetPerformanceCounter();
-    const double tick = 1.0 / SDL_GetPerformanceFrequency();
+    // At most one frame in each 1/60 s whatever the swap does: many displays (and software GL)
+    // return from it at once. A still screen is not drawn again; a minimised one only pumps
+    // its events, ten times a second.
+    constexpr double frame_interval = 1.0 / 60;
+    constexpr int minimised_slots = 6;
+    FramePacer pacer(steady_clock(), frame_interval);
+    double last = pacer.wait_for_frame(), now = last;
     while (window->pump() && stage().scene() && !app_ended()) {
-        Uint64 now = SDL_GetPerformanceCounter();
-        // A long stall (a dragged window, a debugger) is one slow frame, not a jump in time.
-        double dt = std::min(0.1, (now - last) * tick);
-        last = now;
         if (window->minimised() != stage().paused()) {
             if (window->minimised())
                 delegate.entered_background();
             else
                 delegate.entered_foreground();
         }
-        stage().step(dt);
-        if (window->minimised()) {
-            SDL_Delay(50);
-            continue;
-        }
-        // A still screen is not drawn again: wait out the frame, or until an event comes.
-        if (!window->present()) {
-            double spent = (SDL_GetPerformanceCounter() - now) * tick;
-            int rest = static_cast<int>((frame_time - spent) * 1000);
-            if (rest > 0) SDL_WaitEventTimeout(nullptr, rest);
-        }
+        // A long stall (a dragged window, a debugger) is one slow frame, not a jump in time.
+        stage().step(std::min(0.1, now - last));
+        last = now;
+        if (!window->minimised()) window->present();
+        now = pacer.wait_for_frame(window->minimised() ? minimised_slots : 1);
     }
     stage().end();
     shell::set_host(nullptr);

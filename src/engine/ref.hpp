@@ -1,10 +1,12 @@
 // Reference-counted ownership for everything the scenes build: nodes, actions, textures.
 // `Ptr<T>` owns, `Weak<T>` observes and turns empty when the object is gone. There is no
-// manual retain or release anywhere; `make<T>(...)` is the only way to create one.
+// manual retain or release anywhere; `make<T>(...)` is the only way to create one. A handle
+// converts by itself only toward a base class; `ptr_cast<T>` goes the other way and checks.
 #pragma once
 
 #include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -50,7 +52,8 @@ public:
     }
     Ptr(const Ptr& o) : Ptr(o.p_) {}
     Ptr(Ptr&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
-    template <class U>
+    // Only toward a base; the other way is ptr_cast, which checks.
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ptr(const Ptr<U>& o) : Ptr(static_cast<T*>(o.get())) {}
     ~Ptr() {
         if (p_) p_->release();
@@ -77,6 +80,13 @@ Ptr<T> make(Args&&... args) {
     return Ptr<T>(new T(std::forward<Args>(args)...));
 }
 
+// The object as a T, or empty when it is not one: the one way from a base toward a derived
+// class.
+template <class T, class U>
+Ptr<T> ptr_cast(const Ptr<U>& p) {
+    return Ptr<T>(dynamic_cast<T*>(p.get()));
+}
+
 template <class T>
 class Weak {
 public:
@@ -84,7 +94,7 @@ public:
     Weak(const T* target) {
         if (target) anchor_ = static_cast<const Ref*>(target)->anchor();
     }
-    template <class U>
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Weak(const Ptr<U>& p) : Weak(static_cast<const T*>(p.get())) {}
 
     // The object if it is still alive, else empty.

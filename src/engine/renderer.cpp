@@ -1,10 +1,16 @@
 #include "engine/renderer.hpp"
 
 #include <GLES2/gl2.h>
+#include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <iterator>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -137,28 +143,28 @@ std::vector<std::pair<Ptr<Texture>, std::function<void(Image)>>>& readbacks() {
 }
 
 class GlRenderer final : public Renderer {
+    // The screen (or the kept frame that stands for it) or a render target, with the clips
+    // open inside it.
+    struct Surface {
+        GLuint framebuffer;
+        int width, height;
+        Rect view;
+        float flip;
+        bool screen = false;  // cleared opaque
+        int depth = 0;
+    };
+
 public:
     bool init() {
-        GLuint vs = compile(GL_VERTEX_SHADER, vertex_source);
-        GLuint fs = compile(GL_FRAGMENT_SHADER, fragment_source);
-        if (!vs || !fs) return false;
-        program_ = glCreateProgram();
-        glAttachShader(program_, vs);
-        glAttachShader(program_, fs);
-        glBindAttribLocation(program_, 0, "a_position");
-        glBindAttribLocation(program_, 1, "a_uv");
-        glBindAttribLocation(program_, 2, "a_color");
-        glLinkProgram(program_);
-        glDeleteShader(vs);
-        glDeleteShader(fs);
-        GLint ok = 0;
-        glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-        if (!ok) return false;
+        program_ = link_shaders(vertex_source, fragment_source);
+        if (!program_) return false;
         u_view_ = glGetUniformLocation(program_, "u_view");
         u_flip_ = glGetUniformLocation(program_, "u_flip");
         u_threshold_ = glGetUniformLocation(program_, "u_threshold");
         glGenBuffers(1, &vertices_);
         glGenBuffers(1, &indices_);
+        glGenBuffers(1, &copy_vertices_);
+        find_blit();
         const std::uint8_t white[4] = {255, 255, 255, 255};
         glGenTextures(1, &white_);
         glBindTexture(GL_TEXTURE_2D, white_);
@@ -181,6 +187,8 @@ public:
         glDeleteTextures(1, &white_);
         glDeleteBuffers(1, &vertices_);
         glDeleteBuffers(1, &indices_);
+        glDeleteBuffers(1, &copy_vertices_);
+        drop_kept_frame();
         glDeleteProgram(program_);
     }
 
@@ -194,17 +202,52 @@ public:
         if (!kept_.keep(h)) glDeleteTextures(1, &h);
     }
 
-    void render(const Canvas& canvas, int width, int height, Rect view) override {
+    void render(const Canvas& canvas, int width, int height, Rect view,
+                const std::vector<Rect>& parts) override {
         decode_new_pictures(canvas);
         glUseProgram(program_);
-        upload_vertices(canvas);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         glActiveTexture(GL_TEXTURE0);
+        // The kept frame is made when parts are first asked for; until then (the first frames,
+        // a program that draws every frame whole) frames go straight to the screen.
+        bool kept = parts.empty() ? has_kept_frame(width, height) : keep_frame(width, height);
+        upload_vertices(canvas);
+        Surface screen{kept ? frame_.framebuffer : 0, width, height, view, 1.f, true};
+        if (parts.empty() || !frame_valid_) {
+            play(canvas, screen);
+        } else {
+            // Each part is the whole frame again, cut to it: masks and order stay as they are.
+            glEnable(GL_SCISSOR_TEST);
+            for (const Rect& part : parts) {
+                auto px = [&](float x) { return (x - view.left()) / view.size.width * width; };
+                auto py = [&](float y) { return (y - view.bottom()) / view.size.height * height; };
+                int x0 = std::max(0, static_cast<int>(std::floor(px(part.left()))));
+                int y0 = std::max(0, static_cast<int>(std::floor(py(part.bottom()))));
+                int x1 = std::min(width, static_cast<int>(std::ceil(px(part.right()))));
+                int y1 = std::min(height, static_cast<int>(std::ceil(py(part.top()))));
+                if (x1 <= x0 || y1 <= y0) continue;
+                glScissor(x0, y0, x1 - x0, y1 - y0);
+                play(canvas, screen);
+            }
+            glDisable(GL_SCISSOR_TEST);
+        }
+        frame_valid_ = kept;
+        if (kept) show_kept_frame(width, height);
+        serve_readbacks(width, height);
+    }
 
-        std::vector<Surface> surfaces{{0, width, height, view, 1.f}};
+    Image read_screen(int width, int height) const override {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return read_pixels(width, height, true);
+    }
+
+private:
+    // Plays the draw list onto the screen's surface (the kept frame, when there is one).
+    void play(const Canvas& canvas, Surface screen) {
+        std::vector<Surface> surfaces{screen};
         bind(surfaces.back(), true);
 
         const auto& commands = canvas.commands();
@@ -268,14 +311,9 @@ public:
             }
         }
         glDisable(GL_STENCIL_TEST);
-        serve_readbacks(width, height);
     }
 
-    Image read_screen(int width, int height) const override {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        return read_pixels(width, height, true);
-    }
-
+public:
     Image read_target(const Texture& target) const override {
         auto it = targets_.find(target.gpu_handle);
         if (it == targets_.end()) return {};
@@ -295,15 +333,6 @@ public:
     }
 
 private:
-    // The screen or a render target, with the clips open inside it.
-    struct Surface {
-        GLuint framebuffer;
-        int width, height;
-        Rect view;
-        float flip;
-        int depth = 0;
-    };
-
     static void set_filtering(bool nearest = false) {
         GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
@@ -337,7 +366,7 @@ private:
         glUniform1f(u_flip_, s.flip);
         glUniform1f(u_threshold_, -1.f);
         if (clear) {
-            glClearColor(0, 0, 0, s.framebuffer ? 0 : 1);
+            glClearColor(0, 0, 0, s.screen ? 1 : 0);
             glClearStencil(0);
             glStencilMask(0xff);
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -374,7 +403,7 @@ private:
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(Vertex)), v.data(),
                      GL_STREAM_DRAW);
         size_t quads = v.size() / 4;
-        if (quads > index_quads_) {
+        if (quads > index_quads_ || index_quads_ == 0) {
             std::vector<GLushort> idx;
             // 16-bit indices: quads are drawn in chunks that fit them.
             index_quads_ = 16383;
@@ -396,6 +425,22 @@ private:
         glEnableVertexAttribArray(2);
     }
 
+    // The attributes read from the bound buffer, its vertices from `first` on.
+    static void point_attributes(std::uint32_t first) {
+        // GL takes an offset into the bound buffer in the place of a pointer; it reads it as
+        // an offset, never as an address, so the cast costs no optimisation.
+        auto offset = [first](size_t field) {
+            // NOLINTNEXTLINE(performance-no-int-to-ptr)
+            return reinterpret_cast<const void*>(first * sizeof(Vertex) + field);
+        };
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              offset(offsetof(Vertex, x)));
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              offset(offsetof(Vertex, u)));
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                              offset(offsetof(Vertex, r)));
+    }
+
     void draw_quads(const DrawCommand& c) {
         GLuint texture = texture_for(c.texture);
         if (!texture) return;  // a damaged picture draws nothing, not a white box
@@ -404,18 +449,7 @@ private:
         for (std::uint32_t done = 0; done < c.count; done += per_chunk) {
             std::uint32_t first = c.first + done;
             std::uint32_t count = std::min(per_chunk, c.count - done);
-            // GL takes an offset into the bound buffer in the place of a pointer; it reads it as
-            // an offset, never as an address, so the cast costs no optimisation.
-            auto offset = [first](size_t field) {
-                // NOLINTNEXTLINE(performance-no-int-to-ptr)
-                return reinterpret_cast<const void*>(first * sizeof(Vertex) + field);
-            };
-            glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                                  offset(offsetof(Vertex, x)));
-            glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                                  offset(offsetof(Vertex, u)));
-            glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                                  offset(offsetof(Vertex, r)));
+            point_attributes(first);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count / 4 * 6), GL_UNSIGNED_SHORT,
                            nullptr);
         }
@@ -459,6 +493,95 @@ private:
         return handle;
     }
 
+    // The frame drawn last, kept in a texture of the screen's size: after a swap the screen's
+    // own buffer holds nothing certain. False when the driver cannot give one; then every
+    // frame is drawn whole, straight to the screen.
+    [[nodiscard]] bool has_kept_frame(int width, int height) const {
+        return frame_.framebuffer && frame_.width == width && frame_.height == height;
+    }
+
+    bool keep_frame(int width, int height) {
+        if (has_kept_frame(width, height)) return true;
+        drop_kept_frame();
+        if (frame_failed_) return false;
+        frame_.width = width;
+        frame_.height = height;
+        glGenTextures(1, &frame_texture_);
+        glBindTexture(GL_TEXTURE_2D, frame_texture_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        set_filtering(true);
+        glGenFramebuffers(1, &frame_.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frame_texture_,
+                               0);
+        glGenRenderbuffers(1, &frame_.stencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, frame_.stencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                  frame_.stencil);
+        bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (!complete) {
+            log("no kept frame of %dx%d: every frame is drawn whole", width, height);
+            drop_kept_frame();
+            frame_failed_ = true;
+        }
+        return complete;
+    }
+
+    void drop_kept_frame() {
+        if (frame_.framebuffer) glDeleteFramebuffers(1, &frame_.framebuffer);
+        if (frame_.stencil) glDeleteRenderbuffers(1, &frame_.stencil);
+        if (frame_texture_) glDeleteTextures(1, &frame_texture_);
+        frame_ = {};
+        frame_texture_ = 0;
+        frame_valid_ = false;
+    }
+
+    // A context of GL ES 3 (the drivers give one for 2 where they can) copies between
+    // framebuffers itself; on 2 an extension may.
+    void find_blit() {
+        const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+        int major = 0;
+        if (version && std::sscanf(version, "OpenGL ES %d", &major) == 1 && major >= 3)
+            blit_ = reinterpret_cast<Blit>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
+        const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        std::string_view have = extensions ? extensions : "";
+        if (!blit_ && have.find("GL_NV_framebuffer_blit") != std::string_view::npos)
+            blit_ = reinterpret_cast<Blit>(SDL_GL_GetProcAddress("glBlitFramebufferNV"));
+    }
+
+    // Copies the kept frame onto the screen, pixel for pixel: by the driver's own copy where it
+    // has one (a copy of memory, not a pass of the shader over every pixel), else by drawing it.
+    void show_kept_frame(int width, int height) {
+        if (blit_) {
+            glBindFramebuffer(kReadFramebuffer, frame_.framebuffer);
+            glBindFramebuffer(kDrawFramebuffer, 0);
+            blit_(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            return;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        glDisable(GL_BLEND);
+        glDisable(GL_STENCIL_TEST);
+        glUniform4f(u_view_, 0, 0, 1, 1);
+        glUniform1f(u_flip_, 1.f);
+        glUniform1f(u_threshold_, -1.f);
+        const Vertex quad[4] = {{0, 0, 0, 0, 255, 255, 255, 255},
+                                {1, 0, 1, 0, 255, 255, 255, 255},
+                                {1, 1, 1, 1, 255, 255, 255, 255},
+                                {0, 1, 0, 1, 255, 255, 255, 255}};
+        glBindBuffer(GL_ARRAY_BUFFER, copy_vertices_);
+        glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
+        glBindTexture(GL_TEXTURE_2D, frame_texture_);
+        point_attributes(0);
+        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+        glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+        glEnable(GL_BLEND);
+    }
+
     Target& target_for(const Texture& t) {
         if (t.gpu_handle) {
             auto it = targets_.find(t.gpu_handle);
@@ -487,7 +610,15 @@ private:
         return targets_[color] = target;
     }
 
-    GLuint program_ = 0, vertices_ = 0, indices_ = 0, white_ = 0;
+    // GL ES 2 copies between framebuffers through an extension, where the driver has it.
+    using Blit = void (*)(GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield,
+                          GLenum);
+    static constexpr GLenum kReadFramebuffer = 0x8CA8, kDrawFramebuffer = 0x8CA9;
+    Blit blit_ = nullptr;
+    GLuint program_ = 0, vertices_ = 0, indices_ = 0, white_ = 0, copy_vertices_ = 0;
+    Target frame_;
+    GLuint frame_texture_ = 0;
+    bool frame_valid_ = false, frame_failed_ = false;
     GLint u_view_ = -1, u_flip_ = -1, u_threshold_ = -1;
     size_t index_quads_ = 0;
     std::unordered_map<GLuint, Target> targets_;
@@ -503,6 +634,34 @@ void request_readback(Ptr<Texture> target, std::function<void(Image)> deliver) {
 bool can_read_back() { return live_renderer != nullptr; }
 
 bool readback_pending() { return !readbacks().empty(); }
+
+unsigned link_shaders(const char* vertex, const char* fragment) {
+    GLuint vs = compile(GL_VERTEX_SHADER, vertex);
+    GLuint fs = compile(GL_FRAGMENT_SHADER, fragment);
+    GLuint program = vs && fs ? glCreateProgram() : 0;
+    if (program) {
+        glAttachShader(program, vs);
+        glAttachShader(program, fs);
+        glBindAttribLocation(program, 0, "a_position");
+        glBindAttribLocation(program, 1, "a_uv");
+        glBindAttribLocation(program, 2, "a_color");
+        glLinkProgram(program);
+    }
+    // The program keeps what it linked; shaders flagged here go when it goes (0 is ignored).
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    if (!program) return 0;
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char message[512] = {};
+        glGetProgramInfoLog(program, sizeof message - 1, nullptr, message);
+        log("shader program: %s", message);
+        glDeleteProgram(program);  // and with it the shaders attached to it
+        return 0;
+    }
+    return program;
+}
 
 std::unique_ptr<Renderer> Renderer::create() {
     auto r = std::make_unique<GlRenderer>();

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/canvas.hpp"
 #include "engine/image.hpp"
@@ -17,13 +18,20 @@ public:
     static std::unique_ptr<Renderer> create();
     virtual ~Renderer() = default;
 
-    // Draws the canvas over the whole screen; `view` is the scene rectangle that fills it.
-    virtual void render(const Canvas& canvas, int width_pixels, int height_pixels, Rect view) = 0;
+    // Draws the canvas over the whole screen; `view` is the scene rectangle that fills it. The
+    // frame is drawn into a kept copy that is then shown: with `parts` (scene rectangles) only
+    // those are drawn again over the copy, the rest stays as the last frame left it.
+    virtual void render(const Canvas& canvas, int width_pixels, int height_pixels, Rect view,
+                        const std::vector<Rect>& parts = {}) = 0;
     // The screen as it was last drawn, top row first.
     [[nodiscard]] virtual Image read_screen(int width_pixels, int height_pixels) const = 0;
     // What a render target holds, top row first.
     [[nodiscard]] virtual Image read_target(const Texture& target) const = 0;
 };
+
+// The batching shader's program from these sources (attributes a_position, a_uv, a_color), or
+// 0 when either does not compile or they do not link; then nothing of them is left behind.
+unsigned link_shaders(const char* vertex_source, const char* fragment_source);
 
 // After the next frame is drawn, `deliver` gets what the target (or, when empty, the screen)
 // holds. Without a renderer nothing is drawn, so callers check can_read_back() first.

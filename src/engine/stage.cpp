@@ -44,11 +44,12 @@ void Stage::run(Ptr<Scene> first) {
     current_->enter();
 }
 
-void Stage::replace(Ptr<Scene> next, Transition transition) {
-    if (!next || changing()) return;  // a second request is ignored
+bool Stage::replace(Ptr<Scene> next, Transition transition) {
+    if (!next || changing()) return false;  // a second request is ignored
     pending_ = std::move(next);
     pending_transition_ = transition;
     claims_.clear();
+    return true;
 }
 
 void Stage::end() {

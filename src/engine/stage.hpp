@@ -62,9 +62,10 @@ public:
     [[nodiscard]] Vec2 to_scene(float x_pixels, float y_pixels) const;
 
     // ---- Scenes. A change asked for inside a callback happens at the end of the frame; while
-    // one is pending or its transition runs, input is off and another request is ignored.
+    // one is pending or its transition runs, input is off and another request is ignored:
+    // replace says false. Ask changing() before building a scene that may not be taken.
     void run(Ptr<Scene> first);
-    void replace(Ptr<Scene> next, Transition transition = {});
+    bool replace(Ptr<Scene> next, Transition transition = {});
     [[nodiscard]] bool changing() const { return pending_ || outgoing_; }
     [[nodiscard]] Scene* scene() const { return current_.get(); }
     // Ends the running scene and drops everything (the program is closing).

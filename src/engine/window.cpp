@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <optional>
 
 #include "engine/canvas.hpp"
 #include "engine/stage.hpp"
@@ -181,60 +182,22 @@ bool Window::pump() {
     return open;
 }
 
-namespace {
-
-// What a frame's commands draw, as numbers: the same numbers draw the same pixels. A texture
-// counts by its address, its GPU handle (a new texture at an old address has none yet) and its
-// version (a canvas painted in place).
-std::vector<std::uint64_t> describe(const Canvas& canvas, Rect view) {
-    std::vector<std::uint64_t> out;
-    auto add_float = [&](float f) {
-        std::uint32_t bits = 0;
-        std::memcpy(&bits, &f, sizeof bits);
-        out.push_back(bits);
-    };
-    auto add_texture = [&](const Texture* t) {
-        out.push_back(reinterpret_cast<std::uintptr_t>(t));
-        if (t) out.push_back((std::uint64_t{t->gpu_handle} << 32) | t->version());
-    };
-    for (float f : {view.origin.x, view.origin.y, view.size.width, view.size.height}) add_float(f);
-    for (const DrawCommand& c : canvas.commands()) {
-        out.push_back((std::uint64_t{c.kind} << 48) | (std::uint64_t{c.clear} << 32) | c.first);
-        out.push_back(c.count);
-        add_float(c.threshold);
-        add_texture(c.texture);
-        add_texture(c.target.get());
-        for (float f : {c.view.origin.x, c.view.origin.y, c.view.size.width, c.view.size.height})
-            add_float(f);
-    }
-    return out;
-}
-
-bool same_vertices(const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
-    return a.size() == b.size() &&
-           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Vertex)) == 0);
-}
-
-}  // namespace
-
 bool Window::present(Redraw redraw) {
-    Canvas canvas(stage().visible_area());
+    Rect view = stage().visible_area();
+    Canvas canvas(view);
     stage().draw(canvas);
-    auto record = [&] {
-        auto d = describe(canvas, stage().visible_area());
-        d.push_back((std::uint64_t(width_) << 32) | std::uint32_t(height_));
-        return d;
-    };
-    if (redraw == Redraw::when_changed && !disturbed_ && record() == shown_commands_ &&
-        same_vertices(canvas.vertices(), shown_vertices_))
-        return false;
-    renderer_->render(canvas, width_, height_, stage().visible_area());
+    // Only the parts that changed are drawn again, over the frame kept from last time.
+    std::optional<std::vector<Rect>> parts;
+    if (redraw == Redraw::when_changed && !disturbed_) {
+        parts = shown_.changes_to(FrameRecord(canvas, view, width_, height_));
+        if (parts && parts->empty()) return false;
+    }
+    renderer_->render(canvas, width_, height_, view, parts ? *parts : std::vector<Rect>{});
     SDL_GL_SwapWindow(native_->window);
     if (native_->flush_on_present) glFlush();
     disturbed_ = false;
     // Recorded once drawn, when new pictures have their GPU handles.
-    shown_commands_ = record();
-    shown_vertices_ = canvas.vertices();
+    shown_ = FrameRecord(canvas, view, width_, height_);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/canvas.hpp"
+#include "engine/damage.hpp"
 #include "engine/renderer.hpp"
 
 namespace engine {
@@ -38,7 +39,8 @@ public:
     bool pump();
     // Draws the stage's frame and shows it, unless it is the frame already shown (nothing moved,
     // faded or changed picture) and the screen was not disturbed: then false, and the caller
-    // waits rather than drawing. `always` draws anyway (the bench measures drawing).
+    // waits rather than drawing. Where little changed, only those parts are drawn again.
+    // `always` draws the whole frame anyway (the bench measures drawing).
     enum class Redraw { when_changed, always };
     bool present(Redraw redraw = Redraw::when_changed);
     [[nodiscard]] Renderer& renderer() { return *renderer_; }
@@ -60,9 +62,8 @@ private:
     bool minimised_ = false;
     bool mouse_down_ = false;
     bool disturbed_ = true;  // exposed or resized since the last drawn frame
-    // The last drawn frame as a comparable record: its vertices and its commands' meaning.
-    std::vector<Vertex> shown_vertices_;
-    std::vector<std::uint64_t> shown_commands_;
+    // The last drawn frame, to find what the next one changes.
+    FrameRecord shown_;
 };
 
 }  // namespace engine

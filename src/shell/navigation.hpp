@@ -128,7 +128,8 @@ void set_scene_factory(SceneFactory factory);
 // A new scene of that id, or empty when it does not exist (yet).
 engine::Ptr<engine::Scene> make_scene(SceneId id);
 
-// Replaces the running scene; false (and nothing happens) when the scene cannot be made.
+// Replaces the running scene; false (and nothing is built) while another change is on its
+// way, and false (nothing happens) when the scene cannot be made.
 bool go_to(SceneId id, engine::Transition transition);
 
 }  // namespace shell

@@ -153,8 +153,14 @@ TEST_F(Actions, NothingRunsOnANodeOnceItsSceneIsGone) {
         child->schedule("t", 0.1f, [&](float) { ++calls; });
         child->on_update([&](float) { ++calls; });
     }
+    run_for(0.35);
+    const int before_change = calls;
+    EXPECT_GT(before_change, 0) << "the action, the timer and the update run at first";
+    // The old scene lives on until the transition that replaces it ends.
     stage().replace(Scene::create(), Transition::fade(0.5s));
-    run_for(0.6);
+    run_for(0.3);
+    EXPECT_GT(calls, before_change);
+    run_for(0.3);
     int at_end = calls;
     run_for(1);
     EXPECT_EQ(calls, at_end);

@@ -178,7 +178,8 @@ TEST_F(HttpTest, GetFailuresGiveNoStatusAndSayWhy) {
 }
 
 TEST_F(HttpTest, NothingIsCalledForAGoneOwnerOrACancelledTransfer) {
-    const fs::path gone_file = fs::temp_directory_path() / "lirasena-gone.bin";
+    const fs::path gone_file =
+        fs::temp_directory_path() / ("lirasena-gone-" + std::to_string(::getpid()) + ".bin");
     fs::remove(gone_file);
     int calls = 0;
     auto count = [&](const HttpResponse&) { ++calls; };

@@ -11,6 +11,7 @@
 #include "engine/png_decode.hpp"
 #include "engine/sprite.hpp"
 #include "engine/texture.hpp"
+#include "pictures.hpp"
 
 namespace engine {
 namespace {
@@ -18,8 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(Image, DamagedFilesAreRefusedNotDecoded) {
-    fs::path folder = fs::temp_directory_path() / "lirasena-image-test";
-    fs::create_directories(folder);
+    test::ScratchFolder scratch("lirasena-image-test");
+    const fs::path& folder = scratch.path;
     Image whole(40, 30);
     whole.set_pixel(3, 4, {10, 20, 30, 255});
     ASSERT_TRUE(whole.save_png(folder / "whole.png"));

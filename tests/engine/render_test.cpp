@@ -1,6 +1,7 @@
 // Pixel checks through real GL, drawn offscreen: draw order, alpha clipping, render targets.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -13,10 +14,12 @@
 #include "engine/button.hpp"
 #include "engine/canvas.hpp"
 #include "engine/clipping.hpp"
+#include "engine/damage.hpp"
 #include "engine/files.hpp"
 #include "engine/label.hpp"
 #include "engine/node.hpp"
 #include "engine/render_texture.hpp"
+#include "engine/renderer.hpp"
 #include "engine/sprite.hpp"
 #include "engine/window.hpp"
 #include "support.hpp"
@@ -28,7 +31,8 @@ class Render : public ::testing::Test, public test::StageFixture {
 protected:
     static void SetUpTestSuite() {
         window = Window::open({.width = 320, .height = 180, .offscreen = true}, &open_error);
-        folder = std::filesystem::temp_directory_path() / "lirasena-render-test";
+        folder = std::filesystem::temp_directory_path() /
+                 ("lirasena-render-test-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         files().add_search_path(folder);
         // A 100 x 100 picture: opaque red left half, transparent right half.
@@ -37,7 +41,10 @@ protected:
             for (int x = 0; x < 50; ++x) half.set_pixel(x, y, {255, 0, 0, 255});
         ASSERT_TRUE(half.save_png(folder / "half.png"));
     }
-    static void TearDownTestSuite() { window.reset(); }
+    static void TearDownTestSuite() {
+        window.reset();
+        std::filesystem::remove_all(folder);
+    }
     void SetUp() override {
         ASSERT_NE(window, nullptr) << "no offscreen GL: " << open_error;
         stage().set_screen_size(320, 180);
@@ -473,6 +480,90 @@ TEST_F(Render, AStillScreenIsNotDrawnAgain) {
         drawn += window->present();
     }
     EXPECT_EQ(drawn, 30);
+    stage().end();
+}
+
+TEST_F(Render, ShadersThatFailLeaveNoProgramOrShaderBehind) {
+    using IsObject = unsigned char (*)(unsigned);
+    auto is_program = reinterpret_cast<IsObject>(SDL_GL_GetProcAddress("glIsProgram"));
+    auto is_shader = reinterpret_cast<IsObject>(SDL_GL_GetProcAddress("glIsShader"));
+    ASSERT_TRUE(is_program && is_shader);
+    auto alive = [&] {
+        int n = 0;
+        for (unsigned name = 1; name < 512; ++name) n += is_program(name) + is_shader(name);
+        return n;
+    };
+    const char* vertex =
+        "attribute vec2 a_position;\n"
+        "void main() { gl_Position = vec4(a_position, 0.0, 1.0); }\n";
+    const char* fragment =
+        "precision mediump float;\n"
+        "void main() { gl_FragColor = vec4(1.0); }\n";
+    // Compiles alone, but reads a varying the vertex shader never writes: linking fails.
+    const char* unlinked =
+        "precision mediump float;\nvarying vec4 v_never_written;\n"
+        "void main() { gl_FragColor = v_never_written; }\n";
+    const char* broken = "this is not a shader";
+
+    int before = alive();
+    struct Case {
+        const char *vertex, *fragment, *what;
+    };
+    for (Case c : {Case{vertex, unlinked, "does not link"}, Case{vertex, broken, "fragment broken"},
+                   Case{broken, fragment, "vertex broken"}}) {
+        EXPECT_EQ(link_shaders(c.vertex, c.fragment), 0u) << c.what;
+        EXPECT_EQ(alive(), before) << c.what;
+    }
+    unsigned program = link_shaders(vertex, fragment);
+    EXPECT_NE(program, 0u);
+    EXPECT_TRUE(is_program(program));
+    using Delete = void (*)(unsigned);
+    reinterpret_cast<Delete>(SDL_GL_GetProcAddress("glDeleteProgram"))(program);
+    EXPECT_EQ(alive(), before);
+}
+
+TEST_F(Render, PartsDrawnAgainOverTheKeptFrameGiveTheWholeFramesPixels) {
+    // A picture over the screen, another clipped by a third, and one that moves over both.
+    auto scene = Scene::create();
+    Rect v = stage().visible_area();
+    auto back = Sprite::create("half.png");
+    back->set_position(v.centre());
+    back->set_scale(v.size.width / 100);
+    scene->add(back);
+    auto stencil = Sprite::create("half.png");
+    auto clip = ClippingNode::create(stencil);
+    clip->set_position(v.centre() + Vec2{200, 0});
+    clip->add(Sprite::create("half.png"));
+    scene->add(clip);
+    auto mover = Sprite::create("half.png");
+    mover->set_color({0, 255, 0, 255});
+    mover->set_position(v.centre() - Vec2{300, 0});
+    scene->add(mover);
+    stage().run(scene);
+    stage().step(0);
+
+    Renderer& renderer = window->renderer();
+    int w = window->width(), h = window->height();
+    auto draw = [&] {
+        Canvas c(v);
+        stage().draw(c);
+        return c;
+    };
+    Canvas first = draw();
+    renderer.render(first, w, h, v);
+    FrameRecord shown(first, v, w, h);
+    for (Vec2 step : {Vec2{90, 0}, Vec2{0, 60}, Vec2{260, 10}}) {
+        mover->set_position(mover->position() + step);
+        Canvas next = draw();
+        auto parts = shown.changes_to(FrameRecord(next, v, w, h));
+        ASSERT_TRUE(parts && !parts->empty());
+        renderer.render(next, w, h, v, *parts);
+        Image partly = renderer.read_screen(w, h);
+        renderer.render(next, w, h, v);
+        Image whole = renderer.read_screen(w, h);
+        EXPECT_TRUE(partly.rgba == whole.rgba) << "after a step of " << step.x << ", " << step.y;
+        shown = FrameRecord(next, v, w, h);
+    }
     stage().end();
 }
 

@@ -15,6 +15,7 @@
 #include "engine/text_entry.hpp"
 #include "engine/window.hpp"
 #include "support.hpp"
+#include "support/pictures.hpp"
 
 namespace engine {
 namespace {
@@ -31,8 +32,7 @@ void save_picture(const std::filesystem::path& file, int w, int h) {
 class Widgets : public ::testing::Test, public test::StageFixture {
 protected:
     static void SetUpTestSuite() {
-        auto folder = std::filesystem::temp_directory_path() / "lirasena-widgets-test";
-        std::filesystem::create_directories(folder);
+        auto folder = ::test::process_folder("lirasena-widgets-test");
         save_picture(folder / "box.png", 100, 100);
         save_picture(folder / "track.png", 400, 20);
         save_picture(folder / "ball.png", 40, 40);

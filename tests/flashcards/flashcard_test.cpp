@@ -86,7 +86,7 @@ class Flashcards : public test::AppTest {
 protected:
     static void SetUpTestSuite() {
         // Art in plain colours at sizes like the real ones, so every button can be pressed.
-        auto folder = std::filesystem::temp_directory_path() / "lirasena-flashcard-art";
+        auto folder = test::process_folder("lirasena-flashcard-art");
         std::vector<test::PictureSize> art = {
             {"hp/bg.png", 2300, 1023},
             {std::string(ui) + "bar_belajar.png", 1000, 620},
@@ -240,7 +240,6 @@ TEST_F(Flashcards, FirstCardPopsInFruitButOnlySpeaksInVegetables) {
 
 TEST_F(Flashcards, GameButtonDrawsEveryTestWithTheTopicsMaterial) {
     for (const TopicCase& t : topics) {
-        if (t.games == 0) continue;
         SetUp();
         if (t.games == 0) {  // the family has none
             open(t.id);

@@ -20,7 +20,7 @@ using shell::SceneId;
 class GamesKit : public test::AppTest {
 protected:
     static void SetUpTestSuite() {
-        auto folder = std::filesystem::temp_directory_path() / "lirasena-kit-art";
+        auto folder = test::process_folder("lirasena-kit-art");
         test::make_pictures(folder, {{"game/ui/bar_coin.png", 300, 90},
                                      {"game/ui/coin_run.png", 80, 80},
                                      {"game/game_eja/result/bar_score.png", 700, 450},

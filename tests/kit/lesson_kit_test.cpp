@@ -54,7 +54,7 @@ private:
 class LessonKit : public test::AppTest {
 protected:
     static void SetUpTestSuite() {
-        auto folder = std::filesystem::temp_directory_path() / "lirasena-lesson-kit-art";
+        auto folder = test::process_folder("lirasena-lesson-kit-art");
         std::vector<test::PictureSize> art = {{"test/kit/panel.png", 1200, 420},
                                               {"test/kit/title.png", 500, 100},
                                               {"iqro/b_kiri.png", 90, 90},

@@ -7,6 +7,7 @@
 #include "quiz_games/matching_items.hpp"
 #include "quiz_support.hpp"
 #include "shell/globals.hpp"
+#include "support/pictures.hpp"
 
 namespace {
 
@@ -120,7 +121,7 @@ TEST_F(Matching, BackAlwaysGoesToTheMenuPage) {
 }
 
 TEST_F(Matching, ItemsMissingFromTheDataFileAreLeftOut) {
-    auto folder = std::filesystem::temp_directory_path() / "lirasena-matching-data";
+    auto folder = test::process_folder("lirasena-matching-data");
     std::filesystem::create_directories(folder / "gaps/belajar/objek");
     engine::write_file_atomic(folder / "gaps/belajar/objek/data_gp.xml",
                               "<d><objek_0 nama=\"apel\" lok_gambar=\"buah/belajar/objek/2.png\"/>"

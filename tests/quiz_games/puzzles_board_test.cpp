@@ -23,7 +23,7 @@ class PuzzlesAndBoard : public test::AppTest {
 protected:
     // Other areas' shared art, in plain stand-ins when the pack lacks it.
     static void SetUpTestSuite() {
-        auto folder = std::filesystem::temp_directory_path() / "lirasena-quiz-games-art";
+        auto folder = test::process_folder("lirasena-quiz-games-art");
         test::make_pictures(folder, {{"game/ui/bar_coin.png", 300, 90},
                                      {"game/ui/coin_run.png", 80, 80},
                                      {"game/game_eja/result/bar_score.png", 690, 450},

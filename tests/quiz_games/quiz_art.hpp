@@ -17,8 +17,7 @@ inline void add_quiz_stand_ins() {
     static bool done = false;
     if (done) return;
     done = true;
-    auto folder = std::filesystem::temp_directory_path() /
-                  ("lirasena-quiz-art-" + std::to_string(::getpid()));
+    auto folder = process_folder("lirasena-quiz-art");
     std::vector<PictureSize> art = {
         {"game/ui/bar_coin.png", 300, 90},
         {"game/ui/coin_run.png", 80, 80},
