@@ -5,7 +5,10 @@
 // 170, 110 and 80 high) with its voice, and the rows of its list, 85 apart.
 #include <cairo.h>
 
+#include <cctype>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "catalog/asmaul_husna.hpp"
 #include "catalog/hijaiyah.hpp"
@@ -41,6 +44,18 @@ Make name_picture(const std::string& text, const std::string& font, double size,
     return d.make();
 }
 
+// A name's reading as the Indonesian voice should say it: it breaks a doubled vowel in two
+// ("Rahma-an"), so the long vowels go to it single and it lengthens the stressed one itself.
+std::string said(std::string_view reading) {
+    std::string out;
+    for (char c : reading) {
+        const auto lower = [](char x) { return std::tolower(static_cast<unsigned char>(x)); };
+        if (!out.empty() && lower(c) == lower(out.back()) && std::strchr("aiu", lower(c))) continue;
+        out += c;
+    }
+    return out;
+}
+
 void names_of_god(Pack& pack) {
     for (size_t i = 0; i < catalog::names_of_god.size(); ++i) {
         const auto& n = catalog::names_of_god[i];
@@ -53,9 +68,9 @@ void names_of_god(Pack& pack) {
                               palette::belajar.darker(0.2), 620, 100));
         pack.add("asmaul_husna/arti_indo/" + k + ".png",
                  name_picture(std::string(n.meaning), "font/jnd.ttf", 46, palette::ink, 600, 76));
-        pack.add("sfx/voice/asmaul_husna/" + k + ".mp3",
-                 speech(std::string(n.reading) + ". " + std::string(n.meaning) + ".",
-                        Language::indonesian));
+        pack.add(
+            "sfx/voice/asmaul_husna/" + k + ".mp3",
+            speech(said(n.reading) + ". " + std::string(n.meaning) + ".", Language::indonesian));
     }
     for (int r = 0; r < 2; ++r) {
         Drawing row(720, 80);
