@@ -238,7 +238,7 @@ Make card(int e) {
         case 8:
             return bust("pundak", 200, 215, 1.25);
         case 9:
-            return bust("bahu", 200, 240, 1.15);
+            return bust("bahu", 200, 290, 0.95);  // the upper arms, lengan atas
         case 10:
             return bust("dada", 200, 262, 1.3);
         case 11:
