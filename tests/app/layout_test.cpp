@@ -1,5 +1,5 @@
 // The layout check: the tour's walk at a 4:3, a 16:9 and a 20:9 screen, and at each state it
-// stands on (and inside each scene: its scroll views at both ends, play after the how-to) the
+// stands on, its scroll views at both ends (and inside each scene: play after the how-to) the
 // layout rules are read off the screen. Any finding not in the short list of known ones fails
 // it, naming scene, state, size and node.
 #include <gtest/gtest.h>
@@ -50,6 +50,7 @@ class Layout : public test::TourWalk {
 protected:
     void at_state(const std::string& scene, const std::string& state) override {
         look(scene, state);
+        scroll_both_ends(scene, state);
     }
 
     // Inside each scene class, opened directly as after a hub visit: its scroll views at both
