@@ -112,11 +112,36 @@ TextSize measure_word(const std::string& text, const WordStyle& style) {
     return {right - left + 2 * m, bottom - top + 2 * m};
 }
 
+namespace {
+// How much the style's size is scaled to fit `box`. Words that wrap are wrapped anew at each
+// size tried, so a long text takes another line before its letters shrink further.
+double fit_in(const std::string& text, const WordStyle& style, Box box) {
+    auto scale_for = [&](double size) {
+        WordStyle s = style;
+        s.size = size;
+        auto m = measure_word(text, s);
+        return std::min({1.0, box.w / m.width, box.h / m.height});
+    };
+    const double whole = scale_for(style.size);
+    if (whole >= 1 || style.max_width <= 0) return whole;
+    // The largest size that fits lies between the plain shrink and the style's size.
+    double low = whole, high = 1;
+    if (scale_for(style.size * low) < 0.999) return whole;
+    for (int step = 0; step < 12; ++step) {
+        const double mid = (low + high) / 2;
+        (scale_for(style.size * mid) >= 0.999 ? low : high) = mid;
+    }
+    return low;
+}
+}  // namespace
+
+double fitted_size(const std::string& text, const WordStyle& style, Box box) {
+    return style.size * fit_in(text, style, box);
+}
+
 void draw_word(cairo_t* cr, const std::string& text, const WordStyle& style, Box box) {
-    double size = style.size;
-    auto natural = measure_word(text, style);
-    double fit = std::min({1.0, box.w / natural.width, box.h / natural.height});
-    size *= fit;
+    const double fit = fit_in(text, style, box);
+    const double size = style.size * fit;
     PangoLayout* layout = thread_fonts().layout(text, style, size);
     pango_cairo_update_layout(cr, layout);
     PangoRectangle ink, logical;

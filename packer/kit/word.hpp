@@ -30,6 +30,8 @@ struct TextSize {
 
 // Measures and draws text. One per thread: each holds its own font map.
 TextSize measure_word(const std::string& text, const WordStyle& style);
+// The size `text` is drawn at in `box`: its style's, or smaller so that it fits.
+double fitted_size(const std::string& text, const WordStyle& style, Box box);
 // Draws `text` centred in `box`, shrunk to fit when it is larger.
 void draw_word(cairo_t* cr, const std::string& text, const WordStyle& style, Box box);
 

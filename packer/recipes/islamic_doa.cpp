@@ -19,6 +19,7 @@
 #include "packer/kit/palette.hpp"
 #include "packer/kit/ui.hpp"
 #include "packer/kit/word.hpp"
+#include "packer/recipes/islamic_doa.hpp"
 #include "packer/recipes/islamic_look.hpp"
 
 namespace {
@@ -30,31 +31,20 @@ constexpr int kTextW = 960, kTextH = 440, kPanelW = 720;
 // The picture is shown at its own size: 24 is over 18 screen pixels at 1280x720.
 constexpr double kSmallestMeaning = 24;
 
-// The largest size up to the style's whose wrapped lines fit `box`. Set smaller, a text wraps
-// into fewer lines, so this is larger than the plain ratio of heights that drawing would use.
+// The size its wrapped lines fit `box` at, set into the style.
 WordStyle fitted(const std::string& text, WordStyle style, double w, double h) {
-    const double full = style.size;
-    auto fits = [&](double size) {
-        style.size = size;
-        const TextSize needs = measure_word(text, style);
-        return needs.width <= w && needs.height <= h;
-    };
-    if (!fits(full)) {
-        double low = full / 4, high = full;
-        for (int step = 0; step < 10; ++step)
-            ((fits((low + high) / 2)) ? low : high) = (low + high) / 2;
-        style.size = low;
-    } else {
-        style.size = full;
-    }
+    style.size = fitted_size(text, style, {0, 0, w, h});
     return style;
 }
 
+}  // namespace
+
+namespace pack::prayer {
+
 // The Arabic and the reading take the height they need, up to their shares; the meaning, set
 // last, takes what they leave, so that a long meaning is not squeezed into a fixed band.
-Make text_picture(const catalog::Prayer& p) {
-    Drawing d(kTextW, kTextH);
-    d.tile({0, 0, kTextW, face_within(kTextH)}, 48, palette::cream);
+std::vector<TextLine> text_lines(const catalog::Prayer& p) {
+    std::vector<TextLine> lines;
     const bool arabic = !p.arabic.empty();
     constexpr double w = kTextW - 80, top = 20, gap = 6, source_top = kTextH - 62;
     const WordStyle arabic_style =
@@ -79,18 +69,30 @@ Make text_picture(const catalog::Prayer& p) {
     if (arabic) {
         const std::string text(p.arabic);
         const double h = need(text, arabic_style, arabic_most);
-        d.text(text, fitted(text, arabic_style, w, h), {40, y, w, h});
+        lines.push_back({"arabic", text, fitted(text, arabic_style, w, h), {40, y, w, h}});
         y += h + gap;
     }
     const double rh = reading_need;
-    d.text(reading, fitted(reading, reading_style, w, rh), {40, y, w, rh});
+    lines.push_back({"reading", reading, fitted(reading, reading_style, w, rh), {40, y, w, rh}});
     y += rh + gap;
     const double mh = source_top - gap - y;
-    d.text(meaning, fitted(meaning, meaning_style, w, mh), {40, y, w, mh});
-    d.text("(" + std::string(p.source) + ")",
-           // One line, shrunk only as far as its width needs.
-           lettering("font/jnd.ttf", 24, palette::ink.lighter(0.35)),
-           {30, source_top, kTextW - 60, 36});
+    lines.push_back({"meaning", meaning, fitted(meaning, meaning_style, w, mh), {40, y, w, mh}});
+    // One line, shrunk only as far as its width needs.
+    lines.push_back({"source",
+                     "(" + std::string(p.source) + ")",
+                     lettering("font/jnd.ttf", 24, palette::ink.lighter(0.35)),
+                     {30, source_top, kTextW - 60, 36}});
+    return lines;
+}
+
+}  // namespace pack::prayer
+
+namespace {
+
+Make text_picture(const catalog::Prayer& p) {
+    Drawing d(kTextW, kTextH);
+    d.tile({0, 0, kTextW, face_within(kTextH)}, 48, palette::cream);
+    for (const auto& line : prayer::text_lines(p)) d.text(line.text, line.style, line.box);
     return d.make();
 }
 

@@ -10,19 +10,16 @@
 #include "packer/kit/audio.hpp"
 #include "packer/kit/drawing.hpp"
 #include "packer/kit/palette.hpp"
+#include "packer/recipes/islamic_hadis.hpp"
 #include "packer/recipes/islamic_look.hpp"
 
 namespace {
 
 using namespace pack;
 
-// `top` is room kept free above the lines: the Arabic's marks would otherwise touch the
-// frame's edge when two lines fill the picture.
-Make text(const std::string& t, const std::string& font, double size, Rgb fill, int height,
-          int width = 820, double top = 0) {
-    Drawing d(width, height);
-    d.text(t, lettering(font, size, fill, palette::white, 0, width - 20),
-           {0, top, double(width), double(height) - top});
+Make text(const std::string& t, const hadith::Line& line) {
+    Drawing d(hadith::line_width, line.height);
+    d.text(t, hadith::style(line), hadith::box(line));
     return d.make();
 }
 
@@ -60,15 +57,11 @@ PACK_RECIPE(islamic_hadis) {
                   lettering("font/fredoka.ttf", 52, palette::white, palette::ink, 6),
                   {30, 6, 640, 84});
         pack.add("hadis/belajar/name/" + n, name.make());
-        pack.add("hadis/belajar/text/arab/" + n,
-                 text(std::string(h.arabic), "font/arab.ttf", 64, palette::ink, 150, 820, 16));
-        pack.add("hadis/belajar/text/latin/" + n, text(std::string(h.reading), "font/jnd.ttf", 34,
-                                                       palette::belajar.darker(0.25), 90));
-        pack.add("hadis/belajar/text/arti/" + n,
-                 text(std::string(h.meaning), "font/jnd.ttf", 30, palette::ink, 100));
+        pack.add("hadis/belajar/text/arab/" + n, text(std::string(h.arabic), hadith::arabic));
+        pack.add("hadis/belajar/text/latin/" + n, text(std::string(h.reading), hadith::reading));
+        pack.add("hadis/belajar/text/arti/" + n, text(std::string(h.meaning), hadith::meaning));
         pack.add("hadis/belajar/text/hr/" + n,
-                 text("(" + std::string(h.narrator) + ")", "font/jnd.ttf", 24,
-                      palette::ink.lighter(0.35), 50, 820));
+                 text("(" + std::string(h.narrator) + ")", hadith::narrator));
         pack.add("sfx/voice/hadis/arab/" + std::to_string(i) + ".mp3",
                  speech_phonemes(std::string(h.phonemes), Language::arabic));
     }

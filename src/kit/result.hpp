@@ -35,8 +35,11 @@ struct ResultArt {
     engine::Color score_colour = engine::Color::white();
     float button_scale = 1;
     // The menu and replay buttons stand this far apart (centre to centre), either side of the
-    // panel's middle, with their centres this high over its foot.
-    float buttons_apart = 292, buttons_y = 76;
+    // panel's middle, with their centres this high over its foot: in the face's lower corners,
+    // either side of the score's plate.
+    float buttons_apart = 440, buttons_y = 124;
+    // The panel's inner face, from its foot: what stands on the panel stands within it.
+    engine::Rect face{{24, 51}, {642, 377}};
     float raise = 50;                     // the panel's centre above the visible centre
     int two_stars = 5, three_stars = 10;  // the scores from which two and three stars pop
 };

@@ -1,5 +1,5 @@
 // The layout check: the tour's walk at a 4:3, a 16:9 and a 20:9 screen, and at each state it
-// stands on (and inside each scene: its scroll views at both ends, play after the how-to) the
+// stands on, its scroll views at both ends (and inside each scene: play after the how-to) the
 // layout rules are read off the screen. Any finding not in the short list of known ones fails
 // it, naming scene, state, size and node.
 #include <gtest/gtest.h>
@@ -50,6 +50,7 @@ class Layout : public test::TourWalk {
 protected:
     void at_state(const std::string& scene, const std::string& state) override {
         look(scene, state);
+        scroll_both_ends(scene, state);
     }
 
     // Inside each scene class, opened directly as after a hub visit: its scroll views at both
@@ -162,7 +163,7 @@ protected:
             findings_.insert(scene + " | " + state + " | " + size_name() + " | " + f);
     }
 
-    // Each scroll view (not a page view: the walk turns those) at its two ends, then back.
+    // Each scroll view at its two ends, and each page view at its first and last page.
     void scroll_both_ends(const std::string& scene, const std::string& state) {
         std::vector<engine::ScrollView*> views;
         collect(engine::stage().scene(), views);
@@ -181,6 +182,26 @@ protected:
             }
             v->content()->set_position(was);
         }
+        // A picker that turns page by page, at its first and its last page.
+        std::vector<engine::PageView*> pickers;
+        collect_pickers(engine::stage().scene(), pickers);
+        for (engine::PageView* p : pickers) {
+            if (p->page_count() < 2) continue;
+            const std::string which = state + ", picker " + std::to_string(++k);
+            const size_t was = p->current_page();
+            for (size_t page : {size_t{0}, p->page_count() - 1}) {
+                p->jump_to_page(page);
+                wait(0.1);
+                look(scene, which + (page == 0 ? " first page" : " last page"));
+            }
+            p->jump_to_page(was);
+            wait(0.1);
+        }
+    }
+    void collect_pickers(engine::Node* n, std::vector<engine::PageView*>& out) {
+        if (!n || !n->shown()) return;
+        if (auto* p = dynamic_cast<engine::PageView*>(n)) out.push_back(p);
+        for (const auto& kid : n->children()) collect_pickers(kid.get(), out);
     }
     void collect(engine::Node* n, std::vector<engine::ScrollView*>& out) {
         if (!n || !n->shown()) return;

@@ -27,7 +27,12 @@ protected:
                                      {"game/game_eja/result/bintang_off.png", 120, 120},
                                      {"game/game_eja/result/bintang_on.png", 120, 120},
                                      {"game/game_eja/result/b_menu.png", 130, 130},
-                                     {"game/game_eja/result/b_reload.png", 130, 130}});
+                                     {"game/game_eja/result/b_reload.png", 130, 130},
+                                     {"game/game_tebak/result/bar_score.png", 690, 450},
+                                     {"game/game_tebak/result/bintang_off.png", 120, 120},
+                                     {"game/game_tebak/result/bintang_on.png", 120, 120},
+                                     {"game/game_tebak/result/b_menu.png", 130, 130},
+                                     {"game/game_tebak/result/b_reload.png", 130, 130}});
         engine::files().add_search_path(folder);
     }
     // A plain scene to hang the kit's parts on.
@@ -130,6 +135,37 @@ TEST_F(GamesKit, ResultButtonsStandAboutThePanelsMiddle) {
         EXPECT_GE(b->box.left(), panel->box.left());
         EXPECT_LE(b->box.right(), panel->box.right());
         EXPECT_GE(b->box.bottom(), panel->box.bottom());
+    }
+}
+
+// On the panel the numbers were drawn for, the buttons stand wholly on its inner face, clear of
+// the rim and of the score's plate.
+TEST_F(GamesKit, ResultButtonsStandOnThePanelsFace) {
+    engine::Node* layer = scene_layer();
+    const kit::ResultArt art = kit::ResultArt::in_folder("game/game_tebak/result/");
+    kit::StarResult result;
+    result.build(
+        layer, nullptr, art, [] {}, [] {});
+    result.show(3);
+    wait(2);
+    auto shown = engine::shown_nodes();
+    const auto* panel = engine::find_shown(shown, art.panel);
+    ASSERT_TRUE(panel);
+    const engine::Vec2 foot = panel->box.origin;
+    const float scale = panel->box.size.width / 690;
+    for (const std::string& picture : {art.menu, art.replay}) {
+        SCOPED_TRACE(picture);
+        const auto* b = engine::find_shown(shown, picture);
+        ASSERT_TRUE(b);
+        const engine::Rect on{
+            {(b->box.left() - foot.x) / scale, (b->box.bottom() - foot.y) / scale},
+            {b->box.size.width / scale, b->box.size.height / scale}};
+        EXPECT_GE(on.left(), art.face.left());
+        EXPECT_LE(on.right(), art.face.right());
+        EXPECT_GE(on.bottom(), art.face.bottom());
+        EXPECT_LE(on.top(), art.face.top());
+        const engine::Rect score_plate{{225, 144}, {240, 80}};
+        EXPECT_FALSE(on.intersects(score_plate));
     }
 }
 
