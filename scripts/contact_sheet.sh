@@ -22,6 +22,9 @@ trap 'rm -rf "$work"' EXIT
 mapfile -t classes < <(printf 'scenes\n' | "$drive" --no-gl --data "$work/list" 2>/dev/null | cut -f3)
 [ ${#classes[@]} -gt 0 ] || { echo "contact_sheet: the driver lists no scene classes" >&2; exit 2; }
 
+# Fields a class needs set as its menu item sets them, or it shows an empty page.
+declare -A fields=([iqro]="iqro_ke=1" [iqro_ts]="iqro_ke=1" [menu_iqro]="iqro_ke=1")
+
 # States behind a touch: a name, then the driver's lines after `open`, with `;` between them.
 extras=(
     "varezozu-chooser|open varezozu;wait 3;tap varezozu/b_ganti.png;wait 3"
@@ -35,8 +38,9 @@ jobs_file=$work/jobs
 for size in "${sizes[@]}"; do
     mkdir -p "$out/$size"
     for class in "${classes[@]}"; do
-        printf '%s\t%s\topen %s;wait 3;shot %s/%s/%s-1.png;wait 7;shot %s/%s/%s-2.png\n' \
-            "$size" "$class" "$class" "$out" "$size" "$class" "$out" "$size" "$class" >>"$jobs_file"
+        printf '%s\t%s\topen %s %s;wait 3;shot %s/%s/%s-1.png;wait 7;shot %s/%s/%s-2.png\n' \
+            "$size" "$class" "$class" "${fields[$class]:-}" "$out" "$size" "$class" "$out" "$size" \
+            "$class" >>"$jobs_file"
     done
     for extra in "${extras[@]}"; do
         name=${extra%%|*} lines=${extra#*|}
