@@ -14,7 +14,8 @@ namespace {
 using namespace pack;
 
 // Faces alone look alike, so the father comes in his work shirt and tie and the cousin with
-// curly hair and a shirt; the brother is a boy's face.
+// curly hair and a shirt; the brother is a boy's face. The aunt is our own drawing: a short
+// teal hijab over a blouse, where the mother's is purple and long and the sister wears pigtails.
 constexpr const char* people[9] = {
     "noto:old-man-medium-skin-tone",
     "noto:old-woman-medium-skin-tone",
@@ -23,9 +24,14 @@ constexpr const char* people[9] = {
     "noto:boy-medium-skin-tone",
     "noto:girl-medium-skin-tone",
     "noto:man-medium-skin-tone-beard",
-    "noto:woman-medium-skin-tone",
+    "flashcards/keluarga/bibi.svg",
     "noto:person-medium-skin-tone-curly-hair",
 };
+
+Layer person(size_t i, Box box) {
+    const std::string name = people[i];
+    return name.ends_with(".svg") ? svg_layer(name, box) : icon_layer(name, box);
+}
 
 constexpr int tree_width = 1210, tree_height = 500;
 
@@ -82,11 +88,10 @@ PACK_RECIPE(flashcards_keluarga) {
                             icon_layer("noto:star", {92, 0, 48, 48})}));
             continue;
         }
-        pack.add(objects + png, icon_picture(people[i], 280, 280));
+        pack.add(objects + png, picture(280, 280, {person(i, {0, 0, 280, 280})}));
         pack.add(labels + png,
                  word(std::string(names[i]), {.size = 72, .fill = palette::mengenal}));
-        pack.add(tree + png,
-                 drawn(portrait(), 140, 140, {icon_layer(people[i], {24, 22, 92, 92})}));
+        pack.add(tree + png, drawn(portrait(), 140, 140, {person(i, {24, 22, 92, 92})}));
     }
     pack.add(folder + "tree/bar.png", drawn(branches(), tree_width, tree_height));
     pack.add("lagu_anak/bg/6.png",

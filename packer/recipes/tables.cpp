@@ -43,11 +43,10 @@ void pending(Pack& pack) {
     auto card = [](const char* topic, int i) {
         return std::string(topic) + "/belajar/objek/" + std::to_string(i) + ".png";
     };
-    auto alike = [&](const char* topic, int a, int b) {
+    [[maybe_unused]] auto alike = [&](const char* topic, int a, int b) {
         pack.pending({"alike", {card(topic, a), card(topic, b)}});
     };
-    // Saudara perempuan and bibi: one face, the aunt's hair let down.
-    alike("keluarga", 5, 7);
+    // None now: alike("topic", a, b) for each pair.
 }
 
 }  // namespace
