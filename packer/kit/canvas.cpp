@@ -105,8 +105,10 @@ void ellipse_arc(cairo_t* cr, double cx, double cy, double rx, double ry, double
     cairo_restore(cr);
 }
 
-void draw_svg(cairo_t* cr, const std::string& svg, Box box, const std::string& what,
-              const std::string& element) {
+namespace {
+
+// The SVG parsed, or an error naming `what`; the caller lets the handle go.
+RsvgHandle* open_svg(const std::string& svg, const std::string& what) {
     GError* error = nullptr;
     RsvgHandle* handle =
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
@@ -115,6 +117,15 @@ void draw_svg(cairo_t* cr, const std::string& svg, Box box, const std::string& w
         if (error) g_error_free(error);
         throw Error("broken SVG " + what + ": " + message);
     }
+    return handle;
+}
+
+}  // namespace
+
+void draw_svg(cairo_t* cr, const std::string& svg, Box box, const std::string& what,
+              const std::string& element) {
+    RsvgHandle* handle = open_svg(svg, what);
+    GError* error = nullptr;
     double w = 0, h = 0;
     if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h) || w <= 0 || h <= 0) {
         RsvgRectangle ink{}, logical{};
@@ -146,14 +157,7 @@ void draw_svg(cairo_t* cr, const std::string& svg, Box box, const std::string& w
 }
 
 Box svg_element_box(const std::string& svg, const std::string& element, const std::string& what) {
-    GError* error = nullptr;
-    RsvgHandle* handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
-    if (!handle) {
-        std::string message = error ? error->message : "unreadable";
-        if (error) g_error_free(error);
-        throw Error("broken SVG " + what + ": " + message);
-    }
+    RsvgHandle* handle = open_svg(svg, what);
     double w = 0, h = 0;
     rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h);
     const std::string id = "#" + element;
