@@ -71,6 +71,18 @@ void set_colour(cairo_t* cr, Rgb c, double alpha) {
     cairo_set_source_rgba(cr, c.red(), c.green(), c.blue(), alpha);
 }
 
+void paint_fade(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb colour,
+                double alpha_from, double alpha_to) {
+    cairo_pattern_t* fade = cairo_pattern_create_linear(x0, y0, x1, y1);
+    cairo_pattern_add_color_stop_rgba(fade, 0, colour.red(), colour.green(), colour.blue(),
+                                      alpha_from);
+    cairo_pattern_add_color_stop_rgba(fade, 1, colour.red(), colour.green(), colour.blue(),
+                                      alpha_to);
+    cairo_set_source(cr, fade);
+    cairo_paint(cr);
+    cairo_pattern_destroy(fade);
+}
+
 void rounded_rect(cairo_t* cr, Box b, double radius) {
     radius = std::min({radius, b.w / 2, b.h / 2});
     cairo_new_sub_path(cr);

@@ -36,6 +36,10 @@ private:
 };
 
 void set_colour(cairo_t* cr, Rgb c, double alpha = 1.0);
+// Paints the whole clip with `colour` fading from `alpha_from` at (x0, y0) to `alpha_to` at
+// (x1, y1): a shade along an edge, or, under the DEST_IN operator, an edge faded out.
+void paint_fade(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb colour,
+                double alpha_from, double alpha_to);
 void rounded_rect(cairo_t* cr, Box b, double radius);
 // A rounded rectangle filled in one colour.
 void fill_rounded(cairo_t* cr, Box b, double radius, Rgb colour);

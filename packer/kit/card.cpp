@@ -170,14 +170,8 @@ Make spotlight(std::vector<Layer> base, Layer region, int size) {
         for (auto [x0, y0, x1, y1] : {std::array{0.0, 0.0, edge, 0.0},
                                       {double(size), 0.0, far, 0.0},
                                       {0.0, 0.0, 0.0, edge},
-                                      {0.0, double(size), 0.0, far}}) {
-            cairo_pattern_t* fade = cairo_pattern_create_linear(x0, y0, x1, y1);
-            cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0);
-            cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 1);
-            cairo_set_source(cr, fade);
-            cairo_paint(cr);
-            cairo_pattern_destroy(fade);
-        }
+                                      {0.0, double(size), 0.0, far}})
+            paint_fade(cr, x0, y0, x1, y1, Rgb{}, 0, 1);
         cairo_pattern_destroy(part);
         cairo_pattern_destroy(whole);
         for (auto& path : w.todo()) canvas.save_png(w.output(path));

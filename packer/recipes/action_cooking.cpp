@@ -201,16 +201,20 @@ Make bowl() {
     return d.make();
 }
 
+// A white plate seen from the side: its grey rim around (cx, cy) and its face a little above.
+void dish(cairo_t* cr, double cx, double cy, double rim_rx, double rim_ry, double face_rx,
+          double face_ry) {
+    ellipse(cr, cx, cy, rim_rx, rim_ry);
+    set_colour(cr, Rgb{200, 210, 220});
+    cairo_fill(cr);
+    ellipse(cr, cx, cy - 4, face_rx, face_ry);
+    set_colour(cr, palette::white);
+    cairo_fill(cr);
+}
+
 Make plate() {
     Drawing d(300, 120);
-    d.shape("plate", [](cairo_t* cr) {
-        ellipse(cr, 150, 70, 148, 47.36);
-        set_colour(cr, Rgb{200, 210, 220});
-        cairo_fill(cr);
-        ellipse(cr, 150, 66, 140, 42);
-        set_colour(cr, palette::white);
-        cairo_fill(cr);
-    });
+    d.shape("plate", [](cairo_t* cr) { dish(cr, 150, 70, 148, 47.36, 140, 42); });
     return d.make();
 }
 
@@ -239,12 +243,7 @@ void fried_rice_plate(cairo_t* cr, double cx, double cy, double k) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, k, k);
-    ellipse(cr, 0, 38, 100, 30);
-    set_colour(cr, Rgb{200, 210, 220});
-    cairo_fill(cr);
-    ellipse(cr, 0, 34, 94, 26);
-    set_colour(cr, palette::white);
-    cairo_fill(cr);
+    dish(cr, 0, 38, 100, 30, 94, 26);
     // The prawn cracker, leaning behind the rice on the right.
     cairo_move_to(cr, 30, 20);
     for (int i = 0; i <= 10; ++i) {

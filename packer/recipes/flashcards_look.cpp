@@ -58,12 +58,7 @@ void draw_card(cairo_t* cr, double w, double h, double rim) {
     cairo_save(cr);
     rounded_rect(cr, inner, radius - rim * 0.6);
     cairo_clip(cr);
-    auto shade = cairo_pattern_create_linear(0, inner.y, 0, inner.y + 18);
-    cairo_pattern_add_color_stop_rgba(shade, 0, 0.55, 0.3, 0.05, 0.18);
-    cairo_pattern_add_color_stop_rgba(shade, 1, 0.55, 0.3, 0.05, 0);
-    cairo_set_source(cr, shade);
-    cairo_paint(cr);
-    cairo_pattern_destroy(shade);
+    paint_fade(cr, 0, inner.y, 0, inner.y + 18, Rgb{140, 77, 13}, 0.18, 0);
     cairo_restore(cr);
 }
 

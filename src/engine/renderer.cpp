@@ -49,20 +49,26 @@ void main() {
 }
 )";
 
+// `object` if its compile or link `status` says it worked; else logs why and deletes it, and 0.
+template <typename Status, typename InfoLog, typename Delete>
+GLuint checked(GLuint object, GLenum status, Status get_status, InfoLog get_log, Delete remove,
+               const char* what) {
+    GLint ok = 0;
+    get_status(object, status, &ok);
+    if (ok) return object;
+    char message[512] = {};
+    get_log(object, sizeof message - 1, nullptr, message);
+    log("%s: %s", what, message);
+    remove(object);
+    return 0;
+}
+
 GLuint compile(GLenum kind, const char* source) {
     GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char message[512] = {};
-        glGetShaderInfoLog(shader, sizeof message - 1, nullptr, message);
-        log("shader: %s", message);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
+    return checked(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, glDeleteShader,
+                   "shader");
 }
 
 struct Target {
@@ -651,16 +657,9 @@ unsigned link_shaders(const char* vertex, const char* fragment) {
     glDeleteShader(vs);
     glDeleteShader(fs);
     if (!program) return 0;
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char message[512] = {};
-        glGetProgramInfoLog(program, sizeof message - 1, nullptr, message);
-        log("shader program: %s", message);
-        glDeleteProgram(program);  // and with it the shaders attached to it
-        return 0;
-    }
-    return program;
+    // Deleting a program that failed takes the shaders attached to it along.
+    return checked(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, glDeleteProgram,
+                   "shader program");
 }
 
 std::unique_ptr<Renderer> Renderer::create() {

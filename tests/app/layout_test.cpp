@@ -354,12 +354,6 @@ TEST_F(LayoutRules, EachBrokenRuleIsNamed) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Layout,
-                         ::testing::Values(test::ScreenSize{1280, 720}, test::ScreenSize{1600, 720},
-                                           test::ScreenSize{1024, 768}),
-                         [](const auto& size) {
-                             return std::to_string(size.param.width) + "x" +
-                                    std::to_string(size.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, Layout, ::testing::ValuesIn(test::screen_sizes), test::size_name);
 
 }  // namespace

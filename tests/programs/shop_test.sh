@@ -21,29 +21,14 @@ trap '[ -n "$app_pid" ] && kill -9 -- "-$app_pid"; kill $server $xvfb; rm -rf "$
 for _ in $(seq 50); do grep -q port "$work/server.out" && break; sleep 0.1; done
 port=$(sed -n 's/.* port \([0-9]*\).*/\1/p' "$work/server.out" | head -1)
 sleep 1
+. "$(dirname "$0")/window_lib.sh"
 
-# Where a picture's centre is in window pixels, from the driver's tree of the same scene.
-pixel() {  # pixel SCENE-SCRIPT PICTURE
-    printf '%s\ntree\n' "$1" | "$drive" --size 1280x720 --data "$work/probe" |
-        awk -F'\t' -v p="$2" '$2 == "picture" && $3 == p { x = $4; y = $5 }
-            END { s = 720 / 1023 > 1280 / 1610 ? 720 / 1023 : 1280 / 1610
-                  oy = (1023 - 720 / s) / 2; ox = (1610 - 1280 / s) / 2
-                  printf "%d %d\n", (x - ox) * s, (oy + 720 / s - y) * s }'
-}
 read -r sx sy < <(pixel $'open varezozu\nwait 3' varezozu/b_shop.png)
 read -r px py < <(pixel $'open toko\nset toko_aktif true\nopen toko\nwait 2' varezozu/shop/b_ortu.png)
 
 failures=0
 passed=0
 check() { if "$@"; then passed=$((passed + 1)); else echo "FAIL: $*"; failures=$((failures + 1)); fi; }
-click() { DISPLAY=$display xdotool mousemove "$1" "$2" click 1; }
-wait_for() {  # wait_for FILE LINE SECONDS
-    for _ in $(seq $(( $3 * 10 ))); do
-        grep -q "$2" "$1" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 stop_app() {
     kill -9 -- "-$app_pid" 2>/dev/null

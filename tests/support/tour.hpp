@@ -37,6 +37,11 @@ struct ScreenSize {
     int width, height;
 };
 inline void PrintTo(const ScreenSize& s, std::ostream* out) { *out << s.width << "x" << s.height; }
+// The three shapes every screen is played at: 16:9, 20:9 and 4:3.
+inline const ScreenSize screen_sizes[] = {{1280, 720}, {1600, 720}, {1024, 768}};
+inline std::string size_name(const ::testing::TestParamInfo<ScreenSize>& size) {
+    return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
+}
 
 class TourWalk : public AppTest, public ::testing::WithParamInterface<ScreenSize> {
 protected:
@@ -128,10 +133,7 @@ protected:
                 ASSERT_TRUE(wait_for(name, 6)) << "reopening " << name << " gave " << scene_name();
             }
             if (!still_there) wait(3);
-            if (way == Way::button) {
-                note_out_of_reach(name);
-                at_state(name, "opened");
-            }
+            if (way == Way::button) look_at_opened(name);
             Left left = leave(way);
             if (left == Left::no_button) {
                 without_button_.insert(name);
@@ -189,6 +191,11 @@ protected:
         }
         (void)category;
         (void)item;
+    }
+    // A scene just opened, before it is left by its button: its reach and its layout.
+    void look_at_opened(const std::string& name) {
+        note_out_of_reach(name);
+        at_state(name, "opened");
     }
     // The buttons of the scene that are out of reach, noted once for each scene; and any text
     // it shows in a word's key form, with '_' where a reader expects a space.
@@ -289,10 +296,7 @@ inline void TourWalk::walk() {
             wait(3);
             // One that cannot work here (the parents' tab with no network) leaves by itself.
             if (scene_name() != name) continue;
-            if (way == Way::button) {
-                note_out_of_reach(name);
-                at_state(name, "opened");
-            }
+            if (way == Way::button) look_at_opened(name);
             Left left = leave(way);
             if (left == Left::no_button) {
                 without_button_.insert(name);
