@@ -12,7 +12,6 @@ using namespace pack;
 // Dinosaurs stand at full scale 45 above the card's centre, clear of the name band.
 constexpr int kSize = 300;
 
-Make shape(const char* icon, Rgb colour) { return shaded_picture({{icon, colour}}, {}, kSize); }
 Make icon(const char* name) { return card_icon(name, kSize); }
 Make own(const char* name) {
     return card_drawing(std::string("flashcards/dinosaurus/") + name, kSize);
@@ -21,23 +20,12 @@ Make own(const char* name) {
 // By index, as the catalog names them.
 std::vector<Make> pictures() {
     return {
-        icon("noto:t-rex"),
-        icon("noto:sauropod"),
-        own("stegosaurus.svg"),
-        shape("game-icons:pterodactylus", hue::amber),
-        shape("game-icons:plesiosaurus", hue::sea),
-        own("compsognathus.svg"),
-        shape("game-icons:diplodocus", hue::moss),
-        own("triceratops.svg"),
-        shape("game-icons:velociraptor", hue::rust),
-        shape("game-icons:parasaurolophus", hue::jungle),
-        shape("game-icons:dimetrodon", hue::berry),
-        own("ankylosaurus.svg"),
-        own("spinosaurus.svg"),
-        own("iguanodon.svg"),
-        own("pachycephalosaurus.svg"),
-        own("carnotaurus.svg"),
-        own("dilophosaurus.svg"),
+        icon("noto:t-rex"),         icon("noto:sauropod"),    own("stegosaurus.svg"),
+        own("pteranodon.svg"),      own("plesiosaurus.svg"),  own("compsognathus.svg"),
+        own("diplodocus.svg"),      own("triceratops.svg"),   own("velociraptor.svg"),
+        own("parasaurolophus.svg"), own("dimetrodon.svg"),    own("ankylosaurus.svg"),
+        own("spinosaurus.svg"),     own("iguanodon.svg"),     own("pachycephalosaurus.svg"),
+        own("carnotaurus.svg"),     own("dilophosaurus.svg"),
     };
 }
 

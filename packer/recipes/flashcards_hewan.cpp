@@ -12,9 +12,6 @@ namespace {
 
 using namespace pack;
 
-Make shape(const char* icon, Rgb colour, bool mirror = false, double rotate = 0) {
-    return shaded_picture({{icon, colour, {20, 20, 360, 360}, mirror, rotate}});
-}
 Make own(const char* name) { return card_drawing(std::string("flashcards/hewan/") + name); }
 
 // By index, as the catalog names them.
@@ -39,7 +36,7 @@ std::vector<Make> pictures() {
         card_icon("noto:ox"),
         tinted_icon("twemoji:lizard", hue::bark, 0.7),  // a brown garden lizard
         card_icon("noto:snake"),
-        shape("game-icons:heron", hue::mist),
+        own("bangau.svg"),
         card_icon("noto:bear"),
         card_icon("noto:kangaroo"),
         card_icon("noto:camel"),
@@ -76,7 +73,7 @@ std::vector<Make> pictures() {
         card_icon("noto:shark"),
         own("kuda_laut.svg"),
         card_icon("noto:shrimp"),
-        shape("game-icons:manta-ray", hue::deep_sea),
+        own("ikan_pari.svg"),
         card_icon("emojione:tropical-fish"),
         card_icon("noto:squid"),
         card_icon("noto:lobster"),
@@ -88,10 +85,10 @@ std::vector<Make> pictures() {
         card_icon("noto:jellyfish"),
         card_icon("noto:whale"),
         card_icon("noto:oyster"),
-        shape("game-icons:walrus-head", hue::walrus),
+        own("walrus.svg"),
         card_icon("noto:crab"),
         card_icon("noto:octopus"),
-        card_icon("noto:dove"),
+        own("merpati.svg"),
         own("kakak_tua.svg"),
         own("burung_pelatuk.svg"),
         card_icon("fluent-emoji-flat:blackbird"),
