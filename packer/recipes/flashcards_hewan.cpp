@@ -44,7 +44,7 @@ std::vector<Make> pictures() {
         own("ayam_betina.svg"),
         card_icon("noto:tiger"),
         card_icon("noto:rabbit"),
-        card_icon("noto:donkey"),
+        card_icon("twemoji:donkey"),  // standing; the other sets' donkeys kick
         card_icon("noto:bug"),
         card_icon("noto:ant"),
         card_icon("noto:zebra"),
@@ -91,8 +91,8 @@ std::vector<Make> pictures() {
         own("merpati.svg"),
         own("kakak_tua.svg"),
         own("burung_pelatuk.svg"),
-        card_icon("fluent-emoji-flat:blackbird"),
-        card_icon("fluent-emoji-flat:cricket"),
+        own("gagak.svg"),
+        tinted_icon("noto:cricket", hue::leaf, 0.7),  // a green grasshopper
         card_icon("noto:mosquito"),
         card_icon("noto:lady-beetle"),
         card_icon("noto:beetle"),
