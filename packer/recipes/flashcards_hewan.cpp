@@ -75,7 +75,7 @@ std::vector<Make> pictures() {
         card_icon("noto:shrimp"),
         own("ikan_pari.svg"),
         card_icon("emojione:tropical-fish"),
-        card_icon("noto:squid"),
+        own("cumi_cumi.svg"),
         card_icon("noto:lobster"),
         own("dugong.svg"),
         card_icon("noto:fish"),
