@@ -51,7 +51,7 @@ std::vector<Make> pictures() {
         card_icon("noto:horse"),
         card_icon("noto:rat"),
         card_icon("noto:cow"),
-        card_icon("noto:wolf"),
+        own("serigala.svg"),
         card_icon("noto:chipmunk"),
         card_icon("noto:raccoon"),
         card_icon("noto:deer"),
