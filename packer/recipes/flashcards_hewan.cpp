@@ -65,7 +65,7 @@ std::vector<Make> pictures() {
         own("kaki_seribu.svg"),
         card_icon("noto:hedgehog"),
         card_icon("noto:gorilla"),
-        card_icon("noto:hamster"),
+        own("hamster.svg"),
         card_icon("noto:lion"),
         card_icon("noto:goat"),
         card_icon("noto:penguin"),
