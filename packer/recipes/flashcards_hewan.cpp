@@ -34,7 +34,7 @@ std::vector<Make> pictures() {
         card_icon("noto:cat"),
         card_icon("noto:rhinoceros"),
         card_icon("noto:ox"),
-        tinted_icon("twemoji:lizard", hue::bark, 0.7),  // a brown garden lizard
+        own("kadal.svg"),
         card_icon("noto:snake"),
         own("bangau.svg"),
         card_icon("noto:bear"),
