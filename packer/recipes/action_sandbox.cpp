@@ -21,7 +21,7 @@ using namespace pack::action;
 const std::string kDir = "game/lorimba/";
 
 const char* const kAnimals[] = {"noto:dog",      "noto:cat",   "noto:rabbit",  "noto:pig",
-                                "noto:cow",      "noto:horse", "noto:chicken", "noto:duck",
+                                "noto:cow",      "noto:horse", "noto:rooster", "noto:duck",
                                 "noto:elephant", "noto:turtle"};
 const char* const kThings[] = {"noto:deciduous-tree",
                                "noto:evergreen-tree",
