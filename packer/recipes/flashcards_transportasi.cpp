@@ -13,8 +13,8 @@ using namespace pack;
 // Vehicles pop to 0.8 on the card, above the name band.
 constexpr int kSize = 360;
 
-Make shape(const char* icon, Rgb colour, bool mirror = false) {
-    return shaded_picture({{icon, colour, {20, 20, 360, 360}, mirror}}, {}, kSize);
+Make shape(const char* icon, Rgb colour) {
+    return shaded_picture({{icon, colour, {20, 20, 360, 360}}}, {}, kSize);
 }
 Make icon(const char* name) { return card_icon(name, kSize); }
 Make own(const char* name) {
@@ -43,10 +43,10 @@ std::vector<Make> pictures() {
         own("pesawat_baling.svg"),
         icon("noto:helicopter"),
         icon("twemoji:parachute"),
-        shape("game-icons:space-shuttle", hue::silver),
+        own("pesawat_ulang_alik.svg"),
         icon("noto:rocket"),
         icon("noto:airplane"),
-        shape("game-icons:zeppelin", hue::silver, true),
+        own("zeplin.svg"),
     };
 }
 
