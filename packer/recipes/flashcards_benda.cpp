@@ -12,7 +12,6 @@ using namespace pack;
 // Objects are shown at full scale on the card and at 0.6 in the strip, so they are smaller.
 constexpr int kSize = 240;
 
-Make shape(const char* icon, Rgb colour) { return shaded_picture({{icon, colour}}, {}, kSize); }
 Make icon(const char* name) { return card_icon(name, kSize); }
 Make own(const char* name) { return card_drawing(std::string("flashcards/benda/") + name, kSize); }
 
@@ -49,7 +48,7 @@ std::vector<Make> pictures() {
         own("bak_mandi.svg"),          // a tiled water basin with a dipper
         icon("noto:bucket"),
         own("gayung.svg"),
-        shape("game-icons:kitchen-tap", hue::steel),
+        own("keran_air.svg"),
         icon("noto:toilet"),
         own("handuk.svg"),
         own("bantal.svg"),
