@@ -186,21 +186,6 @@ Make food(int step) {
     return d.make();
 }
 
-Make bowl() {
-    Drawing d(200, 100);
-    d.shape("rice bowl", [](cairo_t* cr) {
-        cairo_move_to(cr, 0, 20);
-        cairo_curve_to(cr, 10, 110, 190, 110, 200, 20);
-        cairo_close_path(cr);
-        set_colour(cr, palette::belajar);
-        cairo_fill(cr);
-        cairo_rectangle(cr, 20, 46, 160, 10);
-        set_colour(cr, palette::white, 0.6);
-        cairo_fill(cr);
-    });
-    return d.make();
-}
-
 // A white plate seen from the side: its grey rim around (cx, cy) and its face a little above.
 void dish(cairo_t* cr, double cx, double cy, double rim_rx, double rim_ry, double face_rx,
           double face_ry) {
@@ -345,7 +330,7 @@ PACK_RECIPE(action_cooking) {
     pack.add(kDir + "isi/isi_bumbu.png", splash({240, 180, 60}, 70));
     pack.add(kDir + "isi/isi_minyak.png", splash({250, 200, 60}, 70));
     pack.add(kDir + "isi/isi_telur.png", splash({255, 190, 30}, 60));
-    pack.add(kDir + "mangkuk.png", bowl());
+    pack.add(kDir + "mangkuk.png", svg_picture("games/cooking/mangkuk.svg", 200, 100));
     pack.add(kDir + "telur.png", icon_picture("noto:egg", 130, 160));
     pack.add(kDir + "telur_pecah.png", icon_picture("noto:cooking", 160, 160));
     pack.add(kDir + "piring.png", plate());
