@@ -186,14 +186,22 @@ Make food(int step) {
     return d.make();
 }
 
-// A white plate seen from the side: its grey rim around (cx, cy) and its face a little above.
+// A white plate seen from the side: its grey rim around (cx, cy), its face a little above with
+// a blue band round its edge and the hollow of its middle a shade darker.
 void dish(cairo_t* cr, double cx, double cy, double rim_rx, double rim_ry, double face_rx,
           double face_ry) {
     ellipse(cr, cx, cy, rim_rx, rim_ry);
-    set_colour(cr, Rgb{200, 210, 220});
+    set_colour(cr, Rgb{190, 200, 212});
     cairo_fill(cr);
     ellipse(cr, cx, cy - 4, face_rx, face_ry);
     set_colour(cr, palette::white);
+    cairo_fill(cr);
+    ellipse(cr, cx, cy - 4, face_rx * 0.86, face_ry * 0.82);
+    set_colour(cr, Rgb{30, 111, 200});
+    cairo_set_line_width(cr, face_ry * 0.09);
+    cairo_stroke(cr);
+    ellipse(cr, cx, cy - 2, face_rx * 0.62, face_ry * 0.55);
+    set_colour(cr, Rgb{232, 238, 244});
     cairo_fill(cr);
 }
 

@@ -72,7 +72,6 @@ std::vector<Piece> pieces() {
                          xy(x + 19 + out, 44) + " " + xy(x + 12, 20) + " L" + xy(x - 12, 20) +
                          " Q" + xy(x - 19 + out, 44) + " " + xy(x - 18 + out, 68) + " Z",
                      skin});
-        p.push_back({kNone, ellipse(x + out, 64, 8, 3), skin_shade});
         const double fx = x + 6 * out;
         p.push_back({right ? 16 : kNone, ellipse(fx, 13, 29, 13), skin});
         p.push_back({right ? 16 : kNone, ellipse(fx, 8, 26, 6), skin_shade});
@@ -102,8 +101,6 @@ std::vector<Piece> pieces() {
     };
     p.push_back({kNone, arm(false), skin});
     p.push_back({13, arm(true), skin});
-    p.push_back({kNone, line({{98, 176}, {91, 160}}), skin_shade, 4});
-    p.push_back({13, line({{232, 176}, {239, 160}}), skin_shade, 4});
     // The hands: a palm, four fingers side by side and the thumb towards the body.
     for (bool right : {false, true}) {
         const int part = right ? 12 : kNone;
@@ -138,7 +135,7 @@ std::vector<Piece> pieces() {
                      xy(80, 194) + " Q" + xy(86, 210) + " " + xy(108, 214) + " Z",
                  shirt});
     p.push_back({kNone,
-                 "M" + xy(105, 187) + " L" + xy(104, 108) + " L" + xy(120, 108) + " Q" +
+                 "M" + xy(104.5, 186) + " L" + xy(106, 108) + " L" + xy(120, 108) + " Q" +
                      xy(114, 144) + " " + xy(118, 190) + " Z",
                  shirt_shade});
     p.push_back({kNone, line({{82, 194}, {104, 188}}), shirt_shade, 4});
