@@ -31,7 +31,7 @@ std::vector<Make> pictures() {
         icon("noto:spoon"),
         own("garpu.svg"),
         icon("noto:teapot"),
-        icon("noto:broom"),
+        own("sapu.svg"),  // a palm-fibre broom
         card_drawing("flashcards/elektronik/kulkas.svg", kSize),
         own("wastafel.svg"),
         // A dining table laid with rice and a bowl of soup.
