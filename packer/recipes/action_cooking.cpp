@@ -143,6 +143,74 @@ Make splash(Rgb c, int side) {
     return d.make();
 }
 
+// A fried egg about (x, y) at scale k, 94 wide at 1: a wavy white and a round yolk with a shine.
+void fried_egg(cairo_t* cr, double x, double y, double k) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, k, k);
+    cairo_move_to(cr, -40, 10);
+    cairo_curve_to(cr, -44, -16, -6, -22, 10, -14);
+    cairo_curve_to(cr, 34, -20, 50, -2, 38, 12);
+    cairo_curve_to(cr, 30, 24, -30, 26, -40, 10);
+    set_colour(cr, palette::white);
+    cairo_fill(cr);
+    cairo_arc(cr, 0, 0, 12, 0, 2 * M_PI);
+    set_colour(cr, Rgb{255, 190, 30});
+    cairo_fill(cr);
+    cairo_arc(cr, -4, -4, 4, 0, 2 * M_PI);
+    set_colour(cr, palette::white, 0.7);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+// An egg cracked open over the wok: the two halves of its shell apart, the white and the yolk
+// dropping out between them.
+Make cracked_egg() {
+    Drawing d(160, 160);
+    d.shape("cracked egg", [](cairo_t* cr) {
+        const Rgb shell{240, 170, 100}, inside{255, 244, 228};
+        auto half = [&](double cx, double cy, double turn, bool top) {
+            cairo_save(cr);
+            cairo_translate(cr, cx, cy);
+            cairo_rotate(cr, turn);
+            // The shell's round end, then its broken edge in zigzag back across.
+            cairo_move_to(cr, -34, 0);
+            if (top)
+                cairo_curve_to(cr, -34, -46, 34, -46, 34, 0);
+            else
+                cairo_curve_to(cr, -34, 40, 34, 40, 34, 0);
+            for (int i = 1; i <= 6; ++i)
+                cairo_line_to(cr, 34 - i * 68.0 / 6, (i % 2) * (top ? 7 : -7));
+            cairo_close_path(cr);
+            set_colour(cr, shell);
+            cairo_fill(cr);
+            ellipse(cr, 0, top ? -3 : 3, 28, 6);
+            set_colour(cr, inside);
+            cairo_fill(cr);
+            ellipse(cr, -14, top ? -22 : 18, 7, 4, -0.5);
+            set_colour(cr, palette::white, 0.5);
+            cairo_fill(cr);
+            cairo_restore(cr);
+        };
+        half(62, 42, -0.45, true);
+        half(92, 128, 0.3, false);
+        // The white falling in a drop, the yolk inside it.
+        cairo_move_to(cr, 72, 52);
+        cairo_curve_to(cr, 60, 74, 58, 100, 78, 108);
+        cairo_curve_to(cr, 98, 112, 100, 88, 88, 70);
+        cairo_curve_to(cr, 82, 62, 78, 56, 72, 52);
+        set_colour(cr, palette::white, 0.9);
+        cairo_fill(cr);
+        cairo_arc(cr, 80, 92, 11, 0, 2 * M_PI);
+        set_colour(cr, Rgb{255, 190, 30});
+        cairo_fill(cr);
+        cairo_arc(cr, 77, 88, 3.5, 0, 2 * M_PI);
+        set_colour(cr, palette::white, 0.7);
+        cairo_fill(cr);
+    });
+    return d.make();
+}
+
 // The wok's contents at each step: oil, rice, seasoned, with soy, with chilli, with the egg,
 // and the finished fried rice.
 Make food(int step) {
@@ -179,36 +247,29 @@ Make food(int step) {
                 set_colour(cr, bits[i % 3]);
                 cairo_fill(cr);
             }
+            fried_egg(cr, 125, 38, 0.9);
         }
     });
-    if (step == 5) d.icon("noto:cooking", {70, 0, 110, 80});
     if (step == 6) d.icon("noto:cucumber", {180, 40, 50, 50});
     return d.make();
 }
 
-Make bowl() {
-    Drawing d(200, 100);
-    d.shape("rice bowl", [](cairo_t* cr) {
-        cairo_move_to(cr, 0, 20);
-        cairo_curve_to(cr, 10, 110, 190, 110, 200, 20);
-        cairo_close_path(cr);
-        set_colour(cr, palette::belajar);
-        cairo_fill(cr);
-        cairo_rectangle(cr, 20, 46, 160, 10);
-        set_colour(cr, palette::white, 0.6);
-        cairo_fill(cr);
-    });
-    return d.make();
-}
-
-// A white plate seen from the side: its grey rim around (cx, cy) and its face a little above.
+// A white plate seen from the side: its grey rim around (cx, cy), its face a little above with
+// a blue band round its edge and the hollow of its middle a shade darker.
 void dish(cairo_t* cr, double cx, double cy, double rim_rx, double rim_ry, double face_rx,
           double face_ry) {
     ellipse(cr, cx, cy, rim_rx, rim_ry);
-    set_colour(cr, Rgb{200, 210, 220});
+    set_colour(cr, Rgb{190, 200, 212});
     cairo_fill(cr);
     ellipse(cr, cx, cy - 4, face_rx, face_ry);
     set_colour(cr, palette::white);
+    cairo_fill(cr);
+    ellipse(cr, cx, cy - 4, face_rx * 0.86, face_ry * 0.82);
+    set_colour(cr, Rgb{30, 111, 200});
+    cairo_set_line_width(cr, face_ry * 0.09);
+    cairo_stroke(cr);
+    ellipse(cr, cx, cy - 2, face_rx * 0.62, face_ry * 0.55);
+    set_colour(cr, Rgb{232, 238, 244});
     cairo_fill(cr);
 }
 
@@ -272,19 +333,8 @@ void fried_rice_plate(cairo_t* cr, double cx, double cy, double k) {
         set_colour(cr, bits[i % 3]);
         cairo_fill(cr);
     }
-    // The fried egg on top: a wavy white and a round yolk with a shine.
-    cairo_move_to(cr, -40, -12);
-    cairo_curve_to(cr, -44, -38, -6, -44, 10, -36);
-    cairo_curve_to(cr, 34, -42, 50, -24, 38, -10);
-    cairo_curve_to(cr, 30, 2, -30, 4, -40, -12);
-    set_colour(cr, palette::white);
-    cairo_fill(cr);
-    cairo_arc(cr, 0, -22, 12, 0, 2 * M_PI);
-    set_colour(cr, Rgb{255, 190, 30});
-    cairo_fill(cr);
-    cairo_arc(cr, -4, -26, 4, 0, 2 * M_PI);
-    set_colour(cr, palette::white, 0.7);
-    cairo_fill(cr);
+    // The fried egg on top.
+    fried_egg(cr, 0, -22, 1);
     // Cucumber slices at the front left.
     for (int i = 0; i < 3; ++i) {
         const double x = -70 + i * 16, y = 40 - i * 3;
@@ -345,9 +395,9 @@ PACK_RECIPE(action_cooking) {
     pack.add(kDir + "isi/isi_bumbu.png", splash({240, 180, 60}, 70));
     pack.add(kDir + "isi/isi_minyak.png", splash({250, 200, 60}, 70));
     pack.add(kDir + "isi/isi_telur.png", splash({255, 190, 30}, 60));
-    pack.add(kDir + "mangkuk.png", bowl());
+    pack.add(kDir + "mangkuk.png", svg_picture("games/cooking/mangkuk.svg", 200, 100));
     pack.add(kDir + "telur.png", icon_picture("noto:egg", 130, 160));
-    pack.add(kDir + "telur_pecah.png", icon_picture("noto:cooking", 160, 160));
+    pack.add(kDir + "telur_pecah.png", cracked_egg());
     pack.add(kDir + "piring.png", plate());
     pack.add(kDir + "touch.png",
              icon_picture("noto:backhand-index-pointing-up-medium-skin-tone", 140, 140));

@@ -12,7 +12,6 @@ using namespace pack;
 // Objects are shown at full scale on the card and at 0.6 in the strip, so they are smaller.
 constexpr int kSize = 240;
 
-Make shape(const char* icon, Rgb colour) { return shaded_picture({{icon, colour}}, {}, kSize); }
 Make icon(const char* name) { return card_icon(name, kSize); }
 Make own(const char* name) { return card_drawing(std::string("flashcards/benda/") + name, kSize); }
 
@@ -32,7 +31,7 @@ std::vector<Make> pictures() {
         icon("noto:spoon"),
         own("garpu.svg"),
         icon("noto:teapot"),
-        icon("noto:broom"),
+        own("sapu.svg"),  // a palm-fibre broom
         card_drawing("flashcards/elektronik/kulkas.svg", kSize),
         own("wastafel.svg"),
         // A dining table laid with rice and a bowl of soup.
@@ -49,7 +48,7 @@ std::vector<Make> pictures() {
         own("bak_mandi.svg"),          // a tiled water basin with a dipper
         icon("noto:bucket"),
         own("gayung.svg"),
-        shape("game-icons:kitchen-tap", hue::steel),
+        own("keran_air.svg"),
         icon("noto:toilet"),
         own("handuk.svg"),
         own("bantal.svg"),

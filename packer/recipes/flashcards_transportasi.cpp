@@ -13,26 +13,42 @@ using namespace pack;
 // Vehicles pop to 0.8 on the card, above the name band.
 constexpr int kSize = 360;
 
-Make shape(const char* icon, Rgb colour, bool mirror = false) {
-    return shaded_picture({{icon, colour, {20, 20, 360, 360}, mirror}}, {}, kSize);
-}
 Make icon(const char* name) { return card_icon(name, kSize); }
 Make own(const char* name) {
     return card_drawing(std::string("flashcards/transportasi/") + name, kSize);
 }
 
+// Three riders on the banana, their faces set on the drawing's life vests (x and the vest's
+// top, in its 400 points).
+Make banana_boat() {
+    const std::string file = "flashcards/transportasi/banana_boat.svg";
+    std::vector<Layer> layers{svg_layer(file, {20, 20, 360, 360})};
+    auto face = [&](const char* icon, double x, double top) {
+        const double s = 0.9, size = 74;
+        layers.push_back(icon_layer(
+            icon, {20 + s * (x - size / 2), 20 + s * (top - size + 8), s * size, s * size}));
+    };
+    face("noto:man-medium-skin-tone", 124, 176);
+    face("noto:girl-medium-skin-tone", 204, 168);
+    face("noto:boy-medium-skin-tone", 284, 158);
+    return card_layers(std::move(layers), kSize);
+}
+
 // By index, as the catalog names them.
 std::vector<Make> pictures() {
     return {
-        own("banana_boat.svg"),
+        banana_boat(),
         icon("noto:ship"),
-        shape("game-icons:submarine", hue::lemon),
+        own("kapal_selam.svg"),
         icon("noto:canoe"),
         icon("noto:speedboat"),
         icon("noto:auto-rickshaw"),
         own("becak.svg"),
         icon("noto:bus"),
-        own("delman.svg"),
+        // The horse galloping ahead of its carriage.
+        card_layers({svg_layer("flashcards/transportasi/delman.svg", {20, 20, 360, 360}),
+                     icon_layer("noto:horse", {14, 136, 190, 190})},
+                    kSize),
         icon("noto:locomotive"),
         icon("noto:automobile"),
         icon("noto:bicycle"),
@@ -43,10 +59,10 @@ std::vector<Make> pictures() {
         own("pesawat_baling.svg"),
         icon("noto:helicopter"),
         icon("twemoji:parachute"),
-        shape("game-icons:space-shuttle", hue::silver),
+        own("pesawat_ulang_alik.svg"),
         icon("noto:rocket"),
         icon("noto:airplane"),
-        shape("game-icons:zeppelin", hue::silver, true),
+        own("zeplin.svg"),
     };
 }
 

@@ -49,42 +49,70 @@ std::string line(std::initializer_list<std::pair<double, double>> points) {
     return d;
 }
 
-const std::string skin = "#e3a673", skin_shade = "#c98a55", hair = "#5a3420", shirt = "#4aa3df",
-                  shirt_shade = "#3583bd", shorts = "#f2a33c", mouth = "#8e2b2b";
+// The skin and hair of the medium tone the cards' pictures use.
+const std::string skin = "#ba8d68", skin_shade = "#a37453", skin_light = "#c99c76",
+                  hair = "#543930", hair_light = "#654236", shirt = "#46a6e6",
+                  shirt_shade = "#2c7fc0", shorts = "#f2a33c", shorts_shade = "#d9822b",
+                  mouth = "#7a2e2a";
 
 // Back to front. Parts that come in pairs (eyes, brows, ears) glow together.
 std::vector<Piece> pieces() {
     std::vector<Piece> p;
-    // Legs, thighs above the knee and calves below, and the bare feet with their toes.
+    // Legs, thighs above the knee and calves below, each leaning out a little and narrower
+    // towards the foot, and the bare feet with their toes.
     for (double x : {135.0, 195.0}) {
         const bool right = x > 165;
-        p.push_back({right ? 14 : kNone, line({{x, 96}, {x, 62}}), skin, 38});
-        p.push_back({right ? kNone : 15, line({{x, 62}, {x, 24}}), skin, 34});
-        p.push_back({right ? 16 : kNone, ellipse(x + (right ? 6 : -6), 14, 29, 13), skin_shade});
+        const double out = right ? 1 : -1;  // away from the body's middle
+        p.push_back({right ? 14 : kNone,
+                     "M" + xy(x - 21, 106) + " L" + xy(x + 21, 106) + " L" + xy(x + 18 + out, 60) +
+                         " Q" + xy(x + out, 54) + " " + xy(x - 18 + out, 60) + " Z",
+                     skin});
+        p.push_back({right ? kNone : 15,
+                     "M" + xy(x - 18 + out, 68) + " L" + xy(x + 18 + out, 68) + " Q" +
+                         xy(x + 19 + out, 44) + " " + xy(x + 12, 20) + " L" + xy(x - 12, 20) +
+                         " Q" + xy(x - 19 + out, 44) + " " + xy(x - 18 + out, 68) + " Z",
+                     skin});
+        const double fx = x + 6 * out;
+        p.push_back({right ? 16 : kNone, ellipse(fx, 13, 29, 13), skin});
+        p.push_back({right ? 16 : kNone, ellipse(fx, 8, 26, 6), skin_shade});
         for (int t = 0; t < 5; ++t) {
-            const double tx = x + (right ? 6 : -6) + (right ? 1 : -1) * (t * 9 - 16);
-            p.push_back({right ? 16 : kNone, ellipse(tx, 5 + std::abs(t - 2) * 1.2, 5, 5), skin});
+            const double tx = fx + out * (t * 9 - 16), ty = 5 + std::abs(t - 2) * 1.2;
+            p.push_back({right ? 16 : kNone, ellipse(tx, ty, 5, 5), skin});
+            p.push_back({right ? 16 : kNone, ellipse(tx, ty + 1.5, 2.5, 2), skin_light});
         }
     }
-    // Shorts.
+    // Shorts, with their waistband and the fold between the legs.
     p.push_back({kNone,
-                 "M" + xy(108, 114) + " L" + xy(222, 114) + " L" + xy(226, 86) + " L" +
-                     xy(172, 86) + " L" + xy(165, 98) + " L" + xy(158, 86) + " L" + xy(104, 86) +
-                     " Z",
+                 "M" + xy(108, 116) + " L" + xy(222, 116) + " Q" + xy(228, 100) + " " +
+                     xy(228, 82) + " L" + xy(172, 80) + " L" + xy(165, 96) + " L" + xy(158, 80) +
+                     " L" + xy(102, 82) + " Q" + xy(102, 100) + " " + xy(108, 116) + " Z",
                  shorts});
-    // Arms behind the shirt: the left hangs by the side, the right reaches out a little.
-    p.push_back({kNone, line({{100, 196}, {82, 152}}), skin, 28});
-    p.push_back({13, line({{230, 196}, {250, 152}}), skin, 28});
-    p.push_back({kNone, ellipse(80, 142, 18, 17), skin});
-    p.push_back({12, ellipse(252, 142, 18, 17), skin});
-    for (int f = 0; f < 4; ++f) {
-        const double fx = 242 + f * 7.5;
-        p.push_back({12, line({{fx, 138}, {fx + (f - 1.5) * 2.5, 124}}), skin, 7});
-        const double lx = 90 - f * 7.5;
-        p.push_back({kNone, line({{lx, 138}, {lx - (f - 1.5) * 2.5, 124}}), skin, 7});
+    p.push_back({kNone,
+                 "M" + xy(108, 116) + " L" + xy(222, 116) + " L" + xy(223, 108) + " L" +
+                     xy(107, 108) + " Z",
+                 shorts_shade});
+    p.push_back({kNone, line({{165, 106}, {165, 96}}), shorts_shade, 3});
+    // Arms behind the shirt, each wider at the shoulder than at the wrist: the left hangs by
+    // the side, the right reaches out a little.
+    auto arm = [&](bool right) {
+        auto m = [&](double v) { return right ? v : 330 - v; };
+        return "M" + xy(m(216), 204) + " L" + xy(m(244), 204) + " L" + xy(m(259), 152) + " L" +
+               xy(m(237), 146) + " Z";
+    };
+    p.push_back({kNone, arm(false), skin});
+    p.push_back({13, arm(true), skin});
+    // The hands: a palm, four fingers side by side and the thumb towards the body.
+    for (bool right : {false, true}) {
+        const int part = right ? 12 : kNone;
+        const double cx = right ? 252 : 78, dir = right ? 1 : -1;
+        p.push_back({part, ellipse(cx, 142, 17, 16), skin});
+        for (int f = 0; f < 4; ++f) {
+            const double fx = cx - dir * 10 + dir * f * 7, tip = 120 + std::abs(f - 1.5) * 3;
+            p.push_back({part, line({{fx, 136}, {fx + dir * (f - 1.5) * 1.5, tip}}), skin, 8.5});
+        }
+        p.push_back({part, line({{cx - dir * 12, 146}, {cx - dir * 19, 136}}), skin, 9});
+        p.push_back({part, line({{cx - dir * 7, 133}, {cx + dir * 10, 133}}), skin_shade, 2});
     }
-    p.push_back({12, line({{238, 146}, {232, 136}}), skin, 8});  // the thumb
-    p.push_back({kNone, line({{94, 146}, {100, 136}}), skin, 8});
     // The neck: its top follows the jaw, its sides curve in and flare into the shoulders, its
     // foot follows the collar; the chin's shadow lies across its top. The shirt goes over its
     // foot and the face over its top, so that only a glowing neck shows its whole shape.
@@ -98,12 +126,21 @@ std::vector<Piece> pieces() {
                      xy(179, 233) + " " + xy(178, 230) + " Q" + xy(165, 224) + " " + xy(152, 230) +
                      " Q" + xy(151, 233) + " " + xy(150, 241) + " Z",
                  skin_shade});
+    // The T-shirt: short sleeves over the upper arms, shade down its left side and under
+    // the sleeves, and a round collar.
     p.push_back({kNone,
                  "M" + xy(146, 220) + " Q" + xy(165, 206) + " " + xy(184, 220) + " L" +
-                     xy(222, 212) + " Q" + xy(240, 206) + " " + xy(242, 186) + " L" + xy(224, 180) +
-                     " L" + xy(222, 108) + " L" + xy(108, 108) + " L" + xy(106, 180) + " L" +
-                     xy(88, 186) + " Q" + xy(90, 206) + " " + xy(108, 212) + " Z",
+                     xy(222, 214) + " Q" + xy(244, 210) + " " + xy(250, 194) + " L" + xy(226, 187) +
+                     " L" + xy(224, 108) + " L" + xy(106, 108) + " L" + xy(104, 187) + " L" +
+                     xy(80, 194) + " Q" + xy(86, 210) + " " + xy(108, 214) + " Z",
                  shirt});
+    p.push_back({kNone,
+                 "M" + xy(104.5, 186) + " L" + xy(106, 108) + " L" + xy(120, 108) + " Q" +
+                     xy(114, 144) + " " + xy(118, 190) + " Z",
+                 shirt_shade});
+    p.push_back({kNone, line({{82, 194}, {104, 188}}), shirt_shade, 4});
+    p.push_back({kNone, line({{248, 194}, {226, 188}}), shirt_shade, 4});
+    p.push_back({kNone, line({{106, 110}, {224, 110}}), shirt_shade, 4});
     // The parts of the trunk, in the shirt's colour so that only a glowing one shows: the top
     // of the shoulders beside the neck, their round, the chest and the belly.
     for (bool right : {false, true}) {
@@ -128,7 +165,7 @@ std::vector<Piece> pieces() {
         p.push_back({kEars, ellipse(x, 332, 8, 14), skin_shade});
     }
     p.push_back({kNone, ellipse(165, 345, 112, 108), skin});
-    for (double x : {96.0, 234.0}) p.push_back({kNone, ellipse(x, 310, 16, 10), "#f09a9a"});
+    for (double x : {96.0, 234.0}) p.push_back({kNone, ellipse(x, 310, 16, 10), "#c98571"});
     p.push_back({kNone, line({{160, 322}, {165, 316}, {170, 322}}), skin_shade, 5});
     const std::string smile = "M" + xy(126, 294) + " L" + xy(204, 294) + " Q" + xy(200, 256) + " " +
                               xy(165, 256) + " Q" + xy(130, 256) + " " + xy(126, 294) + " Z";
@@ -151,6 +188,7 @@ std::vector<Piece> pieces() {
                      " Q" + xy(116, 398) + " " + xy(96, 410) + " Q" + xy(66, 402) + " " +
                      xy(54, 352) + " Z",
                  hair});
+    p.push_back({kNone, line({{88, 420}, {122, 446}, {168, 456}}), hair_light, 7});
     return p;
 }
 

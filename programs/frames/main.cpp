@@ -1,5 +1,6 @@
 // lirasena-frames: plays an animated scene from the pack and lays chosen moments side by
 // side in one picture, drawn offscreen with the engine itself, to look at motion in review.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -31,6 +32,27 @@ void paste(Image& sheet, const Image& shot, int x0, int y0) {
         for (int x = 0; x < shot.width; ++x) sheet.set_pixel(x0 + x, y0 + y, shot.pixel(x, y));
 }
 
+constexpr double kStep = 1.0 / 60;
+
+// The box around what the scene draws at each of the moments, with a margin, in its own points.
+Rect moments_box(AnimatedNode& scene, const std::string& animation, bool loop,
+                 const std::vector<double>& times) {
+    scene.timeline()->play(animation, loop);
+    Rect box;
+    double now = 0;
+    for (double at : times) {
+        while (now + kStep / 2 < at) {
+            scene.timeline()->advance(kStep);
+            now += kStep;
+        }
+        box = united(box, scene.drawn_box());
+    }
+    if (box.size.width <= 0 || box.size.height <= 0) return {};
+    const float margin = 0.04f * std::max(box.size.width, box.size.height);
+    return {{box.left() - margin, box.bottom() - margin},
+            {box.size.width + 2 * margin, box.size.height + 2 * margin}};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -54,13 +76,29 @@ int main(int argc, char** argv) {
     }
     if (rest.size() < 4 || width < 32 || columns < 1) return usage();
     files().add_search_path(res);
+    std::vector<double> times;
+    for (size_t i = 3; i < rest.size(); ++i) times.push_back(std::atof(rest[i].c_str()));
+    const int count = static_cast<int>(times.size());
 
+    // A scene of no size of its own (a runner that stands about its centre) is framed around
+    // what it draws at the chosen moments, so the frames show all of its motion.
     auto probe = load_animation(rest[0]);
-    Size size = probe->content_size();
-    if (size.width <= 0 || size.height <= 0 || !probe->timeline()->has_animation(rest[1])) {
+    if (!probe->timeline()->has_animation(rest[1])) {
         std::fprintf(stderr, "lirasena-frames: %s has no animation %s\n", rest[0].c_str(),
                      rest[1].c_str());
         return 1;
+    }
+    Size size = probe->content_size();
+    Vec2 origin{};
+    if (size.width <= 0 || size.height <= 0) {
+        Rect box = moments_box(*probe, rest[1], loop, times);
+        if (box.size.width <= 0 || box.size.height <= 0) {
+            std::fprintf(stderr, "lirasena-frames: %s draws nothing in %s\n", rest[0].c_str(),
+                         rest[1].c_str());
+            return 1;
+        }
+        size = box.size;
+        origin = box.origin;
     }
     int height = static_cast<int>(width * size.height / size.width);
     std::string error;
@@ -74,24 +112,24 @@ int main(int argc, char** argv) {
     auto scene = Scene::create();
     scene->add(ColorLayer::create(Color::white(), size));
     auto node = load_animation(rest[0]);
-    node->place(size.centre(), anchor::centre);
+    if (node->content_size().width > 0 && node->content_size().height > 0)
+        node->place(size.centre(), anchor::centre);
+    else
+        node->set_position(origin * -1);
     scene->add(node);
     stage().run(scene);
     node->timeline()->play(rest[1], loop);
 
-    int count = static_cast<int>(rest.size()) - 3;
     int rows = (count + columns - 1) / columns;
     int across = std::min(count, columns);
     Image sheet(across * width + (across - 1) * 4, rows * height + (rows - 1) * 4);
     for (int y = 0; y < sheet.height; ++y)
         for (int x = 0; x < sheet.width; ++x) sheet.set_pixel(x, y, {120, 120, 120, 255});
-    constexpr double step = 1.0 / 60;
     double now = 0;
     for (int i = 0; i < count; ++i) {
-        double at = std::atof(rest[3 + i].c_str());
-        while (now + step / 2 < at) {
-            stage().step(step);
-            now += step;
+        while (now + kStep / 2 < times[static_cast<size_t>(i)]) {
+            stage().step(kStep);
+            now += kStep;
         }
         window->present();
         paste(sheet, window->capture(), (i % columns) * (width + 4), (i / columns) * (height + 4));

@@ -17,4 +17,11 @@ Rect transform_rect(const Affine& t, const Rect& r) {
     return {{x0, y0}, {x1 - x0, y1 - y0}};
 }
 
+Rect united(const Rect& a, const Rect& b) {
+    if (b.size.width <= 0 || b.size.height <= 0) return a;
+    if (a.size.width <= 0 || a.size.height <= 0) return b;
+    const float x0 = std::min(a.left(), b.left()), y0 = std::min(a.bottom(), b.bottom());
+    return {{x0, y0}, {std::max(a.right(), b.right()) - x0, std::max(a.top(), b.top()) - y0}};
+}
+
 }  // namespace engine

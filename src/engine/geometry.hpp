@@ -80,5 +80,7 @@ struct Affine {
 
 // The bounding box of a rectangle after a transform.
 Rect transform_rect(const Affine& t, const Rect& r);
+// The box around both; one of no area adds nothing.
+Rect united(const Rect& a, const Rect& b);
 
 }  // namespace engine

@@ -105,6 +105,14 @@ Vec2 Node::to_world_space(Vec2 local) const { return to_world().apply(local); }
 
 Rect Node::bounding_box() const { return transform_rect(to_parent(), {{0, 0}, size_}); }
 
+Rect Node::drawn_box() const {
+    Rect box = size_.width > 0 && size_.height > 0 ? Rect{{0, 0}, size_} : Rect{};
+    for (const auto& child : children_)
+        if (child->visible_)
+            box = united(box, transform_rect(child->to_parent(), child->drawn_box()));
+    return box;
+}
+
 bool Node::shown() const {
     for (const Node* n = this; n; n = n->parent_)
         if (!n->visible_ || n->scale_x_ == 0 || n->scale_y_ == 0) return false;

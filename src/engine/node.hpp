@@ -86,6 +86,9 @@ public:
 
     // The node's box in its parent's coordinates.
     [[nodiscard]] Rect bounding_box() const;
+    // The box around the node and its visible descendants that have a size, in the node's own
+    // coordinates: what a holder of no size of its own draws. Zero where none has a size.
+    [[nodiscard]] Rect drawn_box() const;
     // Node space to parent space, and to the scene (design points).
     [[nodiscard]] Affine to_parent() const;
     [[nodiscard]] Affine to_world() const;

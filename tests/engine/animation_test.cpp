@@ -268,5 +268,35 @@ TEST_F(Animations, CommentsBlankLinesAndDeepIndentsRead) {
     EXPECT_EQ(find(node.get(), "c")->position(), (Vec2{3, 3}));
 }
 
+// A scene of no size of its own, standing about its origin as a runner does: what it draws is
+// the box of its pictures, through holders, scales and turns, leaving out what is hidden, and
+// it follows the animation.
+TEST_F(Animations, AHolderOfNoSizeDrawsTheBoxOfItsPictures) {
+    auto node = load_inline(
+        "lirasena animation 1\n"
+        "sprite tail fish_tail.png pos=-50,0\n"  // 40 x 30 about (-50, 0)
+        "node head pos=30,10\n"
+        "  sprite eye fish_eye.png pos=0,0 scale=2 rotation=45\n"  // 20 x 20 turned
+        "sprite wink fish_wink.png pos=500,500 visible=0\n"
+        "animation lift 10\n"
+        "  tail position 0=-50,0 10=-50,-100\n");
+    EXPECT_EQ(node->content_size(), (Size{0, 0}));
+    const float half = 10 * std::sqrt(2.f);  // the turned eye's half width
+    Rect box = node->drawn_box();
+    EXPECT_FLOAT_EQ(box.left(), -70);
+    EXPECT_FLOAT_EQ(box.bottom(), -15);
+    EXPECT_NEAR(box.right(), 30 + half, 1e-3);
+    EXPECT_NEAR(box.top(), 10 + half, 1e-3);
+    scene->add(node);
+    node->timeline()->play("lift");
+    run_for(0.5);
+    box = node->drawn_box();
+    EXPECT_FLOAT_EQ(box.bottom(), -115);
+    EXPECT_NEAR(box.top(), 10 + half, 1e-3);
+    EXPECT_EQ(
+        load_animation(folder.write("holder.csb", "lirasena animation 1\nnode a\n"))->drawn_box(),
+        Rect{});
+}
+
 }  // namespace
 }  // namespace engine
