@@ -299,7 +299,11 @@ PACK_RECIPE(music_colouring) {
     Table outlines{"mewarnai", TableKind::line, {}};
     for (size_t p = 0; p < kArt.size(); ++p) {
         const Art& art = kArt[p];
-        outlines.entries.push_back({"mewarnai/kerangka/" + std::to_string(p) + ".png", art.name});
+        TableEntry entry{"mewarnai/kerangka/" + std::to_string(p) + ".png", art.name};
+        for (int r = 0; r < region_count(art); ++r)
+            entry.under.push_back("mewarnai/kerangka/" + std::to_string(p) + "/" +
+                                  std::to_string(r) + ".png");
+        outlines.entries.push_back(std::move(entry));
         if (region_count(art) != catalog::colouring_regions[p])
             throw Error(std::string("the colouring picture ") + art.name + " has " +
                         std::to_string(region_count(art)) + " regions, not " +
