@@ -24,10 +24,11 @@ namespace {
 // things of one outline told apart by colour pass.
 constexpr double kHueWeight = 0.2;
 constexpr double kAlike = 0.09, kLeastExtent = 0.6, kOneColour = 0.88, kMostSolid = 0.3;
-// By outline and tones alone, a cell differs when its coverage and a fifth of its tone differ
-// by 0.08. The dinosaurs once drawn as one body in five colours with other heads differed in
-// 29% to 53% of their cells, while today's nearest different pictures differ in 59% or more
-// (a boy's and a girl's face, one face with pigtails added, in 42%).
+// By outline and tones alone, a cell that either picture covers (kBlank) differs when its
+// coverage and a fifth of its tone differ by 0.08. The four dinosaurs once drawn as one body
+// in four colours with other heads differed in 32% to 53% of their cells, each from its
+// nearest, while today's nearest different pictures differ in 59% or more (a boy's and a
+// girl's face, one face with pigtails added, in 42%).
 constexpr double kToneWeight = 0.2, kBlank = 0.05, kCellDiffers = 0.08, kSameForm = 0.56;
 // Pictures to colour, white regions under lines, share more of their cells: a rounder pear
 // drawn with an apple's leaf and stem differs from the apple in 35% of its cells (and lies
