@@ -2,10 +2,14 @@
 
 #include <cairo.h>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <map>
+#include <optional>
 #include <set>
+#include <thread>
 
 namespace pack {
 
@@ -17,20 +21,49 @@ namespace {
 // the round fruit (labu, tomat), the same man in a police or a pilot's cap, and a book beside
 // the Qur'an lie above; the one-colour shapes of stems, wings and wire frames keep under 0.3
 // of themselves when thinned, filled pictures over 0.4. The hue weighs a little, so that
-// things of one outline told apart by colour pass and a recoloured copy still fails.
+// things of one outline told apart by colour pass.
 constexpr double kHueWeight = 0.2;
 constexpr double kAlike = 0.09, kLeastExtent = 0.6, kOneColour = 0.88, kMostSolid = 0.3;
+// By outline and tones alone, a cell that either picture covers (kBlank) differs when its
+// coverage and a fifth of its tone differ by 0.08. The four dinosaurs once drawn as one body
+// in four colours with other heads differed in 32% to 53% of their cells, each from its
+// nearest, while today's nearest different pictures differ in 59% or more (a boy's and a
+// girl's face, one face with pigtails added, in 42%).
+constexpr double kToneWeight = 0.2, kBlank = 0.05, kCellDiffers = 0.08, kSameForm = 0.56;
+// Pictures to colour, white regions under lines, share more of their cells: a rounder pear
+// drawn with an apple's leaf and stem differs from the apple in 35% of its cells (and lies
+// 0.13 apart by the first distance), while today's nearest two (apel, stroberi) differ in 54%.
+constexpr double kSameFormLines = 0.45;
+// Things of one form: today's nearest two lie 0.28 of the usual difference apart (two of the
+// chooser's characters in white coats, with other hats).
+constexpr double kFormAlike = 0.2;
 
 struct Pixels {
     int w = 0, h = 0;
     std::vector<float> a, r, g, b;  // straight colour, 0..1
 };
 
-Pixels read(const std::filesystem::path& png) {
-    cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
-    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(s);
-        throw Error("cannot read the picture " + png.string());
+// The layers drawn in order onto a canvas the size of the first.
+Pixels read(const std::vector<std::filesystem::path>& layers) {
+    if (layers.empty()) throw Error("no picture to look at");
+    cairo_surface_t* s = nullptr;
+    for (auto& png : layers) {
+        cairo_surface_t* layer = cairo_image_surface_create_from_png(png.c_str());
+        if (cairo_surface_status(layer) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(layer);
+            if (s) cairo_surface_destroy(s);
+            throw Error("cannot read the picture " + png.string());
+        }
+        if (!s) {
+            s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32,
+                                           cairo_image_surface_get_width(layer),
+                                           cairo_image_surface_get_height(layer));
+        }
+        cairo_t* cr = cairo_create(s);
+        cairo_set_source_surface(cr, layer, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_destroy(layer);
     }
     cairo_surface_flush(s);
     Pixels p;
@@ -83,11 +116,89 @@ std::vector<char> thinned(const std::vector<char>& mask, int w, int h, int r) {
     return out;
 }
 
+// Pictures of one form differ where their thing does: in colour, or in the mark within. Each
+// picture's colour thumbnail, less its form's common look (the median of each cell), is what
+// sets it apart; two pictures of a form whose thumbnails differ by less than kFormAlike of
+// what the table's pictures differ from their forms as a rule look alike.
+struct Near {
+    size_t a, b;
+    double d;
+};
+std::vector<Near> near_in_form(const std::vector<PictureLook>& looks,
+                               const std::vector<std::string>& forms, double bar) {
+    constexpr size_t n = std::tuple_size_v<decltype(PictureLook::colour)>;
+    std::map<std::string, std::vector<size_t>> members;
+    for (size_t i = 0; i < looks.size(); ++i) members[forms[i]].push_back(i);
+    std::vector<double> apart(looks.size());  // each from its form's common look
+    for (auto& [form, of] : members) {
+        std::vector<float> cell(of.size());
+        for (size_t c = 0; c < n; ++c) {
+            for (size_t k = 0; k < of.size(); ++k) cell[k] = looks[of[k]].colour[c];
+            std::nth_element(cell.begin(), cell.begin() + cell.size() / 2, cell.end());
+            const float common = cell[cell.size() / 2];
+            for (size_t i : of) apart[i] += std::abs(looks[i].colour[c] - common);
+        }
+    }
+    std::vector<double> sorted = apart;
+    std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+    const double usual = sorted.empty() ? 0 : sorted[sorted.size() / 2];
+    std::vector<Near> out;
+    for (auto& [form, of] : members)
+        for (size_t x = 0; x < of.size(); ++x)
+            for (size_t y = x + 1; y < of.size(); ++y) {
+                double d = 0;
+                for (size_t c = 0; c < n; ++c)
+                    d += std::abs(looks[of[x]].colour[c] - looks[of[y]].colour[c]);
+                d = usual > 0 ? d / usual : 0;
+                if (d < bar) out.push_back({of[x], of[y], d});
+            }
+    return out;
+}
+
 }  // namespace
 
-Look look_of(const std::filesystem::path& png) {
-    const Pixels p = read(png);
-    Look l;
+PictureLook look_of(const std::filesystem::path& png) { return look_of(std::vector{png}); }
+
+namespace {
+
+// An entry's picture over what is drawn beneath it; empty when a file is missing.
+std::optional<PictureLook> look_of(const std::filesystem::path& pack_dir, const TableEntry& e) {
+    std::vector<std::filesystem::path> layers;
+    for (auto& path : e.under) layers.push_back(pack_dir / path);
+    layers.push_back(pack_dir / e.path);
+    for (auto& path : layers)
+        if (!std::filesystem::exists(path)) return std::nullopt;
+    return pack::look_of(layers);
+}
+
+// Every entry's look, read on several threads: reading the pictures is most of the guards' time.
+std::vector<std::optional<PictureLook>> looks_of(const std::filesystem::path& pack_dir,
+                                                 const std::vector<TableEntry>& entries) {
+    std::vector<std::optional<PictureLook>> out(entries.size());
+    std::vector<std::exception_ptr> failed(entries.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next++) < entries.size();) try {
+                out[i] = look_of(pack_dir, entries[i]);
+            } catch (...) {
+                failed[i] = std::current_exception();
+            }
+    };
+    std::vector<std::thread> threads;
+    const size_t n = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
+    for (size_t k = 1; k < std::min(n, entries.size()); ++k) threads.emplace_back(work);
+    work();
+    for (auto& t : threads) t.join();
+    for (auto& e : failed)
+        if (e) std::rethrow_exception(e);
+    return out;
+}
+
+}  // namespace
+
+PictureLook look_of(const std::vector<std::filesystem::path>& layers) {
+    const Pixels p = read(layers);
+    PictureLook l;
     int x0 = p.w, y0 = p.h, x1 = -1, y1 = -1;
     for (int y = 0; y < p.h; ++y)
         for (int x = 0; x < p.w; ++x)
@@ -132,7 +243,9 @@ Look look_of(const std::filesystem::path& png) {
     const double side = std::max(x1 - x0 + 1, y1 - y0 + 1);
     const double left = (x0 + x1 + 1) / 2.0 - side / 2, top = (y0 + y1 + 1) / 2.0 - side / 2;
     std::array<double, kThumbCells * kThumbCells> cover{}, light{};
-    double all_light = 0, all_cover = 0;
+    std::array<double, 3 * kThumbCells * kThumbCells> colour{};
+    std::array<double, kFormCells * kFormCells> form{}, form_light{};
+    double all_light = 0, all_cover = 0, all_square = 0;
     std::array<double, 3> hue{};
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
@@ -142,13 +255,20 @@ Look look_of(const std::filesystem::path& png) {
             const int cy =
                 std::clamp(int((y + 0.5 - top) / side * kThumbCells), 0, kThumbCells - 1);
             const size_t c = static_cast<size_t>(cy) * kThumbCells + cx;
+            const int fx = std::clamp(int((x + 0.5 - left) / side * kFormCells), 0, kFormCells - 1);
+            const int fy = std::clamp(int((y + 0.5 - top) / side * kFormCells), 0, kFormCells - 1);
+            const size_t f = static_cast<size_t>(fy) * kFormCells + fx;
             const double lum = 0.299 * p.r[i] + 0.587 * p.g[i] + 0.114 * p.b[i];
             cover[c] += p.a[i];
             const double sum = p.r[i] + p.g[i] + p.b[i] + 1e-6;
             hue[0] += p.a[i] * p.r[i] / sum, hue[1] += p.a[i] * p.g[i] / sum,
                 hue[2] += p.a[i] * p.b[i] / sum;
             light[c] += p.a[i] * lum;
+            form[f] += p.a[i], form_light[f] += p.a[i] * lum;
+            colour[3 * c] += p.a[i] * p.r[i], colour[3 * c + 1] += p.a[i] * p.g[i],
+                colour[3 * c + 2] += p.a[i] * p.b[i];
             all_light += p.a[i] * lum;
+            all_square += p.a[i] * lum * lum;
             all_cover += p.a[i];
         }
     // Every cell covers side/kThumbCells squared pixels of the picture, drawn or not.
@@ -156,15 +276,26 @@ Look look_of(const std::filesystem::path& png) {
     const double mean = all_cover > 0 ? all_light / all_cover : 0;
     for (size_t k = 0; k < 3; ++k)
         l.hue[k] = static_cast<float>(all_cover > 0 ? hue[k] / all_cover : 0);
+    // A flat picture has no spread to speak of; its tones stay as small as its shades.
+    const double spread = std::max(
+        0.05, std::sqrt(std::max(0.0, all_cover > 0 ? all_square / all_cover - mean * mean : 0.0)));
     for (size_t c = 0; c < cover.size(); ++c) {
         l.cover[c] = static_cast<float>(std::min(1.0, cover[c] / cell));
         if (cover[c] > 0)
             l.shade[c] = static_cast<float>((light[c] / cover[c] - mean) * l.cover[c]);
+        for (size_t k = 0; k < 3; ++k)
+            l.colour[3 * c + k] = static_cast<float>(colour[3 * c + k] / cell);
+    }
+    const double form_cell = (side / kFormCells) * (side / kFormCells);
+    for (size_t f = 0; f < form.size(); ++f) {
+        l.form[f] = static_cast<float>(std::min(1.0, form[f] / form_cell));
+        if (form[f] > 0)
+            l.tone[f] = static_cast<float>((form_light[f] / form[f] - mean) / spread * l.form[f]);
     }
     return l;
 }
 
-double distance(const Look& a, const Look& b) {
+double distance(const PictureLook& a, const PictureLook& b) {
     double d = 0, both = 0;
     for (size_t c = 0; c < a.cover.size(); ++c) {
         d += std::abs(a.cover[c] - b.cover[c]) + std::abs(a.shade[c] - b.shade[c]);
@@ -176,7 +307,18 @@ double distance(const Look& a, const Look& b) {
     return (both > 0 ? d / both : 0) + kHueWeight * hue;
 }
 
-bool line_icon(const Look& l) { return l.one_colour > kOneColour && l.solid < kMostSolid; }
+double shape_distance(const PictureLook& a, const PictureLook& b) {
+    int drawn = 0, differ = 0;
+    for (size_t f = 0; f < a.form.size(); ++f) {
+        if (a.form[f] < kBlank && b.form[f] < kBlank) continue;
+        ++drawn;
+        differ += std::abs(a.form[f] - b.form[f]) + kToneWeight * std::abs(a.tone[f] - b.tone[f]) >=
+                  kCellDiffers;
+    }
+    return drawn > 0 ? double(differ) / drawn : 0;
+}
+
+bool line_icon(const PictureLook& l) { return l.one_colour > kOneColour && l.solid < kMostSolid; }
 
 std::vector<GuardFault> guard_tables(const Pack& pack, const std::filesystem::path& pack_dir,
                                      std::vector<std::string>* mended) {
@@ -197,15 +339,19 @@ std::vector<GuardFault> guard_tables(const Pack& pack, const std::filesystem::pa
             auto stem = std::filesystem::path(t.entries[i].path).stem().string();
             return t.entries[i].word.empty() ? stem : stem + " " + t.entries[i].word;
         };
-        std::vector<Look> looks(t.entries.size());
+        std::vector<PictureLook> looks(t.entries.size());
         std::vector<bool> read(t.entries.size());
+        auto seen = looks_of(pack_dir, t.entries);
         for (size_t i = 0; i < t.entries.size(); ++i) {
             const auto& path = t.entries[i].path;
-            if (!std::filesystem::exists(pack_dir / path)) {
-                fault("missing", {path}, "table " + t.name + ": " + path + " is not in the pack");
+            auto& look = seen[i];
+            if (!look) {
+                fault("missing", {path},
+                      "table " + t.name + ": " + path +
+                          " or what it is drawn over is not in the pack");
                 continue;
             }
-            looks[i] = look_of(pack_dir / path);
+            looks[i] = *look;
             read[i] = true;
             char figure[64];
             if (t.kind == TableKind::cards && looks[i].extent < kLeastExtent) {
@@ -219,18 +365,44 @@ std::vector<GuardFault> guard_tables(const Pack& pack, const std::filesystem::pa
                       "table " + t.name + ": " + name(i) + " (" + path +
                           ") is a one-colour line icon among colour pictures");
         }
-        for (size_t i = 0; t.likeness == Likeness::shape && i < looks.size(); ++i)
-            for (size_t j = i + 1; j < looks.size(); ++j) {
-                if (!read[i] || !read[j]) continue;
-                if (!t.entries[i].word.empty() && t.entries[i].word == t.entries[j].word) continue;
-                const double d = distance(looks[i], looks[j]);
-                if (d >= kAlike) continue;
-                char figure[32];
-                std::snprintf(figure, sizeof figure, "%.3f", d);
-                fault("alike", {t.entries[i].path, t.entries[j].path},
-                      "table " + t.name + ": " + name(i) + " and " + name(j) +
-                          " look alike (distance " + figure + ")");
-            }
+        auto alike = [&](size_t i, size_t j, const char* how, double d) {
+            char figure[32];
+            std::snprintf(figure, sizeof figure, "%.3f", d);
+            fault("alike", {t.entries[i].path, t.entries[j].path},
+                  "table " + t.name + ": " + name(i) + " and " + name(j) + " look alike " + how +
+                      " (" + figure + ")");
+        };
+        auto same_thing = [&](size_t i, size_t j) {
+            return !t.entries[i].word.empty() && t.entries[i].word == t.entries[j].word;
+        };
+        if (t.likeness == Likeness::shape) {
+            // Line drawings are alike by the shape of their regions and lines; colour pictures
+            // also by their outline and tones alone, colour aside.
+            const bool lines = t.kind == TableKind::line;
+            for (size_t i = 0; i < looks.size(); ++i)
+                for (size_t j = i + 1; j < looks.size(); ++j) {
+                    if (!read[i] || !read[j] || same_thing(i, j)) continue;
+                    if (const double d = distance(looks[i], looks[j]); d < kAlike)
+                        alike(i, j,
+                              lines ? "by the shape of their regions" : "by shape and shading", d);
+                    else if (const double s = shape_distance(looks[i], looks[j]);
+                             s < (lines ? kSameFormLines : kSameForm))
+                        alike(i, j,
+                              lines ? "by the shape of their regions"
+                                    : "by outline and tones, colour aside",
+                              s);
+                }
+        } else {
+            std::vector<size_t> at;
+            for (size_t i = 0; i < looks.size(); ++i)
+                if (read[i]) at.push_back(i);
+            std::vector<std::string> forms;
+            for (size_t i : at) forms.push_back(t.entries[i].form);
+            std::vector<PictureLook> kept;
+            for (size_t i : at) kept.push_back(looks[i]);
+            for (auto [a, b, d] : near_in_form(kept, forms, kFormAlike))
+                if (!same_thing(at[a], at[b])) alike(at[a], at[b], "for things of one form", d);
+        }
     }
     if (mended)
         for (auto& [key, failing] : pending)
@@ -245,26 +417,39 @@ std::vector<GuardFault> guard_tables(const Pack& pack, const std::filesystem::pa
 std::string guard_report(const Pack& pack, const std::filesystem::path& pack_dir) {
     std::string out;
     for (auto& t : pack.tables()) {
-        std::vector<Look> looks;
+        std::vector<PictureLook> looks;
         std::vector<size_t> at;
+        std::vector<std::string> forms;
+        auto seen = looks_of(pack_dir, t.entries);
         for (size_t i = 0; i < t.entries.size(); ++i)
-            if (std::filesystem::exists(pack_dir / t.entries[i].path)) {
-                looks.push_back(look_of(pack_dir / t.entries[i].path));
+            if (auto& look = seen[i]) {
+                looks.push_back(*look);
                 at.push_back(i);
+                forms.push_back(t.entries[i].form);
             }
+        // Within a form, the nearest by what sets each apart.
+        std::vector<double> in_form(looks.size(), 1e9);
+        for (auto [a, b, d] : near_in_form(looks, forms, 1e9))
+            in_form[a] = std::min(in_form[a], d), in_form[b] = std::min(in_form[b], d);
         for (size_t i = 0; i < looks.size(); ++i) {
-            size_t best = i;
-            double nearest = 1e9;
-            for (size_t j = 0; j < looks.size(); ++j)
-                if (j != i && distance(looks[i], looks[j]) < nearest)
+            size_t best = i, best_shape = i;
+            double nearest = 1e9, nearest_shape = 1e9;
+            for (size_t j = 0; j < looks.size(); ++j) {
+                if (j == i) continue;
+                if (distance(looks[i], looks[j]) < nearest)
                     nearest = distance(looks[i], looks[j]), best = j;
-            char line[400];
-            std::snprintf(line, sizeof line,
-                          "%s\t%s\t%s\textent %.2f\tsolid %.3f\tone colour %.2f\tnearest %.3f %s\n",
-                          t.name.c_str(), t.entries[at[i]].path.c_str(),
-                          t.entries[at[i]].word.c_str(), looks[i].extent, looks[i].solid,
-                          looks[i].one_colour, nearest,
-                          best == i ? "" : t.entries[at[best]].path.c_str());
+                if (shape_distance(looks[i], looks[j]) < nearest_shape)
+                    nearest_shape = shape_distance(looks[i], looks[j]), best_shape = j;
+            }
+            char line[600];
+            std::snprintf(
+                line, sizeof line,
+                "%s\t%s\t%s\textent %.2f\tsolid %.3f\tone colour %.2f\tnearest %.3f "
+                "%s\tnearest by shape %.3f %s\tnearest in form %.3f\n",
+                t.name.c_str(), t.entries[at[i]].path.c_str(), t.entries[at[i]].word.c_str(),
+                looks[i].extent, looks[i].solid, looks[i].one_colour, nearest,
+                best == i ? "" : t.entries[at[best]].path.c_str(), nearest_shape,
+                best_shape == i ? "" : t.entries[at[best_shape]].path.c_str(), in_form[i]);
             out += line;
         }
     }

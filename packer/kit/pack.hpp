@@ -98,12 +98,19 @@ enum class TableKind {
 };
 struct TableEntry {
     std::string path, word;
+    // In a table whose things share one form, the entries of one form (a group of signs, the
+    // things of one shape); empty for the table's one form.
+    std::string form = {};
+    // Pictures drawn beneath this one where the guards look at it: a line drawing's fill
+    // regions, so that its outline is compared as the shape it encloses.
+    std::vector<std::string> under = {};
 };
 // Whether the look-alike guard compares a table's pictures.
 enum class Likeness {
     shape,  // by shape and shading, colour aside: a recoloured copy of a drawing is a copy
-    // Not at all, where the things share one form by nature and differ in colour or in a
-    // detail that a small thumbnail cannot show (planets, the signs of a group, digits).
+    // Things of one form by nature (planets, the signs of a group, digits): by how each
+    // differs from its form's common look, in colour and inner mark, against how much the
+    // table's pictures differ from their forms as a rule.
     shared_form,
 };
 struct Table {

@@ -24,6 +24,7 @@ Table topic_cards(const Pack& pack, const catalog::FlashcardTopic& topic) {
     return t;
 }
 
+// The three examples of each colour or shape; of one form where the examples share a shape.
 template <size_t N>
 Table examples(const std::string& folder, const catalog::FlashcardTopic& topic,
                const std::array<catalog::Examples, N>& words) {
@@ -32,7 +33,8 @@ Table examples(const std::string& folder, const catalog::FlashcardTopic& topic,
         for (size_t j = 0; j < 3; ++j)
             t.entries.push_back(
                 {folder + "/objek/" + std::to_string(i) + "_" + std::to_string(j + 1) + ".png",
-                 std::string(words[i][j]) + " (" + std::string(topic.names[i]) + ")"});
+                 std::string(words[i][j]) + " (" + std::string(topic.names[i]) + ")",
+                 std::string(topic.names[i])});
     return t;
 }
 
@@ -43,10 +45,11 @@ void pending(Pack& pack) {
     auto card = [](const char* topic, int i) {
         return std::string(topic) + "/belajar/objek/" + std::to_string(i) + ".png";
     };
-    [[maybe_unused]] auto alike = [&](const char* topic, int a, int b) {
+    auto alike = [&](const char* topic, int a, int b) {
         pack.pending({"alike", {card(topic, a), card(topic, b)}});
     };
-    // None now: alike("topic", a, b) for each pair.
+    // The brother and the sister are one face, told apart only by her pigtails.
+    alike("keluarga", 4, 5);
 }
 
 }  // namespace
@@ -85,7 +88,7 @@ PACK_RECIPE(tables) {
             signs.entries.push_back(
                 {"rambu/" + std::string(group.folder) + "/" +
                      std::to_string(catalog::sign_picture_number(int(g), int(i))) + ".png",
-                 std::string(group.names[i])});
+                 std::string(group.names[i]), std::string(group.folder)});
     }
     signs.likeness = Likeness::shared_form;  // a group's signs share its shape
     pack.table(std::move(signs));

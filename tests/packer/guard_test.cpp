@@ -34,6 +34,26 @@ void animal(cairo_t* cr, pack::Rgb colour, bool crest) {
     cairo_fill(cr);
 }
 
+// Another animal on four legs: long and low, short legs, a head without a neck, a long tail.
+void low_animal(cairo_t* cr, pack::Rgb colour) {
+    pack::set_colour(cr, colour);
+    pack::ellipse(cr, 190, 250, 130, 45);
+    cairo_fill(cr);
+    for (double x : {110.0, 150.0, 230.0, 270.0})
+        pack::fill_rounded(cr, {x - 12, 270, 24, 50}, 8, colour);
+    pack::ellipse(cr, 330, 240, 45, 28);
+    cairo_fill(cr);
+    cairo_move_to(cr, 70, 240);
+    cairo_curve_to(cr, 30, 240, 20, 200, 10, 150);
+    cairo_curve_to(cr, 30, 200, 40, 230, 70, 262);
+    cairo_fill(cr);
+    pack::set_colour(cr, colour.darker(0.3));  // the spots on its back
+    for (double x : {140.0, 190.0, 240.0}) {
+        pack::ellipse(cr, x, 228, 14, 9);
+        cairo_fill(cr);
+    }
+}
+
 // A picture with several colours filling a card: a fruit with a leaf and a stem.
 void fruit(cairo_t* cr) {
     pack::set_colour(cr, {230, 60, 50});
@@ -75,6 +95,33 @@ protected:
         canvas.save_png(dir / name);
         return name;
     }
+    // A picture to colour, drawn as the colouring recipe draws one: a file for each region,
+    // white where it shows and clear where a later region covers it, under the line art of
+    // every edge.
+    pack::TableEntry colouring(const std::string& name, const std::string& word,
+                               const std::vector<std::function<void(cairo_t*)>>& shapes) {
+        pack::TableEntry e{name + ".png", word};
+        for (size_t r = 0; r < shapes.size(); ++r)
+            e.under.push_back(draw(name + "_" + std::to_string(r) + ".png", [&](cairo_t* cr) {
+                shapes[r](cr);
+                pack::set_colour(cr, {255, 255, 255});
+                cairo_fill(cr);
+                cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+                for (size_t j = r + 1; j < shapes.size(); ++j) {
+                    shapes[j](cr);
+                    cairo_fill(cr);
+                }
+            }));
+        draw(e.path, [&](cairo_t* cr) {
+            pack::set_colour(cr, {60, 50, 70});
+            cairo_set_line_width(cr, 5);
+            for (auto& shape : shapes) {
+                shape(cr);
+                cairo_stroke(cr);
+            }
+        });
+        return e;
+    }
     // The faults of one table, as "guard path path".
     std::vector<std::string> faults(const pack::Pack& p) {
         std::vector<std::string> out;
@@ -92,28 +139,140 @@ protected:
 using Lines = std::vector<std::string>;
 
 TEST_F(GuardTest, ARecolouredCopyLooksAlikeAndDifferentThingsDoNot) {
-    // Orange and yellow, as the copies in the pack were; a copy in a far hue (green against
-    // red) passes, as round fruit of different colours must.
+    // Orange and yellow, near in hue, and a copy in a far hue (purple against orange) with
+    // another head: all one body. Another animal on four legs, in the first one's colour, and
+    // a fruit are different things.
     auto orange = draw("orange.png", [](cairo_t* cr) { animal(cr, {230, 140, 70}, false); });
     auto yellow = draw("yellow.png", [](cairo_t* cr) { animal(cr, {230, 190, 60}, true); });
+    auto purple = draw("purple.png", [](cairo_t* cr) { animal(cr, {130, 90, 200}, true); });
+    auto low = draw("low.png", [](cairo_t* cr) { low_animal(cr, {230, 140, 70}); });
     auto apple = draw("apple.png", fruit);
     pack::Pack p;
     p.table({"hewan",
              pack::TableKind::cards,
-             {{orange, "iguana"}, {yellow, "kadal"}, {apple, "apel"}}});
-    EXPECT_EQ(faults(p), Lines{"alike orange.png yellow.png"});
+             {{orange, "iguana"},
+              {yellow, "kadal"},
+              {purple, "bunglon"},
+              {low, "komodo"},
+              {apple, "apel"}}});
+    EXPECT_EQ(faults(p), (Lines{"alike orange.png yellow.png", "alike orange.png purple.png",
+                                "alike yellow.png purple.png"}));
 
-    // Unless the catalog names the same thing twice, or the table's things share one form.
+    // Unless the catalog names the same thing twice.
     pack::Pack same;
     same.table(
         {"benda", pack::TableKind::cards, {{orange, "papan tulis"}, {yellow, "papan tulis"}}});
     EXPECT_EQ(faults(same), Lines{});
-    pack::Pack shared;
-    shared.table({"rambu",
-                  pack::TableKind::cards,
-                  {{orange, "a"}, {yellow, "b"}},
-                  pack::Likeness::shared_form});
-    EXPECT_EQ(faults(shared), Lines{});
+}
+
+// The pictures to colour are compared by the shape their regions fill: a pear drawn as an
+// apple (a rounder fruit, the same leaf and stem) looks alike, a pear of its own does not.
+TEST_F(GuardTest, PicturesToColourAreComparedByTheirRegions) {
+    auto leaf = [](cairo_t* cr) { pack::ellipse(cr, 250, 70, 40, 20); };
+    auto stem = [](cairo_t* cr) { cairo_rectangle(cr, 194, 40, 12, 60); };
+    auto apple =
+        colouring("apple", "apel",
+                  {[](cairo_t* cr) { cairo_arc(cr, 200, 230, 150, 0, 2 * M_PI); }, leaf, stem});
+    auto round_pear =
+        colouring("round_pear", "pir",
+                  {[](cairo_t* cr) { pack::ellipse(cr, 200, 240, 130, 150); }, leaf, stem});
+    auto pear = colouring("pear", "pir",
+                          {[](cairo_t* cr) {
+                               cairo_move_to(cr, 200, 90);
+                               cairo_curve_to(cr, 250, 90, 250, 180, 280, 230);
+                               cairo_curve_to(cr, 340, 320, 300, 390, 200, 390);
+                               cairo_curve_to(cr, 100, 390, 60, 320, 120, 230);
+                               cairo_curve_to(cr, 150, 180, 150, 90, 200, 90);
+                               cairo_close_path(cr);
+                           },
+                           leaf, stem});
+    pack::Pack p;
+    p.table({"mewarnai", pack::TableKind::line, {apple, round_pear}});
+    EXPECT_EQ(faults(p), Lines{"alike apple.png round_pear.png"});
+    pack::Pack mended;
+    mended.table({"mewarnai", pack::TableKind::line, {apple, pear}});
+    EXPECT_EQ(faults(mended), Lines{});
+}
+
+// Things of one form are told apart by what differs between them: the mark within a group of
+// signs, the colour of planets. A sign drawn with another's mark, and a planet
+// in nearly another one's colour, look alike; the same mark in a group of another form does
+// not count.
+TEST_F(GuardTest, ThingsOfOneFormDifferInTheirMarkOrColour) {
+    auto sign = [&](const std::string& name, pack::Rgb ring,
+                    const std::function<void(cairo_t*)>& mark) {
+        return draw(name, [&](cairo_t* cr) {
+            cairo_arc(cr, 200, 200, 190, 0, 2 * M_PI);
+            pack::set_colour(cr, ring);
+            cairo_fill(cr);
+            cairo_arc(cr, 200, 200, 150, 0, 2 * M_PI);
+            pack::set_colour(cr, {255, 255, 255});
+            cairo_fill(cr);
+            pack::set_colour(cr, {40, 40, 40});
+            mark(cr);
+        });
+    };
+    auto bar = [](double y) {
+        return [y](cairo_t* cr) {
+            pack::rounded_rect(cr, {90, y - 30, 220, 60}, 6);
+            cairo_fill(cr);
+        };
+    };
+    auto arrow = [](cairo_t* cr) {
+        cairo_move_to(cr, 120, 240);
+        cairo_line_to(cr, 200, 110);
+        cairo_line_to(cr, 280, 240);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    };
+    auto letter = [](cairo_t* cr) {
+        pack::rounded_rect(cr, {150, 100, 40, 200}, 6);
+        cairo_fill(cr);
+        cairo_arc(cr, 200, 160, 55, 0, 2 * M_PI);
+        cairo_fill(cr);
+    };
+    auto dot = [](cairo_t* cr) {
+        cairo_arc(cr, 200, 200, 60, 0, 2 * M_PI);
+        cairo_fill(cr);
+    };
+    const pack::Rgb red{220, 40, 40}, blue{40, 90, 200};
+    auto a = sign("no_entry.png", red, bar(200));
+    auto b = sign("no_stopping.png", red, bar(200));
+    auto c = sign("no_turn.png", red, arrow);
+    auto d = sign("no_parking.png", red, letter);
+    auto e = sign("ahead.png", blue, bar(200));
+    auto f = sign("up.png", blue, arrow);
+    auto g = sign("circle.png", blue, dot);
+    pack::Pack signs;
+    signs.table({"rambu",
+                 pack::TableKind::cards,
+                 {{a, "a", "larangan"},
+                  {b, "b", "larangan"},
+                  {c, "c", "larangan"},
+                  {d, "d", "larangan"},
+                  {e, "e", "perintah"},
+                  {f, "f", "perintah"},
+                  {g, "g", "perintah"}},
+                 pack::Likeness::shared_form});
+    EXPECT_EQ(faults(signs), Lines{"alike no_entry.png no_stopping.png"});
+
+    auto planet = [&](const std::string& name, pack::Rgb colour) {
+        return draw(name, [&](cairo_t* cr) {
+            cairo_arc(cr, 200, 200, 180, 0, 2 * M_PI);
+            pack::set_colour(cr, colour);
+            cairo_fill(cr);
+        });
+    };
+    pack::Pack planets;
+    planets.table({"tata_surya",
+                   pack::TableKind::cards,
+                   {{planet("mars.png", {210, 90, 50}), "mars"},
+                    {planet("venus.png", {220, 180, 110}), "venus"},
+                    {planet("neptune.png", {60, 90, 210}), "neptunus"},
+                    {planet("uranus.png", {140, 210, 220}), "uranus"},
+                    {planet("red_mars.png", {200, 85, 55}), "merkurius"}},
+                   pack::Likeness::shared_form});
+    EXPECT_EQ(faults(planets), Lines{"alike mars.png red_mars.png"});
 }
 
 TEST_F(GuardTest, ACardPictureMustFillItsCard) {
