@@ -3,6 +3,7 @@
 // itself ("kamu": a child of its own face among its brother and sister, in a gold frame with a
 // star), and the background the cards stand on.
 #include <string>
+#include <vector>
 
 #include "catalog/flashcards.hpp"
 #include "packer/kit/audio.hpp"
@@ -14,8 +15,9 @@ namespace {
 using namespace pack;
 
 // Faces alone look alike, so the father comes in his work shirt and tie and the cousin with
-// curly hair and a shirt; the brother is a boy's face. The aunt is our own drawing: a short
-// teal hijab over a blouse, where the mother's is purple and long and the sister wears pigtails.
+// curly hair and a shirt; the brother is a boy in a black peci, where the sister wears pigtails.
+// The aunt is our own drawing: a short teal hijab over a blouse, where the mother's is purple
+// and long.
 constexpr const char* people[9] = {
     "noto:old-man-medium-skin-tone",
     "noto:old-woman-medium-skin-tone",
@@ -28,9 +30,14 @@ constexpr const char* people[9] = {
     "noto:person-medium-skin-tone-curly-hair",
 };
 
-Layer person(size_t i, Box box) {
+constexpr size_t brother = 4;
+
+std::vector<Layer> person(size_t i, Box box) {
     const std::string name = people[i];
-    return name.ends_with(".svg") ? svg_layer(name, box) : icon_layer(name, box);
+    std::vector<Layer> layers = {name.ends_with(".svg") ? svg_layer(name, box)
+                                                        : icon_layer(name, box)};
+    if (i == brother) layers.push_back(svg_layer("flashcards/keluarga/peci.svg", box));
+    return layers;
 }
 
 constexpr int tree_width = 1210, tree_height = 500;
@@ -88,10 +95,10 @@ PACK_RECIPE(flashcards_keluarga) {
                             icon_layer("noto:star", {92, 0, 48, 48})}));
             continue;
         }
-        pack.add(objects + png, picture(280, 280, {person(i, {0, 0, 280, 280})}));
+        pack.add(objects + png, picture(280, 280, person(i, {0, 0, 280, 280})));
         pack.add(labels + png,
                  word(std::string(names[i]), {.size = 72, .fill = palette::mengenal}));
-        pack.add(tree + png, drawn(portrait(), 140, 140, {person(i, {24, 22, 92, 92})}));
+        pack.add(tree + png, drawn(portrait(), 140, 140, person(i, {24, 22, 92, 92})));
     }
     pack.add(folder + "tree/bar.png", drawn(branches(), tree_width, tree_height));
     pack.add("lagu_anak/bg/6.png",

@@ -45,11 +45,10 @@ void pending(Pack& pack) {
     auto card = [](const char* topic, int i) {
         return std::string(topic) + "/belajar/objek/" + std::to_string(i) + ".png";
     };
-    auto alike = [&](const char* topic, int a, int b) {
+    [[maybe_unused]] auto alike = [&](const char* topic, int a, int b) {
         pack.pending({"alike", {card(topic, a), card(topic, b)}});
     };
-    // The brother and the sister are one face, told apart only by her pigtails.
-    alike("keluarga", 4, 5);
+    // None now: alike("topic", a, b) for each pair.
 }
 
 }  // namespace
