@@ -22,12 +22,25 @@
 namespace test {
 
 // Pictures drawn to bleed past the screen's edge: backdrops, ornaments, the sky and what
-// drifts across it, the songs' animated scenes and their lyric band, and the fruit thrown in
-// from below. An entry is a word of a picture's name ("bg" names "hp/bg_2.png"), or a folder
-// when it ends in '/'.
+// drifts across it, the songs' animated scenes and their lyric band, the fruit thrown in from
+// below and the fish that swim in past one edge and out past the other. An entry is a word of a
+// picture's name ("bg" names "hp/bg_2.png"), or a folder when it ends in '/'.
 inline constexpr std::string_view may_bleed[] = {
-    "bg",  "background", "ornament", "awan",      "cloud",   "hill",       "sun",
-    "sky", "rays",       "balloon",  "gelembung", "penanda", "file_anim/", "game/fruit/buah/",
+    "bg",
+    "background",
+    "ornament",
+    "awan",
+    "cloud",
+    "hill",
+    "sun",
+    "sky",
+    "rays",
+    "balloon",
+    "gelembung",
+    "penanda",
+    "file_anim/",
+    "game/fruit/buah/",
+    "game/pancing/ikan/",
 };
 
 // Marks that answer a tap for a moment, drawn over the answer that was tapped, and notices that
