@@ -18,6 +18,7 @@
 #include "engine/scroll_view.hpp"
 #include "engine/sprite.hpp"
 #include "engine/stage.hpp"
+#include "support/word_pictures.hpp"
 
 namespace test {
 
@@ -46,9 +47,6 @@ inline constexpr std::string_view may_bleed[] = {
 // Marks that answer a tap for a moment, drawn over the answer that was tapped, and notices that
 // pop up over a chooser for a moment and go by themselves.
 inline constexpr std::string_view may_cover[] = {"icon_win_lose/", "notif/"};
-
-// The smallest text a child or parent is asked to read, in screen pixels at 1280x720.
-constexpr float smallest_text_px = 18;
 
 struct LayoutRules {
     bool check_text_size = false;  // only at 1280x720, where the rule is measured
@@ -178,6 +176,13 @@ inline bool descends(const engine::Node* n, const engine::Node* from) {
     return false;
 }
 
+// No action moves or scales it or anything it stands in.
+inline bool at_rest(const engine::Node* n) {
+    for (; n; n = n->parent())
+        if (n->running_actions() > 0) return false;
+    return true;
+}
+
 inline std::string where(const engine::Rect& r) {
     char s[80];
     std::snprintf(s, sizeof s, " [%.0f,%.0f %.0fx%.0f]", r.left(), r.bottom(), r.size.width,
@@ -234,12 +239,25 @@ inline std::vector<std::string> layout_findings(const LayoutRules& rules = {}) {
                                   where(s.box) + " on" + where(pbox));
             }
             if (rules.check_text_size) {
-                float px = label->style().size * s.scale_y * engine::stage().pixel_scale();
+                const float px = label->style().size * s.scale_y * engine::stage().pixel_scale();
                 if (px < smallest_text_px - 0.5f) {
                     char size[32];
                     std::snprintf(size, sizeof size, " is drawn at %.0f px", px);
                     out.push_back(name_of(n) + size);
                 }
+            }
+        }
+        // Words drawn into a picture are held to the scale they were measured at, once the
+        // picture has come to rest.
+        if (rules.check_text_size && !label && !button) {
+            const std::string picture = picture_of(n);
+            const WordPicture* words = picture.empty() ? nullptr : word_picture(picture);
+            if (words && words->scale > 0 && s.scale_y < words->scale - 0.005f && at_rest(n)) {
+                char scale[80];
+                std::snprintf(scale, sizeof scale,
+                              " is drawn at scale %.2f, its words held at %.2f", s.scale_y,
+                              words->scale);
+                out.push_back(name_of(n) + scale);
             }
         }
     }
