@@ -137,12 +137,12 @@ TEST_P(HubCharacters, NoneCoversATileOrAButton) {
         ASSERT_TRUE(shows_character(i)) << "the hub does not show character " << i;
         test::LayoutRules rules;
         rules.check_text_size = GetParam().width == 1280 && GetParam().height == 720;
-        // The wave a few frames apart, from where it is to the end of its next round.
+        // The wave two frames apart, from where it is to the end of its next round.
         const engine::Timeline* wave = character_wave(frame);
         ASSERT_TRUE(wave && wave->is_playing()) << "character " << i << " does not wave";
         double last = wave->frame();
         int loops = 0;
-        for (int frame_step = 0; frame_step < 20 * 60 && loops < 2; frame_step += 4) {
+        for (int frame_step = 0; frame_step < 20 * 60 && loops < 2; frame_step += 2) {
             for (const std::string& f : test::layout_findings(rules))
                 findings.insert("character " + std::to_string(i) + " | " + size + " | " + f);
             for (const auto& [button, share] : character_over_buttons(frame)) {
@@ -150,7 +150,7 @@ TEST_P(HubCharacters, NoneCoversATileOrAButton) {
                                    " | the character hides " + button];
                 most = std::max(most, share);
             }
-            wait(4.0 / 60);
+            wait(2.0 / 60);
             loops += wave->frame() < last;
             last = wave->frame();
         }
