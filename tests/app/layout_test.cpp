@@ -108,11 +108,12 @@ protected:
     }
 
     // Through every entry of a scene that has a next button (a topic's cards, the prayers,
-    // the hadiths), so that its longest word and text are seen.
+    // the hadiths), so that its longest word and text are seen: a hundred steps go past the
+    // largest table, the 94 animals.
     void step_through(const std::string& scene, const std::string& state) {
         engine::Rect box;
         auto is_next = [](std::string_view base) { return base.starts_with("b_next"); };
-        for (int k = 2; k <= 60 && test::shown_button(is_next, &box); ++k) {
+        for (int k = 2; k <= 100 && test::shown_button(is_next, &box); ++k) {
             tap(box.centre());
             wait(0.6);
             if (scene_name() != scene) return;
