@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -73,6 +76,8 @@ TEST(WordsInPictures, EveryTextIsLargeEnoughAndOnItsPlate) {
     const std::vector<Drawn> drawn = draw_every_word_picture();
     ASSERT_FALSE(drawn.empty());
     std::map<std::string, int> unplaced;
+    std::set<std::string> pictures;
+    double smallest = 1e9;
     for (const Drawn& d : drawn) {
         // A sheet's frame is named by its own path where it has one, else by the sheet's.
         const std::string& frame = d.words.frame;
@@ -84,12 +89,16 @@ TEST(WordsInPictures, EveryTextIsLargeEnoughAndOnItsPlate) {
         }
         if (shown->scale == 0) continue;  // not read: a letter to trace, a pattern
         const double px = d.words.size * shown->scale * screen_per_point;
+        pictures.insert(name);
+        smallest = std::min(smallest, px);
         EXPECT_GE(px, test::smallest_text_px) << name << ": \"" << d.words.text << "\"";
         EXPECT_TRUE(inside(d.words.ink, d.words.room, 1))
             << name << ": \"" << d.words.text << "\" runs off its picture";
         EXPECT_TRUE(inside(d.words.ink, d.words.box, 2 + d.words.size * 0.1))
             << name << ": \"" << d.words.text << "\" runs out of its box";
     }
+    std::printf("words: %zu texts in %zu pictures, the smallest at %.1f px\n", drawn.size(),
+                pictures.size(), smallest);
     for (const auto& [name, count] : unplaced)
         ADD_FAILURE() << name << " carries " << count
                       << " texts but the table does not say how it is shown";
