@@ -5,13 +5,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
 
 #include "engine/animation.hpp"
-#include "engine/image.hpp"
 #include "support/layout_rules.hpp"
 #include "support/tour.hpp"
 
@@ -94,32 +92,8 @@ protected:
         return out;
     }
 
-    // Whether `picture`, drawn over the box of `n`, is opaque at the scene point `p`.
-    bool opaque_at(const engine::Node* n, const std::string& picture, engine::Vec2 p) {
-        if (picture.empty()) return false;
-        const engine::Vec2 local = n->to_node_space(p);
-        const engine::Size size = n->content_size();
-        if (local.x < 0 || local.y < 0 || local.x >= size.width || local.y >= size.height)
-            return false;
-        const engine::Image& image = pixels(picture);
-        if (image.empty()) return true;  // not a picture file of its own: its box counts
-        const int px = static_cast<int>(local.x / size.width * static_cast<float>(image.width));
-        const int py =
-            static_cast<int>((1 - local.y / size.height) * static_cast<float>(image.height));
-        return image.pixel(std::clamp(px, 0, image.width - 1), std::clamp(py, 0, image.height - 1))
-                   .a > 64;
-    }
-    const engine::Image& pixels(const std::string& picture) {
-        auto [it, fresh] = images_.try_emplace(picture);
-        if (fresh)
-            it->second = engine::Image::load_png(std::filesystem::path(LIRASENA_RES) / picture)
-                             .value_or(engine::Image{});
-        return it->second;
-    }
-
     static constexpr float step = 6;               // design points between samples
     static constexpr float allowed_share = 0.01f;  // a hand's edge on a tile's rim, at most
-    std::map<std::string, engine::Image> images_;
 };
 
 TEST_P(HubCharacters, NoneCoversATileOrAButton) {

@@ -46,6 +46,8 @@ const Behind behind[] = {
     {"belajar_rambu", "rambu/bk_2.png", "signs 3"},
     {"belajar_rambu", "rambu/bk_3.png", "signs 4"},
     {"belajar_rambu", "rambu/bk_4.png", "lights"},
+    {"belajar_tubuh", "multi_tombol/ui_mengenal/b_petak_1.png", "body diagram"},
+    {"belajar_tubuh_inggris", "multi_tombol/ui_mengenal/b_petak_1.png", "body diagram"},
 };
 
 class Layout : public test::TourWalk {
