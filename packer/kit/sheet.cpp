@@ -79,6 +79,7 @@ void sprite_sheet(Pack& pack, const std::string& base, std::vector<Frame> frames
             cairo_clip(canvas.cr());
             cairo_translate(canvas.cr(), at[i].x, at[i].y);
             for (auto& l : f.layers) l.draw(canvas.cr());
+            drawing_frame(f.name);
             if (!f.text.empty())
                 draw_word(
                     canvas.cr(), f.text, f.text_style,

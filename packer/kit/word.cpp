@@ -5,6 +5,7 @@
 #include <pango/pangofc-fontmap.h>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "packer/kit/fonts.hpp"
 
@@ -96,7 +97,39 @@ Fonts& thread_fonts() {
 
 double margin(const WordStyle& s) { return s.outline_width * 1.6 + 2; }
 
+struct Kept {
+    bool on = false;
+    std::string frame;
+    std::vector<DrawnWords> words;
+};
+Kept& kept() {
+    thread_local Kept k;
+    return k;
+}
+
+// A box in the drawing's user space, as it lands on the canvas.
+Box on_canvas(cairo_t* cr, Box b) {
+    double xs[] = {b.x, b.x + b.w, b.x, b.x + b.w}, ys[] = {b.y, b.y, b.y + b.h, b.y + b.h};
+    double l = 1e9, t = 1e9, r = -1e9, bo = -1e9;
+    for (int i = 0; i < 4; ++i) {
+        cairo_user_to_device(cr, &xs[i], &ys[i]);
+        l = std::min(l, xs[i]), r = std::max(r, xs[i]);
+        t = std::min(t, ys[i]), bo = std::max(bo, ys[i]);
+    }
+    return {l, t, r - l, bo - t};
+}
+
 }  // namespace
+
+void keep_drawn_words(bool on) {
+    kept().on = on;
+    kept().frame.clear();
+    kept().words.clear();
+}
+
+std::vector<DrawnWords> take_drawn_words() { return std::exchange(kept().words, {}); }
+
+void drawing_frame(std::string name) { kept().frame = std::move(name); }
 
 TextSize measure_word(const std::string& text, const WordStyle& style) {
     PangoLayout* layout = thread_fonts().layout(text, style, style.size);
@@ -152,6 +185,25 @@ void draw_word(cairo_t* cr, const std::string& text, const WordStyle& style, Box
     double x = box.x + (box.w - w) / 2 - left, y = box.y + (box.h - h) / 2 - top;
     double outline = style.outline_width * fit;
     y -= outline * 0.3;  // room for the lip below
+    if (kept().on) {
+        // The letters' ink, widened by the outline on every side and the lip below.
+        Box drawn{x + ink.x - outline, y + ink.y - outline, ink.width + 2 * outline,
+                  ink.height + 2.6 * outline};
+        double dx = 0, dy = size;
+        cairo_user_to_device_distance(cr, &dx, &dy);
+        // The clip, read in the canvas's own pixels: the picture, or the frame drawn into.
+        double l, t, r, b;
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_clip_extents(cr, &l, &t, &r, &b);
+        cairo_restore(cr);
+        kept().words.push_back({text,
+                                kept().frame,
+                                std::hypot(dx, dy),
+                                on_canvas(cr, drawn),
+                                on_canvas(cr, box),
+                                {l, t, r - l, b - t}});
+    }
     cairo_save(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_width(cr, 2 * outline);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "packer/kit/canvas.hpp"
 #include "packer/kit/pack.hpp"
@@ -34,6 +35,21 @@ TextSize measure_word(const std::string& text, const WordStyle& style);
 double fitted_size(const std::string& text, const WordStyle& style, Box box);
 // Draws `text` centred in `box`, shrunk to fit when it is larger.
 void draw_word(cairo_t* cr, const std::string& text, const WordStyle& style, Box box);
+
+// What draw_word drew, in the picture's pixels (the canvas's own, whatever scale the drawing
+// stood under): the letters' size and the box their ink fills, outline and lip included.
+struct DrawnWords {
+    std::string text;
+    std::string frame;  // the sprite sheet's frame it was drawn into, or empty
+    double size = 0;
+    Box ink, box;  // what was drawn, and the box it was given to fit in
+    Box room;      // the picture, or the sheet frame, it lands in
+};
+// While on, this thread keeps what each draw_word draws; taking hands it over and clears it.
+void keep_drawn_words(bool on);
+std::vector<DrawnWords> take_drawn_words();
+// Names the sheet frame the words drawn next on this thread go into.
+void drawing_frame(std::string name);
 
 // A picture just large enough for the word (outline included), or fitted into width x height.
 Make word(const std::string& text, const WordStyle& style, int width = 0, int height = 0);

@@ -46,7 +46,7 @@ namespace pack::prayer {
 std::vector<TextLine> text_lines(const catalog::Prayer& p) {
     std::vector<TextLine> lines;
     const bool arabic = !p.arabic.empty();
-    constexpr double w = kTextW - 80, top = 20, gap = 6, source_top = kTextH - 62;
+    constexpr double w = kTextW - 80, top = 20, gap = 6, source_bottom = kTextH - 26;
     const WordStyle arabic_style =
         lettering("font/arab.ttf", 76, palette::ink, palette::white, 0, kTextW - 90);
     const WordStyle reading_style =
@@ -56,6 +56,13 @@ std::vector<TextLine> text_lines(const catalog::Prayer& p) {
     auto need = [&](const std::string& text, const WordStyle& style, double most) {
         return std::min(most, measure_word(text, fitted(text, style, w, most)).height + 2);
     };
+    // Where the prayer comes from, at the foot: one line, or as many more (up to three) as a
+    // long one needs to stay readable.
+    const std::string source = "(" + std::string(p.source) + ")";
+    const WordStyle source_style =
+        lettering("font/jnd.ttf", 24, palette::ink.lighter(0.35), palette::white, 0, kTextW - 70);
+    const double source_h = need(source, source_style, 100.0);
+    const double source_top = source_bottom - source_h;
     // The meaning is kept readable first: the room it needs at its smallest size is held back
     // from the Arabic's share.
     const std::string reading(p.reading), meaning(p.meaning);
@@ -77,11 +84,10 @@ std::vector<TextLine> text_lines(const catalog::Prayer& p) {
     y += rh + gap;
     const double mh = source_top - gap - y;
     lines.push_back({"meaning", meaning, fitted(meaning, meaning_style, w, mh), {40, y, w, mh}});
-    // One line, shrunk only as far as its width needs.
     lines.push_back({"source",
-                     "(" + std::string(p.source) + ")",
-                     lettering("font/jnd.ttf", 24, palette::ink.lighter(0.35)),
-                     {30, source_top, kTextW - 60, 36}});
+                     source,
+                     fitted(source, source_style, kTextW - 60, source_h),
+                     {30, source_top, kTextW - 60, source_h}});
     return lines;
 }
 

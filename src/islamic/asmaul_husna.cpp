@@ -105,9 +105,16 @@ private:
             auto name = Sprite::create(numbered("arab", i));
             name->set_scale(0.4f);
             name->set_position(203, h / 2);
-            auto meaning = Sprite::create(numbered("arti_indo", i));
-            meaning->set_scale(0.54f);
-            meaning->set_position(490, h / 2);
+            // The meaning is set as words in the row's room right of the name: its picture,
+            // drawn for the card, would have to shrink below a readable size to fit.
+            auto meaning = Label::create(catalog::names_of_god[static_cast<size_t>(i)].meaning,
+                                         "font/jnd.ttf", 30);
+            meaning->set_text_color({74, 52, 38, 255});
+            meaning->set_outline(2, Color::white());
+            meaning->set_line_height(34);
+            meaning->set_box({420, 74});
+            meaning->shrink_to_fit(23);
+            meaning->set_position(500, h / 2);
             rows_.push_back({row->add(name), row->add(meaning)});
             inner->add(row);
         }
@@ -167,8 +174,8 @@ private:
 
     void pick(int i) {
         index_ = i;
-        for (Sprite* s :
-             {rows_[static_cast<size_t>(i)].name, rows_[static_cast<size_t>(i)].meaning}) {
+        for (Node* s : std::initializer_list<Node*>{rows_[static_cast<size_t>(i)].name,
+                                                    rows_[static_cast<size_t>(i)].meaning}) {
             const Vec2 at = s->position();
             const float rest = s->parent()->height() / 2;
             s->stop_all_actions();
@@ -182,7 +189,7 @@ private:
 
     struct Row {
         Sprite* name;
-        Sprite* meaning;
+        Label* meaning;
     };
 
     int index_ = 0;

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "engine/page_view.hpp"
+#include "engine/random.hpp"
 #include "support/layout_rules.hpp"
+#include "support/longest_words.hpp"
 #include "support/tour.hpp"
 
 namespace {
@@ -44,6 +46,8 @@ const Behind behind[] = {
     {"belajar_rambu", "rambu/bk_2.png", "signs 3"},
     {"belajar_rambu", "rambu/bk_3.png", "signs 4"},
     {"belajar_rambu", "rambu/bk_4.png", "lights"},
+    {"belajar_tubuh", "multi_tombol/ui_mengenal/b_petak_1.png", "body diagram"},
+    {"belajar_tubuh_inggris", "multi_tombol/ui_mengenal/b_petak_1.png", "body diagram"},
 };
 
 class Layout : public test::TourWalk {
@@ -106,15 +110,43 @@ protected:
     }
 
     // Through every entry of a scene that has a next button (a topic's cards, the prayers,
-    // the hadiths), so that its longest word and text are seen.
+    // the hadiths), so that its longest word and text are seen: a hundred steps go past the
+    // largest table, the 94 animals.
     void step_through(const std::string& scene, const std::string& state) {
         engine::Rect box;
         auto is_next = [](std::string_view base) { return base.starts_with("b_next"); };
-        for (int k = 2; k <= 60 && test::shown_button(is_next, &box); ++k) {
+        for (int k = 2; k <= 100 && test::shown_button(is_next, &box); ++k) {
             tap(box.centre());
             wait(0.6);
             if (scene_name() != scene) return;
             look(scene, state + ", entry " + std::to_string(k));
+        }
+    }
+
+    // Each scene that draws its words at random, under one seed after another until it shows
+    // its table's longest entry, looked at there.
+    void longest_words() {
+        for (const test::LongestWord& w : test::longest_words(lines)) {
+            bool shown = false;
+            for (std::uint32_t seed = 1; seed <= 400 && !shown; ++seed) {
+                engine::seed_random(seed);
+                w.ask();
+                open(w.scene);
+                if (HasFatalFailure()) return;
+                wait(1);
+                shown = scene_name() == w.name && w.showing();
+            }
+            EXPECT_TRUE(shown) << w.name << " never showed \"" << w.longest << "\"";
+            if (!shown) continue;
+            wait(2);
+            look(w.name, "longest: " + w.longest);
+            engine::Rect box;
+            for (int dialogs = 0; dialogs < 3 && test::shown_button(test::is_close, &box);
+                 ++dialogs) {
+                tap(box.centre());
+                wait(1);
+            }
+            if (scene_name() == w.name) look(w.name, "longest, playing: " + w.longest);
         }
     }
 
@@ -229,6 +261,8 @@ TEST_P(Layout, EveryStateFitsTheScreen) {
         if (HasFatalFailure()) return;
     }
     offline();
+    if (HasFatalFailure()) return;
+    longest_words();
     if (HasFatalFailure()) return;
     std::printf("layout: %d scene states, %zu shown nodes looked at\n", states_, nodes_);
     int fresh = 0;

@@ -16,6 +16,7 @@
 #include "engine/inspect.hpp"
 #include "engine/log.hpp"
 #include "engine/platform.hpp"
+#include "engine/random.hpp"
 #include "engine/stage.hpp"
 #include "engine/store.hpp"
 #include "shell/globals.hpp"
@@ -58,6 +59,7 @@ protected:
         added = true;
         engine::Http::set_loopback_only(true);  // no test reaches past this machine
         varezozu::reset_globals();
+        engine::seed_random(std::mt19937::default_seed);  // every test draws as if alone
         host = RecordingHost{};
         lines.clear();
         shell::set_host(&host);

@@ -7,35 +7,49 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/button.hpp"
+#include "engine/image.hpp"
 #include "engine/label.hpp"
 #include "engine/node.hpp"
 #include "engine/scroll_view.hpp"
 #include "engine/sprite.hpp"
 #include "engine/stage.hpp"
+#include "support/word_pictures.hpp"
 
 namespace test {
 
 // Pictures drawn to bleed past the screen's edge: backdrops, ornaments, the sky and what
-// drifts across it, the songs' animated scenes and their lyric band, and the fruit thrown in
-// from below. An entry is a word of a picture's name ("bg" names "hp/bg_2.png"), or a folder
-// when it ends in '/'.
+// drifts across it, the songs' animated scenes and their lyric band, the fruit thrown in from
+// below and the fish that swim in past one edge and out past the other. An entry is a word of a
+// picture's name ("bg" names "hp/bg_2.png"), or a folder when it ends in '/'.
 inline constexpr std::string_view may_bleed[] = {
-    "bg",  "background", "ornament", "awan",      "cloud",   "hill",       "sun",
-    "sky", "rays",       "balloon",  "gelembung", "penanda", "file_anim/", "game/fruit/buah/",
+    "bg",
+    "background",
+    "ornament",
+    "awan",
+    "cloud",
+    "hill",
+    "sun",
+    "sky",
+    "rays",
+    "balloon",
+    "gelembung",
+    "penanda",
+    "file_anim/",
+    "game/fruit/buah/",
+    "game/pancing/ikan/",
 };
 
 // Marks that answer a tap for a moment, drawn over the answer that was tapped, and notices that
 // pop up over a chooser for a moment and go by themselves.
 inline constexpr std::string_view may_cover[] = {"icon_win_lose/", "notif/"};
-
-// The smallest text a child or parent is asked to read, in screen pixels at 1280x720.
-constexpr float smallest_text_px = 18;
 
 struct LayoutRules {
     bool check_text_size = false;  // only at 1280x720, where the rule is measured
@@ -165,6 +179,52 @@ inline bool descends(const engine::Node* n, const engine::Node* from) {
     return false;
 }
 
+// The pack's pictures as pixels, each read once.
+inline const engine::Image& pixels(const std::string& picture) {
+    static std::map<std::string, engine::Image> images;
+    auto [it, fresh] = images.try_emplace(picture);
+    if (fresh)
+        it->second = engine::Image::load_png(std::filesystem::path(LIRASENA_RES) / picture)
+                         .value_or(engine::Image{});
+    return it->second;
+}
+
+// Whether `picture`, drawn over the box of `n`, is opaque at the scene point `p`. A picture
+// that is no file of its own (a sheet's frame) counts as opaque over its whole box.
+inline bool opaque_at(const engine::Node* n, const std::string& picture, engine::Vec2 p) {
+    if (picture.empty()) return false;
+    const engine::Vec2 local = n->to_node_space(p);
+    const engine::Size size = n->content_size();
+    if (local.x < 0 || local.y < 0 || local.x >= size.width || local.y >= size.height) return false;
+    const engine::Image& image = pixels(picture);
+    if (image.empty()) return true;
+    const int px = static_cast<int>(local.x / size.width * static_cast<float>(image.width));
+    const int py = static_cast<int>((1 - local.y / size.height) * static_cast<float>(image.height));
+    return image.pixel(std::clamp(px, 0, image.width - 1), std::clamp(py, 0, image.height - 1)).a >
+           64;
+}
+
+// The share of what `button` draws in `box` that `cover` hides, sampled every `step` points.
+inline float hidden_share(const engine::Node* button, const std::string& button_picture,
+                          const engine::Node* cover, const std::string& cover_picture,
+                          const engine::Rect& box, float step = 6) {
+    int all = 0, hidden = 0;
+    for (float x = box.left() + step / 2; x < box.right(); x += step)
+        for (float y = box.bottom() + step / 2; y < box.top(); y += step) {
+            if (!opaque_at(button, button_picture, {x, y})) continue;
+            ++all;
+            hidden += opaque_at(cover, cover_picture, {x, y});
+        }
+    return all > 0 ? static_cast<float>(hidden) / static_cast<float>(all) : 0;
+}
+
+// No action moves or scales it or anything it stands in.
+inline bool at_rest(const engine::Node* n) {
+    for (; n; n = n->parent())
+        if (n->running_actions() > 0) return false;
+    return true;
+}
+
 inline std::string where(const engine::Rect& r) {
     char s[80];
     std::snprintf(s, sizeof s, " [%.0f,%.0f %.0fx%.0f]", r.left(), r.bottom(), r.size.width,
@@ -221,12 +281,25 @@ inline std::vector<std::string> layout_findings(const LayoutRules& rules = {}) {
                                   where(s.box) + " on" + where(pbox));
             }
             if (rules.check_text_size) {
-                float px = label->style().size * s.scale_y * engine::stage().pixel_scale();
+                const float px = label->style().size * s.scale_y * engine::stage().pixel_scale();
                 if (px < smallest_text_px - 0.5f) {
                     char size[32];
                     std::snprintf(size, sizeof size, " is drawn at %.0f px", px);
                     out.push_back(name_of(n) + size);
                 }
+            }
+        }
+        // Words drawn into a picture are held to the scale they were measured at, once the
+        // picture has come to rest.
+        if (rules.check_text_size && !label && !button) {
+            const std::string picture = picture_of(n);
+            const WordPicture* words = picture.empty() ? nullptr : word_picture(picture);
+            if (words && words->scale > 0 && s.scale_y < words->scale - 0.005f && at_rest(n)) {
+                char scale[80];
+                std::snprintf(scale, sizeof scale,
+                              " is drawn at scale %.2f, its words held at %.2f", s.scale_y,
+                              words->scale);
+                out.push_back(name_of(n) + scale);
             }
         }
     }
@@ -263,9 +336,12 @@ inline std::vector<std::string> layout_findings(const LayoutRules& rules = {}) {
             // A tab tucked behind its own panel shows the part a finger takes.
             if (descends(b, o.node)) continue;
             // A badge, a lock or what a bowl holds lies mostly on the button; a picture over its
-            // middle and most of it, that reaches well beyond it, hides it.
+            // middle and most of it, that reaches well beyond it, hides it, where its pixels
+            // (not only its box: a thin line drawn across a box hides nothing) hide a fifth of
+            // the button.
             if (theirs.contains(mine.centre()) && on_button > 0.5f * area(mine) &&
-                on_button < 0.5f * area(theirs))
+                on_button < 0.5f * area(theirs) &&
+                hidden_share(b, b->picture(), o.node, std::string(what.what), mine) > 0.2f)
                 out.push_back(name_of(b) + " is covered by " + name_of(o.node) + where(mine));
         }
     }

@@ -113,11 +113,30 @@ public:
     }
 
 private:
-    // The frame stands where the character shows on the home screen.
+    // The frame stands where the character shows on the home screen: on the design's screen
+    // 225 in from the left edge and 235 short of the first tile. A narrower screen brings the
+    // tiles nearer, and the frame keeps those shares of the room between, so that the
+    // character's wave stays off the first tile.
     Vec2 home_frame_place() const {
-        return {2 * v_.left() + v_.size.width / 2 - frame_->width() / 2 - 370,
-                v_.bottom() + v_.size.height / 2 + 5};
+        const float design_x = stage().design_size().width / 2 - frame_->width() / 2 - 370;
+        const float room = row_left() - v_.left();
+        const float y = v_.bottom() + v_.size.height / 2 + 5;
+        // Where the change button, 330 below, would be lifted off the bottom edge of a short
+        // screen, the character is lifted with it, so that its feet stay off the button.
+        const float lift = std::max(0.0f, v_.bottom() + change_->height() / 2 + 10 - (y - 330));
+        return {v_.left() + room * design_x / design_row_left(), y + lift};
     }
+    // The category row: five tiles of 175 30 apart, the first one's left edge 455 left of its
+    // middle, the last one's right edge 540 right of it. Where the screen is narrower than the
+    // design, the row moves right into what room its right end leaves.
+    static constexpr float row_to_left = 455, row_to_right = 540;
+    float row_x() const {
+        const float centred = v_.left() + v_.size.width / 2 + 110;
+        const float room = std::max(0.0f, v_.right() - 10 - (centred + row_to_right));
+        return centred + std::min(v_.left(), room);
+    }
+    float row_left() const { return row_x() - row_to_left; }
+    static float design_row_left() { return stage().design_size().width / 2 + 110 - row_to_left; }
     void put_frame(Vec2 at) {
         frame_->set_position(at);
         // Under the character, but never below the screen's bottom edge on a wide screen.
@@ -158,14 +177,13 @@ private:
     }
 
     void build_categories(bool pack) {
-        // The row is 1085 wide, centred 110 right of the middle.
-        float row_x = v_.left() + v_.size.width / 2 + 110;
+        const float row = row_x();
         for (int i = 0; i < 5; ++i) {
             auto b = shell::make_button("varezozu/m_" + std::to_string(i) + ".png",
                                         [this, i] { category_tapped(i); });
             float bw = b->width();
             b->image()->set_opacity(0);
-            b->place({row_x + bw / 2 - 542.5f + (bw + 30) * static_cast<float>(i),
+            b->place({row + bw / 2 - 542.5f + (bw + 30) * static_cast<float>(i),
                       v_.bottom() + v_.size.height / 2},
                      anchor::left);
             auto art = load_animation(std::string("varezozu/") + category_art[i] + ".csb");
