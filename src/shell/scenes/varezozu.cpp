@@ -113,16 +113,21 @@ public:
     }
 
 private:
-    // The frame stands where the character shows on the home screen.
+    // The frame stands where the character shows on the home screen. The change button stands
+    // under the character's feet; on a wide screen, whose bottom edge comes nearer, both rise
+    // together so that the button stays clear of the feet.
     Vec2 home_frame_place() const {
+        const float middle = v_.bottom() + v_.size.height / 2 + 5;
+        const float lowest = v_.bottom() + change_->height() / 2 + 10 + feet_to_button;
         return {2 * v_.left() + v_.size.width / 2 - frame_->width() / 2 - 370,
-                v_.bottom() + v_.size.height / 2 + 5};
+                std::max(middle, lowest)};
     }
     void put_frame(Vec2 at) {
         frame_->set_position(at);
-        // Under the character, but never below the screen's bottom edge on a wide screen.
-        change_->set_position(at.x, std::max(at.y - 330, v_.bottom() + change_->height() / 2 + 10));
+        change_->set_position(
+            at.x, std::max(at.y - feet_to_button, v_.bottom() + change_->height() / 2 + 10));
     }
+    static constexpr float feet_to_button = 330;  // the frame's middle to the button's
 
     void put_character() {
         int i = engine::store().get_int("select_char");
