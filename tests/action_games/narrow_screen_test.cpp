@@ -132,4 +132,31 @@ TEST_F(NarrowScreen, TheScoopLandsOnTheConeAndTheCustomerShowsAboveTheCounter) {
     }
 }
 
+// The game-over panel of the fruit and runner games stands clear of the score plates at the
+// top, whose foot comes nearer the middle on a wide screen, and wholly on the screen.
+TEST_F(NarrowScreen, TheGameOverPanelStandsBelowTheScorePlates) {
+    struct Game {
+        SceneId scene;
+        const char* best_plate;
+    };
+    const Game games[] = {{SceneId::game_lion_run, "game/lion_run/b_best_score.png"},
+                          {SceneId::FN_GameScene, "game/fruit/bar_best_score.png"}};
+    for (auto [w, h] : {std::pair{1024, 768}, {1280, 720}, {1600, 720}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        engine::stage().set_screen_size(w, h);
+        for (const Game& g : games) {
+            open(g.scene);
+            wait(1);
+            tap("game/fruit/tutor/b_lanjut.png");
+            wait(60);  // untouched, either game is lost well within a minute
+            const auto panel = shown_under("game/fruit/result/bar.png");
+            const auto plate = shown_under(g.best_plate);
+            ASSERT_EQ(panel.size(), 1u) << g.best_plate;
+            ASSERT_EQ(plate.size(), 1u) << g.best_plate;
+            EXPECT_LE(panel[0].box.top(), plate[0].box.bottom()) << g.best_plate;
+            EXPECT_GE(panel[0].box.bottom(), engine::visible_area().bottom()) << g.best_plate;
+        }
+    }
+}
+
 }  // namespace
