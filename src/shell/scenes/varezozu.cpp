@@ -297,9 +297,18 @@ private:
             main_->set_visible(true);
             put_frame(home_frame_place());
         }));
+        // The panel grows taller where the screen has room above and below it, so that a
+        // 4:3 or 16:9 screen shows more rows; its top stays clear of the back button. The
+        // list scrolls over the panel's well, which lies 14 below its top, 44 above its foot
+        // (the lip) and 16 in from either side.
         auto panel = Sprite::create("varezozu/selection/bar.png");
+        constexpr float clear_of_back = 148, well_top = 14, well_foot = 44, well_side = 16;
+        const float panel_height = std::max(panel->height(), v_.size.height - 2 * clear_of_back);
+        panel->set_slices(50, 50, 50, 80);
+        panel->set_content_size({panel->width(), panel_height});
         panel->place({v_.right() - 556, v_.bottom() + v_.size.height / 2}, anchor::centre);
-        auto view = ScrollView::create({panel->width(), panel->height() - 20});
+        auto view = ScrollView::create(
+            {panel->width() - 2 * well_side, panel_height - well_top - well_foot});
         // The content is as tall as its rows of four, with a margin above and below, so that
         // the last row scrolls wholly into view.
         constexpr float margin = 20, row_gap = 35;
@@ -307,8 +316,8 @@ private:
         const int rows = (character_count + 3) / 4;
         const float content_height =
             std::max(view->height(), 2 * margin + rows * item_height + (rows - 1) * row_gap);
-        view->content()->set_content_size({panel->width(), content_height});
-        view->place(panel->position(), anchor::centre);
+        view->content()->set_content_size({view->width(), content_height});
+        view->place(panel->position() + Vec2{0, (well_foot - well_top) / 2}, anchor::centre);
         view->set_bounce(true);
         view->set_clipping(true);
         view->set_swallow_touches(false);
