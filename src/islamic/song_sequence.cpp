@@ -47,7 +47,8 @@ struct SongValues {
     const char* event;
 };
 
-constexpr float kSideMargin = 10;  // from a list to the screen's edge
+constexpr float kSideMargin = 10;           // from a list to the screen's edge
+constexpr float sixteen_nine_height = 906;  // the visible height of a 16:9 screen
 
 // The mode the scene is in.
 enum class Mode { narration, song, idle, item };
@@ -64,7 +65,10 @@ public:
         back_ = add(shell::back_button([this] { leave(); }));
 
         bar_ = add(Sprite::create(v_.bar));
-        bar_->place({v.centre().x, v.top() - 130}, anchor::top);
+        // On a screen taller than 16:9 (4:3) the list keeps its 16:9 distance from the bottom
+        // edge, so that it stands nearer the middle.
+        const float drop = std::max(0.0f, v.size.height - sixteen_nine_height);
+        bar_->place({v.centre().x, v.top() - 130 - drop}, anchor::top);
         // At 4:3 the widest lists (the prophets, the letters) are wider than the screen: there
         // the whole list is shown smaller rather than cut off at both edges.
         const float room = v.size.width - 2 * kSideMargin;
