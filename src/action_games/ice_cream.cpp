@@ -20,6 +20,7 @@
 #include "engine/store.hpp"
 #include "kit/coins.hpp"
 #include "kit/probe.hpp"
+#include "kit/screen_shape.hpp"
 #include "shell/ads.hpp"
 #include "shell/buttons.hpp"
 #include "shell/effects.hpp"
@@ -44,7 +45,6 @@ constexpr std::array<Vec2, 5> scoop_homes{
 // two come nearer on a wide screen and part on a tall one.
 const Vec2 pour_over_cone{21, 204};
 const Vec2 scoop_over_cone{-19, 134};
-constexpr float wide_bottom = (1023 - 906) / 2.f;  // the bottom edge on a 16:9 screen
 constexpr float over_door = 43.5f;  // the counter's top above the door's middle at 16:9
 const Vec2 fruit_homes[2] = {{264, 436}, {346, 442}};
 
@@ -189,7 +189,7 @@ void Layer::build_shop() {
     // On a screen wider than 16:9 the bottom edge comes up under the counter: the room rises
     // half as far, which keeps the customer's bubble under the top edge, and the counter is
     // made lower, so that it stands as high against the customer as on a 16:9 screen.
-    const float rise = std::max(0.f, v.bottom() - wide_bottom);
+    const float rise = std::max(0.f, -kit::height_beyond_sixteen_nine() / 2);
     auto shop = Sprite::create(kDir + "bg.png");
     shop->set_position({640, 384 + rise / 2});
     shop_ = game_->add(shop);

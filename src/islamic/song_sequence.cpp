@@ -16,6 +16,7 @@
 #include "engine/sprite.hpp"
 #include "engine/stage.hpp"
 #include "islamic/songs.hpp"
+#include "kit/screen_shape.hpp"
 #include "shell/ads.hpp"
 #include "shell/buttons.hpp"
 #include "shell/host.hpp"
@@ -47,8 +48,7 @@ struct SongValues {
     const char* event;
 };
 
-constexpr float kSideMargin = 10;           // from a list to the screen's edge
-constexpr float sixteen_nine_height = 906;  // the visible height of a 16:9 screen
+constexpr float kSideMargin = 10;  // from a list to the screen's edge
 
 // The mode the scene is in.
 enum class Mode { narration, song, idle, item };
@@ -67,7 +67,7 @@ public:
         bar_ = add(Sprite::create(v_.bar));
         // On a screen taller than 16:9 (4:3) the list keeps its 16:9 distance from the bottom
         // edge, so that it stands nearer the middle.
-        const float drop = std::max(0.0f, v.size.height - sixteen_nine_height);
+        const float drop = std::max(0.0f, kit::height_beyond_sixteen_nine());
         bar_->place({v.centre().x, v.top() - 130 - drop}, anchor::top);
         // At 4:3 the widest lists (the prophets, the letters) are wider than the screen: there
         // the whole list is shown smaller rather than cut off at both edges.

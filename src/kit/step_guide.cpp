@@ -7,6 +7,7 @@
 #include "engine/files.hpp"
 #include "engine/log.hpp"
 #include "engine/stage.hpp"
+#include "kit/screen_shape.hpp"
 #include "kit/xml.hpp"
 #include "shell/ads.hpp"
 #include "shell/buttons.hpp"
@@ -19,7 +20,6 @@ namespace {
 const std::string ui = "multi_tombol/ui_mengaji/";
 const char* const mode_names[3] = {"b_arab", "b_latin", "b_arti"};
 constexpr float kTitleSize = 40, kTitleSmallest = 26, kTitleLine = 50;
-constexpr float sixteen_nine_height = 906;  // the visible height of a 16:9 screen
 }  // namespace
 
 StepTexts load_step_texts(std::string_view file, std::span<const std::string> names,
@@ -56,7 +56,7 @@ void StepGuide::build(Node* layer, Options options, Hooks hooks) {
     // The guide hangs from the top edge; on a screen taller than 16:9 (4:3) it keeps the
     // distance from the bottom edge that it has at 16:9, so that it stands nearer the middle
     // instead of leaving the lower half empty.
-    const float top = v.top() - std::max(0.0f, v.size.height - sixteen_nine_height);
+    const float top = v.top() - std::max(0.0f, height_beyond_sixteen_nine());
     bar = content->add(Sprite::create(ui + "bar.png"));
     bar->place({v.centre().x - 235, top - 20}, anchor::top);
     box = content->add(Sprite::create(ui + "kotak2.png"));
