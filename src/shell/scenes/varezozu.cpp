@@ -445,6 +445,14 @@ private:
             main_->set_visible(true);
         }));
         exit_back_->place({title->position().x, top_ - 20}, anchor::top);
+        // Laid out from the top edge, the dialog moves down to stand in the middle of the
+        // screen's height, rather than leaving its lower part an empty white band.
+        const float below =
+            std::min(review->bounding_box().bottom(), title->bounding_box().bottom());
+        const float drop =
+            std::max(0.0f, ((below - v_.bottom()) - (top_ - exit_back_->bounding_box().top())) / 2);
+        for (const auto& kid : exit_->children())
+            kid->set_position(kid->position() - Vec2{0, drop});
     }
 
     // Any released key: it opens and closes the exit dialog, and steps back out of the chooser.
