@@ -18,6 +18,7 @@
 #include "engine/store.hpp"
 #include "engine/text_entry.hpp"
 #include "shell/buttons.hpp"
+#include "shell/gacha.hpp"
 #include "shell/globals.hpp"
 #include "shell/host.hpp"
 #include "shell/navigation.hpp"
@@ -48,14 +49,6 @@ bool same_letters(std::string_view a, std::string_view b) {
     auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
                                               [&](char x, char y) { return lower(x) == lower(y); });
-}
-
-// How far the character stands below its frame's centre: the drawings differ in height.
-float character_drop(int i) {
-    if (i <= 13) return -40;
-    if (i <= 27) return -80;
-    if (i == 29) return -100;
-    return -75;
 }
 
 class Layer : public engine::Layer {
@@ -133,7 +126,8 @@ private:
         int i = engine::store().get_int("select_char");
         if (Node* old = frame_->child_by_tag(art_tag)) old->remove_from_parent();
         auto art = load_animation("char/" + std::to_string(i) + ".csb");
-        art->place({frame_->width() / 2, frame_->height() / 2 + character_drop(i)}, anchor::centre);
+        art->place({frame_->width() / 2, frame_->height() / 2 + shell::character_drop(i)},
+                   anchor::centre);
         art->tag = art_tag;
         frame_->add(art);
         art->timeline()->play("gerak", true);
