@@ -26,7 +26,7 @@ using namespace std::chrono_literals;
 using shell::SceneId;
 
 const std::string ui = "multi_tombol/ui_mengenal/";
-constexpr float kRowStep = 85;
+constexpr float kRowStep = 110;
 
 std::string numbered(const char* folder, int i) {
     return std::string("asmaul_husna/") + folder + "/" + std::to_string(i) + ".png";
@@ -105,9 +105,9 @@ private:
             auto name = Sprite::create(numbered("arab", i));
             name->set_scale(0.4f);
             name->set_position(203, h / 2);
-            auto meaning = Sprite::create(numbered("arti_indo", i));
-            meaning->set_scale(0.54f);
-            meaning->set_position(490, h / 2);
+            // Drawn for the row at the size it is shown, a long one on two lines.
+            auto meaning = Sprite::create(numbered("arti_list", i));
+            meaning->set_position(510, h / 2);
             rows_.push_back({row->add(name), row->add(meaning)});
             inner->add(row);
         }

@@ -1,15 +1,18 @@
-// Words drawn into the hadith and prayer pages' pictures are read by a child or a parent: each
-// line, shrunk to fit its picture and shown at the page's scale, must be large enough to read.
+// Words drawn into the hadith and prayer pages' pictures, and into the rows of the names of
+// God, are read by a child or a parent: each line, shrunk to fit its picture and shown at the
+// page's scale, must be large enough to read.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
+#include "catalog/asmaul_husna.hpp"
 #include "catalog/hadith.hpp"
 #include "catalog/prayers.hpp"
 #include "packer/kit/pack.hpp"
 #include "packer/recipes/islamic_doa.hpp"
 #include "packer/recipes/islamic_hadis.hpp"
+#include "packer/recipes/islamic_names.hpp"
 
 namespace {
 
@@ -57,6 +60,17 @@ TEST_F(ReadingSize, PrayerLinesAreLargeEnoughToRead) {
             EXPECT_GE(line.style.size * screen_per_point, smallest_px)
                 << p.name << "'s " << line.what << ": " << line.text;
         }
+    }
+}
+
+// The list shows each meaning's picture at its own size in its row.
+TEST_F(ReadingSize, NamesOfGodMeaningsInTheListAreLargeEnoughToRead) {
+    for (const catalog::NameOfGod& n : catalog::names_of_god) {
+        const std::string t(n.meaning);
+        const double px =
+            pack::fitted_size(t, pack::names::meaning_style(), pack::names::meaning_box()) *
+            screen_per_point;
+        EXPECT_GE(px, smallest_px) << t;
     }
 }
 
