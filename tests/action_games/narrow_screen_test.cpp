@@ -132,15 +132,17 @@ TEST_F(NarrowScreen, TheScoopLandsOnTheConeAndTheCustomerShowsAboveTheCounter) {
     }
 }
 
-// The game-over panel of the fruit and runner games stands clear of the score plates at the
-// top, whose foot comes nearer the middle on a wide screen, and wholly on the screen.
-TEST_F(NarrowScreen, TheGameOverPanelStandsBelowTheScorePlates) {
+// The end panel of the fruit, runner and match-three games stands clear of the plates and bar
+// at the top, whose foot comes nearer the middle on a wide screen, and wholly on the screen.
+TEST_F(NarrowScreen, TheEndPanelStandsBelowThePlatesAtTheTop) {
     struct Game {
         SceneId scene;
-        const char* best_plate;
+        const char* lowest_at_top;
+        double seconds;  // untouched, the game has ended by then
     };
-    const Game games[] = {{SceneId::game_lion_run, "game/lion_run/b_best_score.png"},
-                          {SceneId::FN_GameScene, "game/fruit/bar_best_score.png"}};
+    const Game games[] = {{SceneId::game_lion_run, "game/lion_run/b_best_score.png", 60},
+                          {SceneId::FN_GameScene, "game/fruit/bar_best_score.png", 60},
+                          {SceneId::tigaMatchGameScene, "game/game_3_match/bar_time/bar.png", 200}};
     for (auto [w, h] : {std::pair{1024, 768}, {1280, 720}, {1600, 720}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         engine::stage().set_screen_size(w, h);
@@ -148,13 +150,13 @@ TEST_F(NarrowScreen, TheGameOverPanelStandsBelowTheScorePlates) {
             open(g.scene);
             wait(1);
             tap("game/fruit/tutor/b_lanjut.png");
-            wait(60);  // untouched, either game is lost well within a minute
+            wait(g.seconds);
             const auto panel = shown_under("game/fruit/result/bar.png");
-            const auto plate = shown_under(g.best_plate);
-            ASSERT_EQ(panel.size(), 1u) << g.best_plate;
-            ASSERT_EQ(plate.size(), 1u) << g.best_plate;
-            EXPECT_LE(panel[0].box.top(), plate[0].box.bottom()) << g.best_plate;
-            EXPECT_GE(panel[0].box.bottom(), engine::visible_area().bottom()) << g.best_plate;
+            const auto plate = shown_under(g.lowest_at_top);
+            ASSERT_EQ(panel.size(), 1u) << g.lowest_at_top;
+            ASSERT_EQ(plate.size(), 1u) << g.lowest_at_top;
+            EXPECT_LE(panel[0].box.top(), plate[0].box.bottom()) << g.lowest_at_top;
+            EXPECT_GE(panel[0].box.bottom(), engine::visible_area().bottom()) << g.lowest_at_top;
         }
     }
 }
