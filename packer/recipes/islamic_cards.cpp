@@ -2,7 +2,7 @@
 // letter's name as Indonesian children say it (the frame is 940 x 450 and the board stands 75
 // above its bottom, under the letter: 360 x 110 keeps them apart); and each name of God as
 // three pictures (its Arabic, reading and meaning, at 331, 166 and 74 of the frame, so at most
-// 170, 110 and 80 high) with its voice, and the rows of its list, 85 apart.
+// 170, 110 and 80 high) with its voice, and the rows of its list.
 #include <cairo.h>
 
 #include <cctype>
@@ -17,6 +17,7 @@
 #include "packer/kit/drawing.hpp"
 #include "packer/kit/palette.hpp"
 #include "packer/recipes/islamic_look.hpp"
+#include "packer/recipes/islamic_names.hpp"
 
 namespace {
 
@@ -73,8 +74,9 @@ void names_of_god(Pack& pack) {
             speech(said(n.reading) + ". " + std::string(n.meaning) + ".", Language::indonesian));
     }
     for (int r = 0; r < 2; ++r) {
-        Drawing row(720, 80);
-        row.tile({0, 0, 720, 74}, 37, r == 0 ? palette::cream : palette::mengaji.lighter(0.7));
+        Drawing row(names::row_width, names::row_height);
+        row.tile({0, 0, double(names::row_width), names::row_height - 8.0}, 40,
+                 r == 0 ? palette::cream : palette::mengaji.lighter(0.7));
         pack.add("asmaul_husna/style_1/bar_panjang_" + std::to_string(r) + ".png", row.make());
     }
 }

@@ -502,7 +502,8 @@ Stage balonku() {
     for (int i = 0; i < 5; ++i)
         st.actor("b" + std::to_string(i), balloon(faces[i]),
                  {565.0 + 120 * i, 500.0 + (i % 2) * 50});
-    st.icon("child", "noto:child", {805, 240}, 280);
+    // Under the balloons' strings and above y = 170, so that a 20:9 screen shows the chin.
+    st.icon("child", "noto:child", {805, 285}, 220);
     auto& dor = st.actor("dor", icon_picture("noto:collision", 220, 220), {805, 560});
     dor.scale = {0, 0};
     auto& word = st.actor("dor_word", word_picture("DOR!", palette::costume::red, 120), {805, 690});

@@ -73,6 +73,7 @@ private:
     Ptr<ParticleSystem> light_;  // the finger's glitter, moved from touch to touch
     action_games::Tutorial tutorial_;
     action_games::GameOverPanel panel_;
+    float hud_bottom_ = 0;  // the foot of the score plates
 };
 
 bool Layer::init() {
@@ -106,6 +107,7 @@ bool Layer::init() {
                      score_plate->position().y - score_plate->height() / 2 - 10},
                     anchor::top);
     Sprite* best_plate = add(best_art, 4);
+    hud_bottom_ = best_plate->bounding_box().bottom();
     auto best = Label::create(std::to_string(store().get_int(best_key)), "font/jnd.ttf", 35);
     best->set_text_color(Color::white());
     best->place({best_plate->position().x + best_plate->width() / 2 + number_gap,
@@ -329,7 +331,7 @@ void Layer::gameOver() {
     unschedule("throw");
     panel_.show(this, "game/fruit/bar_score.png", round_.score(), best_key,
                 action_games::leave_with_interstitial, shell::SceneId::FN_GameScene,
-                "mainulang-game_fruitmaster");
+                "mainulang-game_fruitmaster", hud_bottom_);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "action_games/game_frame.hpp"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/audio.hpp"
@@ -57,12 +58,16 @@ bool Tutorial::on_animation(Vec2 world, float margin) const {
 
 void GameOverPanel::show(Node* layer, std::string_view score_plate, int score,
                          std::string_view best_key, std::function<void()> on_menu,
-                         shell::SceneId game, const char* replay_event) {
+                         shell::SceneId game, const char* replay_event, float hud_bottom) {
     if (panel_) return;
+    constexpr float margin = 10;
+    const Rect v = visible_area();
     auto panel = Sprite::create("game/fruit/result/bar.png");
-    panel->set_position(visible_area().centre());
+    const float top = std::min(v.top(), hud_bottom) - margin, bottom = v.bottom() + margin;
+    const float scale = std::min(1.0f, (top - bottom) / panel->height());
+    panel->set_position(v.centre().x, std::min(v.centre().y, top - panel->height() * scale / 2));
     panel->set_scale(0);
-    panel->run(scale_to(1, 0.5s, Ease::back_out));
+    panel->run(scale_to(scale, 0.5s, Ease::back_out));
     panel_ = layer->add(panel, 12);
     const float w = panel_->width(), h = panel_->height();
 

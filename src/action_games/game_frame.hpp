@@ -47,11 +47,13 @@ private:
 // The game-over panel of the fruit and runner games: "Game Over!", the score on its plate,
 // a menu and a replay button. A better score is kept under `best_key`. Both buttons click;
 // the menu then calls `on_menu`, and the replay opens `game` anew after `replay_event`.
+// The panel stands in the screen's middle, but below `hud_bottom`, the foot of the score
+// plates at the top: on a wide screen, too low for both, it is made smaller.
 class GameOverPanel {
 public:
     void show(engine::Node* layer, std::string_view score_plate, int score,
               std::string_view best_key, std::function<void()> on_menu, shell::SceneId game,
-              const char* replay_event);
+              const char* replay_event, float hud_bottom);
     [[nodiscard]] bool shown() const { return panel_ != nullptr; }
     [[nodiscard]] engine::Sprite* panel() const { return panel_; }
 

@@ -20,6 +20,7 @@
 #include "engine/store.hpp"
 #include "kit/coins.hpp"
 #include "kit/probe.hpp"
+#include "kit/screen_shape.hpp"
 #include "shell/ads.hpp"
 #include "shell/buttons.hpp"
 #include "shell/effects.hpp"
@@ -39,8 +40,12 @@ using action_games::Serving;
 const std::string kDir = "game/game_eskrim/";
 constexpr std::array<Vec2, 5> scoop_homes{
     {{63, 359}, {212, 369}, {362, 355}, {510, 380}, {670, 373}}};
-const Vec2 pour_point{-140, 520};
-const Vec2 scoop_target{-180, 450};
+// Where a scoop is dropped and a bottle or a fruit is held, from the middle of the customer's
+// cone: the counter stands on the screen's bottom edge and the customer in the door, so the
+// two come nearer on a wide screen and part on a tall one.
+const Vec2 pour_over_cone{21, 204};
+const Vec2 scoop_over_cone{-19, 134};
+constexpr float over_door = 43.5f;  // the counter's top above the door's middle at 16:9
 const Vec2 fruit_homes[2] = {{264, 436}, {346, 442}};
 
 std::string unlock_key(int level) { return "unlck_lvl" + std::to_string(level) + "_game_eskrim"; }
@@ -76,6 +81,10 @@ private:
     void order_complete(bool hide_bubble);
     void call_anim_sukses_eskrim();
     void end_celebration();
+    [[nodiscard]] Vec2 over_cone(Vec2 offset) const {
+        if (!cone_) return {box_->width() / 2, box_->height()};
+        return box_->to_node_space(cone_->to_world_space(cone_->content_size().centre()) + offset);
+    }
     [[nodiscard]] int target() const {
         return action_games::customers_per_level[static_cast<size_t>(level_ - 1)];
     }
@@ -101,6 +110,7 @@ private:
     Sprite* panel_light_ = nullptr;
 
     AnimatedNode* customer_ = nullptr;
+    Sprite* cone_ = nullptr;
     Sprite* cone_scoop_ = nullptr;
     Sprite* cone_milk_ = nullptr;
     Sprite* cone_sprinkles_ = nullptr;
@@ -176,8 +186,12 @@ void Layer::refresh_levels() {
 
 void Layer::build_shop() {
     const Rect v = visible_area();
+    // On a screen wider than 16:9 the bottom edge comes up under the counter: the room rises
+    // half as far, which keeps the customer's bubble under the top edge, and the counter is
+    // made lower, so that it stands as high against the customer as on a 16:9 screen.
+    const float rise = std::max(0.f, -kit::height_beyond_sixteen_nine() / 2);
     auto shop = Sprite::create(kDir + "bg.png");
-    shop->set_position({640, 384});
+    shop->set_position({640, 384 + rise / 2});
     shop_ = game_->add(shop);
 
     auto back = shell::make_button("multi_tombol/b_back.png", [this] { restart(); });
@@ -209,10 +223,12 @@ void Layer::build_shop() {
     // that, so neither is cut off nor floats.
     auto box = Sprite::create(kDir + "box_es.png");
     box->place({846, v.bottom()}, anchor::bottom);
+    const float highest_top = door_->to_world_space(door_->content_size().centre()).y + over_door;
+    box->set_scale(std::min(1.f, (highest_top - v.bottom()) / box->height()));
     box_ = game_->add(box, 5);
     auto roof = Sprite::create(kDir + "atap.png");
     const Vec2 door_top = door_->to_world_space({door_->width() / 2, door_->height()});
-    const float counter_top = box->position().y + box->height();
+    const float counter_top = box->position().y + box->height() * box->scale();
     roof->place({846, std::max(door_top.y, counter_top + roof->height())}, anchor::top);
     game_->add(roof, 4);
     auto fruit_holder = Sprite::create(kDir + "penyangga_buah.png");
@@ -316,6 +332,7 @@ void Layer::call_pembeli() {
     auto cone = Sprite::create(kDir + "wadah.png");
     cone->set_position({80, -30});
     Sprite* c = customer_->add(cone);
+    cone_ = c;
     auto topping = [c](const std::string& picture, Vec2 at) {
         auto s = Sprite::create(picture);
         s->place(at, anchor::bottom);
@@ -363,7 +380,7 @@ void Layer::tap_scoop(int j) {
     scoop->stop_all_actions();
     scoop->set_scale(1);
     scoop->run(
-        sequence(move_to(scoop_target, 1s), call([this, scoop, j] {
+        sequence(move_to(over_cone(scoop_over_cone), 1s), call([this, scoop, j] {
                      cone_scoop_->set_picture(file("s", j));
                      cone_scoop_->set_visible(true);
                      scoop->set_position(scoop_homes[static_cast<size_t>(j)]);
@@ -392,7 +409,8 @@ void Layer::pour(Button* bottle, Vec2 home, Sprite* topping, std::function<void(
     set_ingredients_enabled(false);
     bottle->stop_all_actions();
     bottle->set_scale(1);
-    bottle->run(sequence(move_to(pour_point, 1s), rotate_to(-80, 0.5s), call([topping] {
+    bottle->run(sequence(move_to(over_cone(pour_over_cone), 1s), rotate_to(-80, 0.5s),
+                         call([topping] {
                              topping->set_visible(true);
                              topping->set_opacity(0);
                              topping->run(fade_in(1s));
@@ -428,7 +446,7 @@ void Layer::tap_fruit(int n) {
     set_ingredients_enabled(false);
     fruit->stop_all_actions();
     fruit->set_scale(1);
-    fruit->run(sequence(move_to(pour_point, 1s), call([this, fruit, n] {
+    fruit->run(sequence(move_to(over_cone(pour_over_cone), 1s), call([this, fruit, n] {
                             cone_fruit_->set_picture(file("buah", n));
                             cone_fruit_->set_visible(true);
                             set_ingredients_enabled(true);
@@ -464,6 +482,7 @@ void Layer::call_anim_sukses_eskrim() {
             end_celebration();
             if (customer_) customer_->remove_from_parent();
             customer_ = nullptr;
+            cone_ = nullptr;
             customer_present_ = false;
             if (served_ < target()) {
                 run(sequence(delay(2s), call([this] { call_pembeli(); })));
@@ -502,6 +521,7 @@ void Layer::restart() {
     if (customer_present_ && customer_) {
         customer_->remove_from_parent();
         customer_ = nullptr;
+        cone_ = nullptr;
         customer_present_ = false;
     }
     for (Button* s : scoops_) s->stop_all_actions();

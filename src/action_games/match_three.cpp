@@ -1,5 +1,6 @@
 #include "action_games/match_three.hpp"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <functional>
@@ -293,6 +294,7 @@ private:
     action_games::Tutorial tutorial_;
     action_games::StarPop stars_;
     int remaining_ = total_time;
+    float hud_bottom_ = 0;  // the foot of the time bar and the score plate
 };
 
 bool Layer::init() {
@@ -351,6 +353,7 @@ bool Layer::init() {
     score->set_align(HAlign::centre);
     score->set_position({150, 45});
     t_score = score_bar->add(score);
+    hud_bottom_ = std::min(time_bar->bounding_box().bottom(), score_bar->bounding_box().bottom());
 
     tutorial_.build(this,
                     {.z = 10,
@@ -415,10 +418,16 @@ void Layer::publishScore() {
     dim->set_position(v.origin);
     result_->add(dim);
 
+    // A little above the middle, but below the time bar and the score plate, which come
+    // nearer on a wide screen; there it is made smaller if it must.
+    constexpr float shown_scale = 0.8f, margin = 10;
     auto panel_art = Sprite::create("game/fruit/result/bar.png");
-    panel_art->set_position(v.centre() + Vec2{0, 50});
+    const float top = hud_bottom_ - margin, bottom = v.bottom() + margin;
+    const float scale = std::min(shown_scale, (top - bottom) / panel_art->height());
+    panel_art->set_position(v.centre().x,
+                            std::min(v.centre().y + 50, top - panel_art->height() * scale / 2));
     panel_art->set_scale(0);
-    panel_art->run(scale_to(0.8f, 0.9s, Ease::back_out));
+    panel_art->run(scale_to(scale, 0.9s, Ease::back_out));
     Sprite* panel = result_->add(panel_art);
     const float pw = panel->width(), ph = panel->height();
 

@@ -64,6 +64,7 @@ private:
     float speed_ = 1000;
     action_games::Tutorial tutorial_;
     action_games::GameOverPanel panel_;
+    float hud_bottom_ = 0;  // the foot of the score plates
 };
 
 bool Layer::init() {
@@ -130,6 +131,7 @@ void Layer::initHuds() {
     best_plate->place({p->position().x - p->width() / 2, p->position().y - p->height() / 2 - 10},
                       anchor::top);
     Sprite* bp = add(best_plate, hud_z);
+    hud_bottom_ = bp->bounding_box().bottom();
     auto best = Label::create(std::to_string(store().get_int(best_key)), "font/jnd.ttf", 35);
     best->set_outline(2, Color::black());
     best->place(
@@ -213,7 +215,7 @@ void Layer::gameOver() {
     lion_->stop_all_actions();
     if (!jumping_) lion_->timeline()->play("diam", true);
     panel_.show(this, "game/lion_run/b_score.png", score_, best_key, leave_with_ad,
-                shell::SceneId::game_lion_run, "mainulang-game_lionrun");
+                shell::SceneId::game_lion_run, "mainulang-game_lionrun", hud_bottom_);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ using namespace std::chrono_literals;
 using shell::SceneId;
 
 const std::string ui = "multi_tombol/ui_mengenal/";
-constexpr float kRowStep = 85;
+constexpr float kRowStep = 110;
 
 std::string numbered(const char* folder, int i) {
     return std::string("asmaul_husna/") + folder + "/" + std::to_string(i) + ".png";

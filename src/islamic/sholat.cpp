@@ -56,7 +56,10 @@ public:
             varezozu::Globals::local_data->set_bool(qunut_key, qunut_);
             qunut_button_->set_picture(qunut_picture());
         }));
-        qunut_button_->place({guide_.box->position().x, v.top() - 10}, anchor::top);
+        // Just above the picture's box (10 below the top edge on a 16:9 screen), also where
+        // the box stands lower.
+        qunut_button_->place({guide_.box->position().x, guide_.box->position().y + 90},
+                             anchor::top);
         guide_.content->set_visible(false);
 
         chooser_ = add(Node::create());

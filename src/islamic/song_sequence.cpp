@@ -16,6 +16,7 @@
 #include "engine/sprite.hpp"
 #include "engine/stage.hpp"
 #include "islamic/songs.hpp"
+#include "kit/screen_shape.hpp"
 #include "shell/ads.hpp"
 #include "shell/buttons.hpp"
 #include "shell/host.hpp"
@@ -64,7 +65,10 @@ public:
         back_ = add(shell::back_button([this] { leave(); }));
 
         bar_ = add(Sprite::create(v_.bar));
-        bar_->place({v.centre().x, v.top() - 130}, anchor::top);
+        // On a screen taller than 16:9 (4:3) the list keeps its 16:9 distance from the bottom
+        // edge, so that it stands nearer the middle.
+        const float drop = std::max(0.0f, kit::height_beyond_sixteen_nine());
+        bar_->place({v.centre().x, v.top() - 130 - drop}, anchor::top);
         // At 4:3 the widest lists (the prophets, the letters) are wider than the screen: there
         // the whole list is shown smaller rather than cut off at both edges.
         const float room = v.size.width - 2 * kSideMargin;

@@ -7,6 +7,7 @@
 #include "engine/audio.hpp"
 #include "engine/log.hpp"
 #include "engine/stage.hpp"
+#include "kit/screen_shape.hpp"
 #include "shell/buttons.hpp"
 
 namespace kit {
@@ -58,8 +59,11 @@ void PickerPage::build_panel() {
     const Rect v = visible_area();
     const bool grid = values_.layout == PickerLayout::grid;
     auto panel = Sprite::create(values_.panel);
+    // The grid hangs from the top edge; on a screen taller than 16:9 (4:3) it keeps its 16:9
+    // distance from the bottom edge, which also takes its corner from under the back button.
+    const float drop = std::max(0.0f, height_beyond_sixteen_nine());
     if (grid)
-        panel->place({v.left() + v.size.width / 2, v.top() - 90}, anchor::top);
+        panel->place({v.left() + v.size.width / 2, v.top() - 90 - drop}, anchor::top);
     else
         panel->set_position(v.centre());
     panel_ = add(panel);

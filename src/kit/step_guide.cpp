@@ -7,6 +7,7 @@
 #include "engine/files.hpp"
 #include "engine/log.hpp"
 #include "engine/stage.hpp"
+#include "kit/screen_shape.hpp"
 #include "kit/xml.hpp"
 #include "shell/ads.hpp"
 #include "shell/buttons.hpp"
@@ -52,10 +53,14 @@ void StepGuide::build(Node* layer, Options options, Hooks hooks) {
 
     back_button = layer->add(shell::back_button([this] { leave(); }, 10), 999);
 
+    // The guide hangs from the top edge; on a screen taller than 16:9 (4:3) it keeps the
+    // distance from the bottom edge that it has at 16:9, so that it stands nearer the middle
+    // instead of leaving the lower half empty.
+    const float top = v.top() - std::max(0.0f, height_beyond_sixteen_nine());
     bar = content->add(Sprite::create(ui + "bar.png"));
-    bar->place({v.centre().x - 235, v.top() - 20}, anchor::top);
+    bar->place({v.centre().x - 235, top - 20}, anchor::top);
     box = content->add(Sprite::create(ui + "kotak2.png"));
-    box->place({v.centre().x + 370, v.top() - 100}, anchor::top);
+    box->place({v.centre().x + 370, top - 100}, anchor::top);
     // At 4:3 the back button in the corner would cover the box's top right corner: there the
     // box hangs below the button.
     const Rect back_box = back_button->bounding_box();

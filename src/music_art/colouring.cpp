@@ -1,5 +1,6 @@
 #include "music_art/colouring.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <map>
@@ -18,6 +19,7 @@
 #include "engine/stage.hpp"
 #include "engine/store.hpp"
 #include "kit/backdrop.hpp"
+#include "kit/screen_shape.hpp"
 #include "shell/ads.hpp"
 #include "shell/buttons.hpp"
 #include "shell/globals.hpp"
@@ -74,11 +76,17 @@ public:
         }));
         gallery->place({v.right() - 10, v.top() - 10}, anchor::top_right);
         auto panel = ui->add(Sprite::create("mewarnai/stage/bar.png"));
+        const Size drawn = panel->content_size();
+        // On a screen taller than 16:9 (4:3) the panel grows down by the extra height, so that
+        // the list shows more rows instead of leaving the grass below it empty.
+        panel->set_slices(40, 40, 40, 90);
+        panel->set_content_size(
+            {drawn.width, drawn.height + std::max(0.0f, kit::height_beyond_sixteen_nine())});
         panel->place({v.centre().x, v.top() - 30}, anchor::top);
         Size ps = panel->content_size();
         // The list scrolls over the panel's face only: below its top edge and above its lip
-        // (the bottom 7 % of the picture), so that no picture shows past the panel.
-        const float lip = std::round(ps.height * 0.07f), edge = 10;
+        // (the bottom 7 % of the picture as drawn), so that no picture shows past the panel.
+        const float lip = std::round(drawn.height * 0.07f), edge = 10;
         auto view = ScrollView::create({ps.width, ps.height - lip - edge});
         view->place(panel->position() - Vec2{0, edge}, anchor::top);
         view->set_bounce(true);

@@ -77,4 +77,11 @@ void leave_shop() {
     }
 }
 
+float character_drop(int character) {
+    if (character <= 13) return -40;
+    if (character <= 27) return -80;
+    if (character == 29) return -100;
+    return -75;
+}
+
 }  // namespace shell

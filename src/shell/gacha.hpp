@@ -34,6 +34,9 @@ std::optional<int> buy_capsule(int kind);
 // The character the last purchase of that kind awarded, told once: the capsule scene shows
 // it. None when the scene was opened without a purchase.
 std::optional<int> take_bought_character(int kind);
+// How far a character, shown from its animation file, stands below the point it is placed at,
+// so that the figure itself is centred there: the drawings differ in height.
+float character_drop(int character);
 // Back to where the shop was opened from: 1 the character game, 0 the hub; otherwise the
 // scene stays.
 void leave_shop();

@@ -94,4 +94,71 @@ TEST_F(NarrowScreen, NumbersBesideTheirPlatesAndTheCounterOnTheFloor) {
     }
 }
 
+// A scoop tapped on the counter lands on the customer's cone, and the customer's face shows
+// above the counter, at every screen shape: the counter stands on the bottom edge, the
+// customer in the door, and the two lie nearer together on a wide screen.
+TEST_F(NarrowScreen, TheScoopLandsOnTheConeAndTheCustomerShowsAboveTheCounter) {
+    for (auto [w, h] : {std::pair{1024, 768}, {1280, 720}, {1600, 720}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        engine::stage().set_screen_size(w, h);
+        open(SceneId::game_eskrim);
+        wait(1);
+        tap("game/game_eskrim/stage/0.png");
+        wait(2);
+        const auto counter = shown_under("game/game_eskrim/box_es.png");
+        const auto face = shown_under("game/game_eskrim/hewan/");
+        ASSERT_EQ(counter.size(), 1u);
+        ASSERT_FALSE(face.empty());
+        for (const auto& part : face) {
+            if (!part.picture.ends_with("face.png")) continue;
+            EXPECT_GT(part.box.centre().y, counter[0].box.top()) << part.picture;
+        }
+
+        // The bubble shows the flavour wanted ("s_N.png"); its scoop is "centong_N.png".
+        std::string wanted;
+        for (const auto& s : shown_under("game/game_eskrim/s_")) wanted = s.picture;
+        ASSERT_FALSE(wanted.empty());
+        const std::string flavour = wanted.substr(wanted.rfind('_') + 1);
+        tap("game/game_eskrim/centong_" + flavour);
+        wait(0.95);
+        const auto scoop = shown_under("game/game_eskrim/centong_" + flavour);
+        const auto cone = shown_under("game/game_eskrim/wadah.png");
+        ASSERT_EQ(scoop.size(), 1u);
+        ASSERT_EQ(cone.size(), 1u);
+        const engine::Rect c = cone[0].box, s = scoop[0].box;
+        EXPECT_NEAR(s.centre().x, c.centre().x, c.size.width / 2);
+        EXPECT_GE(s.bottom(), c.centre().y);
+        EXPECT_LE(s.bottom(), c.top() + 50);
+    }
+}
+
+// The end panel of the fruit, runner and match-three games stands clear of the plates and bar
+// at the top, whose foot comes nearer the middle on a wide screen, and wholly on the screen.
+TEST_F(NarrowScreen, TheEndPanelStandsBelowThePlatesAtTheTop) {
+    struct Game {
+        SceneId scene;
+        const char* lowest_at_top;
+        double seconds;  // untouched, the game has ended by then
+    };
+    const Game games[] = {{SceneId::game_lion_run, "game/lion_run/b_best_score.png", 60},
+                          {SceneId::FN_GameScene, "game/fruit/bar_best_score.png", 60},
+                          {SceneId::tigaMatchGameScene, "game/game_3_match/bar_time/bar.png", 200}};
+    for (auto [w, h] : {std::pair{1024, 768}, {1280, 720}, {1600, 720}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        engine::stage().set_screen_size(w, h);
+        for (const Game& g : games) {
+            open(g.scene);
+            wait(1);
+            tap("game/fruit/tutor/b_lanjut.png");
+            wait(g.seconds);
+            const auto panel = shown_under("game/fruit/result/bar.png");
+            const auto plate = shown_under(g.lowest_at_top);
+            ASSERT_EQ(panel.size(), 1u) << g.lowest_at_top;
+            ASSERT_EQ(plate.size(), 1u) << g.lowest_at_top;
+            EXPECT_LE(panel[0].box.top(), plate[0].box.bottom()) << g.lowest_at_top;
+            EXPECT_GE(panel[0].box.bottom(), engine::visible_area().bottom()) << g.lowest_at_top;
+        }
+    }
+}
+
 }  // namespace

@@ -24,7 +24,8 @@ using namespace std::chrono_literals;
 using namespace engine;
 using varezozu::Globals;
 
-constexpr int shown_tag = 999;  // the opening animation, then the character
+constexpr int shown_tag = 999;       // the opening animation, then the character
+constexpr float shown_scale = 0.8f;  // the character drawn from the capsule
 
 class Layer : public engine::Layer {
 public:
@@ -73,12 +74,15 @@ private:
             sound().play("sfx/open_gacha/open_1.mp3", false, 1.0f);
             sound().play("sfx/open_gacha/open_1b.mp3", false, 1.0f);
             auto character = load_animation("char/" + std::to_string(*id) + ".csb");
-            character->place(capsule_->position(), anchor::centre);
+            // The figure itself stands where the capsule was, not the box its drawing is in.
+            character->place(
+                capsule_->position() + Vec2{0, shell::character_drop(*id) * shown_scale},
+                anchor::centre);
             character->tag = shown_tag;
             character->set_scale(0);
             add(character);
             character->timeline()->play("gerak", true);
-            character->run(scale_to(0.8f, 0.5s, Ease::back_out));
+            character->run(scale_to(shown_scale, 0.5s, Ease::back_out));
         }
         Rect v = visible_area();
         help_->run(move_to({help_->position().x, v.top() + 10}, 0.3s));

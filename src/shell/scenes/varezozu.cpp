@@ -18,6 +18,7 @@
 #include "engine/store.hpp"
 #include "engine/text_entry.hpp"
 #include "shell/buttons.hpp"
+#include "shell/gacha.hpp"
 #include "shell/globals.hpp"
 #include "shell/host.hpp"
 #include "shell/navigation.hpp"
@@ -48,14 +49,6 @@ bool same_letters(std::string_view a, std::string_view b) {
     auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
                                               [&](char x, char y) { return lower(x) == lower(y); });
-}
-
-// How far the character stands below its frame's centre: the drawings differ in height.
-float character_drop(int i) {
-    if (i <= 13) return -40;
-    if (i <= 27) return -80;
-    if (i == 29) return -100;
-    return -75;
 }
 
 class Layer : public engine::Layer {
@@ -116,15 +109,15 @@ private:
     // The frame stands where the character shows on the home screen: on the design's screen
     // 225 in from the left edge and 235 short of the first tile. A narrower screen brings the
     // tiles nearer, and the frame keeps those shares of the room between, so that the
-    // character's wave stays off the first tile.
+    // character's wave stays off the first tile. The change button stands under the
+    // character's feet; on a wide screen, whose bottom edge comes nearer, both rise together
+    // so that the button stays clear of the feet.
     Vec2 home_frame_place() const {
         const float design_x = stage().design_size().width / 2 - frame_->width() / 2 - 370;
         const float room = row_left() - v_.left();
-        const float y = v_.bottom() + v_.size.height / 2 + 5;
-        // Where the change button, 330 below, would be lifted off the bottom edge of a short
-        // screen, the character is lifted with it, so that its feet stay off the button.
-        const float lift = std::max(0.0f, v_.bottom() + change_->height() / 2 + 10 - (y - 330));
-        return {v_.left() + room * design_x / design_row_left(), y + lift};
+        const float middle = v_.bottom() + v_.size.height / 2 + 5;
+        const float lowest = v_.bottom() + change_->height() / 2 + 10 + feet_to_button;
+        return {v_.left() + room * design_x / design_row_left(), std::max(middle, lowest)};
     }
     // The category row: five tiles of 175 30 apart, the first one's left edge 455 left of its
     // middle, the last one's right edge 540 right of it. Where the screen is narrower than the
@@ -139,15 +132,17 @@ private:
     static float design_row_left() { return stage().design_size().width / 2 + 110 - row_to_left; }
     void put_frame(Vec2 at) {
         frame_->set_position(at);
-        // Under the character, but never below the screen's bottom edge on a wide screen.
-        change_->set_position(at.x, std::max(at.y - 330, v_.bottom() + change_->height() / 2 + 10));
+        change_->set_position(
+            at.x, std::max(at.y - feet_to_button, v_.bottom() + change_->height() / 2 + 10));
     }
+    static constexpr float feet_to_button = 330;  // the frame's middle to the button's
 
     void put_character() {
         int i = engine::store().get_int("select_char");
         if (Node* old = frame_->child_by_tag(art_tag)) old->remove_from_parent();
         auto art = load_animation("char/" + std::to_string(i) + ".csb");
-        art->place({frame_->width() / 2, frame_->height() / 2 + character_drop(i)}, anchor::centre);
+        art->place({frame_->width() / 2, frame_->height() / 2 + shell::character_drop(i)},
+                   anchor::centre);
         art->tag = art_tag;
         frame_->add(art);
         art->timeline()->play("gerak", true);
@@ -310,9 +305,18 @@ private:
             main_->set_visible(true);
             put_frame(home_frame_place());
         }));
+        // The panel grows taller where the screen has room above and below it, so that a
+        // 4:3 or 16:9 screen shows more rows; its top stays clear of the back button. The
+        // list scrolls over the panel's well, which lies 14 below its top, 44 above its foot
+        // (the lip) and 16 in from either side.
         auto panel = Sprite::create("varezozu/selection/bar.png");
+        constexpr float clear_of_back = 148, well_top = 14, well_foot = 44, well_side = 16;
+        const float panel_height = std::max(panel->height(), v_.size.height - 2 * clear_of_back);
+        panel->set_slices(50, 50, 50, 80);
+        panel->set_content_size({panel->width(), panel_height});
         panel->place({v_.right() - 556, v_.bottom() + v_.size.height / 2}, anchor::centre);
-        auto view = ScrollView::create({panel->width(), panel->height() - 20});
+        auto view = ScrollView::create(
+            {panel->width() - 2 * well_side, panel_height - well_top - well_foot});
         // The content is as tall as its rows of four, with a margin above and below, so that
         // the last row scrolls wholly into view.
         constexpr float margin = 20, row_gap = 35;
@@ -320,8 +324,8 @@ private:
         const int rows = (character_count + 3) / 4;
         const float content_height =
             std::max(view->height(), 2 * margin + rows * item_height + (rows - 1) * row_gap);
-        view->content()->set_content_size({panel->width(), content_height});
-        view->place(panel->position(), anchor::centre);
+        view->content()->set_content_size({view->width(), content_height});
+        view->place(panel->position() + Vec2{0, (well_foot - well_top) / 2}, anchor::centre);
         view->set_bounce(true);
         view->set_clipping(true);
         view->set_swallow_touches(false);
@@ -449,6 +453,14 @@ private:
             main_->set_visible(true);
         }));
         exit_back_->place({title->position().x, top_ - 20}, anchor::top);
+        // Laid out from the top edge, the dialog moves down to stand in the middle of the
+        // screen's height, rather than leaving its lower part an empty white band.
+        const float below =
+            std::min(review->bounding_box().bottom(), title->bounding_box().bottom());
+        const float drop =
+            std::max(0.0f, ((below - v_.bottom()) - (top_ - exit_back_->bounding_box().top())) / 2);
+        for (const auto& kid : exit_->children())
+            kid->set_position(kid->position() - Vec2{0, drop});
     }
 
     // Any released key: it opens and closes the exit dialog, and steps back out of the chooser.
