@@ -1,11 +1,13 @@
 // The flashcard pattern played through touches, over the topics built on it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "catalog/flashcards.hpp"
 #include "engine/button.hpp"
@@ -13,6 +15,7 @@
 #include "engine/image.hpp"
 
 #include "engine/random.hpp"
+#include "engine/scroll_view.hpp"
 #include "kit/test_games.hpp"
 #include "shell/globals.hpp"
 #include "support/app_fixture.hpp"
@@ -359,6 +362,33 @@ TEST_F(Flashcards, OnA4To3ScreenTheStripsFirstThumbnailIsWhole) {
     const engine::ShownNode* first = engine::find_shown(shown, card(topics[0], 0));
     ASSERT_TRUE(first);
     EXPECT_GE(first->box.left(), engine::visible_area().left());
+}
+
+// The strip's thumbnails scroll within the band's rim: on a screen as wide as the band, those cut
+// at the screen's edge were drawn over the rim. Narrower screens clip at their own edges.
+TEST_F(Flashcards, TheStripScrollsWithinTheBandsRimAndTheScreen) {
+    constexpr float rim = 14;
+    for (auto [w, h] : {std::pair{1024, 768}, {1280, 720}, {1600, 720}}) {
+        engine::stage().set_screen_size(w, h);
+        open(SceneId::belajar_buah);
+        tap(std::string(ui) + "b_petak_1.png");
+        wait(1.5);
+        const engine::Node* view = nullptr;
+        auto find = [&](auto& self, const engine::Node* n) -> void {
+            if (!view && dynamic_cast<const engine::ScrollView*>(n) && n->shown()) view = n;
+            for (const auto& k : n->children()) self(self, k.get());
+        };
+        find(find, engine::stage().scene());
+        ASSERT_TRUE(view) << w << "x" << h;
+        const engine::Rect box =
+            engine::transform_rect(view->to_world(), {{0, 0}, view->content_size()});
+        auto shown = engine::shown_nodes();
+        const auto* band = engine::find_shown(shown, std::string(ui) + "bar_panjangs.png");
+        ASSERT_TRUE(band);
+        const engine::Rect v = engine::visible_area();
+        EXPECT_GE(box.left(), std::max(v.left(), band->box.left() + rim)) << w << "x" << h;
+        EXPECT_LE(box.right(), std::min(v.right(), band->box.right() - rim)) << w << "x" << h;
+    }
 }
 
 TEST_F(Flashcards, LeavingPassesTheAdGate) {
