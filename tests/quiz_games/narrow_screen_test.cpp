@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/inspect.hpp"
 #include "engine/stage.hpp"
 #include "quiz_support.hpp"
+#include "shell/globals.hpp"
 #include "support/app_fixture.hpp"
 
 namespace {
@@ -105,6 +107,37 @@ TEST_F(NarrowScreen, MatchedWordPlatesStayOnScreen) {
         EXPECT_GE(p.left(), seen.left() - 0.5f);
         EXPECT_LE(p.right(), seen.right() + 0.5f);
     }
+}
+
+// The picture quiz's three carriers of every theme, once they have come in, lie whole on each
+// screen shape and clear of the buttons along the top: boats and submarines ran off a 4:3
+// screen at both sides, and the balloons ran up under the sound button.
+TEST_F(NarrowScreen, TheQuizsCarriersLieWholeUnderTheButtons) {
+    const char* carriers[] = {"balon_udara.png", "balon.png",     "perahu.png",   "kapal_selam.png",
+                              "truck/0.png",     "gelembung.png", "kereta/0.png", "bola.png"};
+    const std::string sound = "multi_tombol/ui_mengenal/b_sound.png",
+                      back = "multi_tombol/b_back.png";
+    for (auto [w, h] : {std::pair{1024, 768}, {1280, 720}, {1600, 720}})
+        for (int theme = 0; theme < 8; ++theme) {
+            engine::stage().set_screen_size(w, h);
+            varezozu::Globals::select_jenis_menguji = theme;
+            open(SceneId::menguji);
+            wait(10);
+            const std::string carrier = std::string("menguji/jenis/") + carriers[theme];
+            const auto shown = all_shown(carrier);
+            EXPECT_EQ(shown.size(), theme == 6 ? 1u : 3u) << carrier;
+            const engine::Rect seen = engine::visible_area();
+            for (const auto& c : shown) {
+                const engine::Rect& b = c.box;
+                EXPECT_TRUE(b.left() >= seen.left() - 0.5f && b.right() <= seen.right() + 0.5f &&
+                            b.bottom() >= seen.bottom() - 0.5f && b.top() <= seen.top() + 0.5f)
+                    << carrier << " is cut off at " << w << "x" << h;
+                for (const std::string& button : {sound, back})
+                    for (const auto& t : all_shown(button))
+                        EXPECT_FALSE(b.intersects(t.box))
+                            << carrier << " runs under " << button << " at " << w << "x" << h;
+            }
+        }
 }
 
 }  // namespace
