@@ -140,4 +140,21 @@ TEST_F(NarrowScreen, TheQuizsCarriersLieWholeUnderTheButtons) {
         }
 }
 
+// The dice board's tiles keep clear of the two buttons in the top right corner at every shape:
+// at 20:9 the board's top row stands as high as them and its last column ran under them.
+TEST_F(NarrowScreen, TheDiceBoardEndsLeftOfItsButtons) {
+    const std::string dir = "game/papan_pramuka/";
+    for (auto [w, h] : {std::pair{1024, 768}, {1280, 720}, {1600, 720}}) {
+        engine::stage().set_screen_size(w, h);
+        open(SceneId::game_papan_pramuka);
+        wait(1);
+        const auto tiles = all_shown(dir + "tanah.png");
+        EXPECT_EQ(tiles.size(), 18u);
+        for (const std::string& button : {dir + "b_back.png", dir + "b_reset.png"})
+            for (const auto& b : all_shown(button))
+                for (const auto& t : tiles)
+                    EXPECT_FALSE(t.box.intersects(b.box)) << button << " at " << w << "x" << h;
+    }
+}
+
 }  // namespace
