@@ -140,21 +140,40 @@ TEST_F(NarrowScreen, TheQuizsCarriersLieWholeUnderTheButtons) {
         }
 }
 
-// The dice board's tiles keep clear of the two buttons in the top right corner at every shape:
-// at 20:9 the board's top row stands as high as them and its last column ran under them.
-TEST_F(NarrowScreen, TheDiceBoardEndsLeftOfItsButtons) {
-    const std::string dir = "game/papan_pramuka/";
-    for (auto [w, h] : {std::pair{1024, 768}, {1280, 720}, {1600, 720}}) {
-        engine::stage().set_screen_size(w, h);
-        open(SceneId::game_papan_pramuka);
-        wait(1);
-        const auto tiles = all_shown(dir + "tanah.png");
-        EXPECT_EQ(tiles.size(), 18u);
-        for (const std::string& button : {dir + "b_back.png", dir + "b_reset.png"})
-            for (const auto& b : all_shown(button))
-                for (const auto& t : tiles)
-                    EXPECT_FALSE(t.box.intersects(b.box)) << button << " at " << w << "x" << h;
-    }
+// The boards keep clear of the buttons along the top at every shape: at 20:9 the dice board's
+// top row stands as high as its two buttons and its last column ran under them; the listening
+// puzzle's right box had its corner under the back button.
+TEST_F(NarrowScreen, BoardsKeepClearOfTheButtonsAlongTheTop) {
+    struct Case {
+        SceneId scene;
+        std::string board;
+        size_t count;
+        std::vector<std::string> buttons;
+    };
+    const std::string dice = "game/papan_pramuka/";
+    const Case cases[] = {
+        {SceneId::game_papan_pramuka,
+         dice + "tanah.png",
+         18,
+         {dice + "b_back.png", dice + "b_reset.png"}},
+        {SceneId::game_puzzle_suara,
+         "game/game_puzzle_suara/kotak_soal.png",
+         3,
+         {"multi_tombol/b_back.png", "game/ui/bar_coin.png", "game/game_pasang/bar_time.png"}},
+    };
+    for (const Case& c : cases)
+        for (auto [w, h] : {std::pair{1024, 768}, {1280, 720}, {1600, 720}}) {
+            engine::stage().set_screen_size(w, h);
+            open(c.scene);
+            wait(1);
+            const auto tiles = all_shown(c.board);
+            EXPECT_EQ(tiles.size(), c.count) << c.board;
+            for (const std::string& button : c.buttons)
+                for (const auto& b : all_shown(button))
+                    for (const auto& t : tiles)
+                        EXPECT_FALSE(t.box.intersects(b.box))
+                            << c.board << " runs under " << button << " at " << w << "x" << h;
+        }
 }
 
 }  // namespace
