@@ -176,4 +176,22 @@ TEST_F(NarrowScreen, BoardsKeepClearOfTheButtonsAlongTheTop) {
         }
 }
 
+// The comparison game's answer bubbles keep a space under the board at every shape: at 20:9,
+// 100 above the screen's foot, they touched it.
+TEST_F(NarrowScreen, TheAnswerBubblesStandClearOfTheBoard) {
+    for (auto [w, h] : {std::pair{1024, 768}, {1280, 720}, {1600, 720}}) {
+        engine::stage().set_screen_size(w, h);
+        open(SceneId::game_perbandingan);
+        wait(5);
+        const auto board = all_shown("game/game_perbandingan/papan.png");
+        const auto bubbles = all_shown("menguji/jenis/gelembung.png");
+        ASSERT_EQ(board.size(), 1u);
+        ASSERT_EQ(bubbles.size(), 3u);
+        for (const auto& b : bubbles) {
+            EXPECT_GE(board[0].box.bottom() - b.box.top(), 40) << w << "x" << h;
+            EXPECT_GE(b.box.bottom(), engine::visible_area().bottom()) << w << "x" << h;
+        }
+    }
+}
+
 }  // namespace
