@@ -391,6 +391,32 @@ TEST_F(Flashcards, TheStripScrollsWithinTheBandsRimAndTheScreen) {
     }
 }
 
+// Spelled out on a 4:3 screen, the longest name stays within the screen at one size from its
+// first letter to its last: "pesawat luar angkasa" ran off both sides.
+TEST_F(Flashcards, ALongNameIsSpelledWithinTheScreen) {
+    engine::stage().set_screen_size(1024, 768);
+    open(SceneId::belajar_transportasi);
+    for (int i = 0; i < 3; ++i) tap(std::string(ui) + "b_prev.png");  // the space rocket
+    tap(std::string(ui) + "b_eja.png");
+    const std::string name = "pesawat luar angkasa";
+    const engine::Rect v = engine::visible_area();
+    std::set<float> heights;
+    std::string longest;
+    for (int step = 0; step < 24; ++step) {
+        wait(2);
+        for (const auto& s : engine::shown_nodes()) {
+            std::string text(s.node->describe().what);
+            if (s.node->describe().kind != "text" || !name.starts_with(text)) continue;
+            if (text.size() > longest.size()) longest = text;
+            heights.insert(s.box.size.height);
+            EXPECT_GE(s.box.left(), v.left()) << text;
+            EXPECT_LE(s.box.right(), v.right()) << text;
+        }
+    }
+    EXPECT_EQ(longest, name);
+    EXPECT_EQ(heights.size(), 1u) << "the letters keep one size";
+}
+
 TEST_F(Flashcards, LeavingPassesTheAdGate) {
     struct Case {
         int counted_before;
