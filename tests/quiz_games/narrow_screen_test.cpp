@@ -13,6 +13,7 @@
 #include "quiz_support.hpp"
 #include "shell/globals.hpp"
 #include "support/app_fixture.hpp"
+#include "support/layout_rules.hpp"
 
 namespace {
 
@@ -192,6 +193,33 @@ TEST_F(NarrowScreen, TheAnswerBubblesStandClearOfTheBoard) {
             EXPECT_GE(b.box.bottom(), engine::visible_area().bottom()) << w << "x" << h;
         }
     }
+}
+
+// Every theme of the picture quiz and every material of the matching game pass the layout
+// rules at each screen shape: a game opened as after a hub visit shows only the first of them.
+TEST_F(NarrowScreen, EveryThemeAndMaterialPassesTheLayoutRules) {
+    struct Case {
+        SceneId scene;
+        int* field;
+        int count;
+        double settle;  // until the carriers have come in
+    };
+    const Case cases[] = {{SceneId::menguji, &varezozu::Globals::select_jenis_menguji, 8, 10},
+                          {SceneId::game_pasang, &varezozu::Globals::jenis_materi_uji, 10, 3}};
+    for (const Case& c : cases)
+        for (auto [w, h] : {std::pair{1024, 768}, {1280, 720}, {1600, 720}})
+            for (int k = 0; k < c.count; ++k) {
+                engine::stage().set_screen_size(w, h);
+                varezozu::Globals::dari_mana = 1;  // as a topic opens it: the material asked
+                *c.field = k;
+                open(c.scene);
+                wait(c.settle);
+                test::LayoutRules rules;
+                rules.check_text_size = w == 1280;
+                for (const std::string& f : test::layout_findings(rules))
+                    ADD_FAILURE() << static_cast<int>(c.scene) << " " << k << " at " << w << "x"
+                                  << h << ": " << f;
+            }
 }
 
 }  // namespace
