@@ -19,6 +19,7 @@
 #include "kit/test_games.hpp"
 #include "shell/globals.hpp"
 #include "support/app_fixture.hpp"
+#include "support/layout_rules.hpp"
 #include "support/pictures.hpp"
 
 namespace {
@@ -415,6 +416,50 @@ TEST_F(Flashcards, ALongNameIsSpelledWithinTheScreen) {
     }
     EXPECT_EQ(longest, name);
     EXPECT_EQ(heights.size(), 1u) << "the letters keep one size";
+}
+
+// The longest name of every topic that spells, spelled out in full on each screen shape,
+// passes the layout rules: the big word is set small enough to stand whole on the screen.
+TEST_F(Flashcards, EveryTopicsLongestNameIsSpelledWithinTheLayoutRules) {
+    struct Case {
+        SceneId id;
+        const catalog::FlashcardTopic* topic;
+        int category;
+    };
+    const Case cases[] = {
+        {SceneId::belajar_buah, &catalog::fruit, 0},
+        {SceneId::belajar_sayur, &catalog::vegetables, 0},
+        {SceneId::belajar_hewan, &catalog::animals, 0},
+        {SceneId::belajar_benda, &catalog::objects, 0},
+        {SceneId::belajar_transportasi, &catalog::vehicles, 0},
+        {SceneId::belajar_elektronik, &catalog::appliances, 0},
+        {SceneId::belajar_warna, &catalog::colours, 1},
+        {SceneId::belajar_bentuk, &catalog::shapes, 1},
+        {SceneId::belajar_tata_surya, &catalog::solar_system, 0},
+    };
+    for (const Case& c : cases) {
+        const int count = c.topic->counts[static_cast<size_t>(c.category)];
+        int longest = 0;
+        for (int i = 1; i < count; ++i)
+            if (c.topic->names[static_cast<size_t>(i)].size() >
+                c.topic->names[static_cast<size_t>(longest)].size())
+                longest = i;
+        const size_t letters = c.topic->names[static_cast<size_t>(longest)].size();
+        for (auto [w, h] : {std::pair{1024, 768}, {1280, 720}, {1600, 720}}) {
+            SetUp();
+            engine::stage().set_screen_size(w, h);
+            open(c.id);
+            for (int i = 0; i < longest; ++i) tap(std::string(ui) + "b_next.png");
+            tap(std::string(ui) + "b_eja.png");
+            wait(2.0 * static_cast<double>(letters) + 0.5);  // the whole word, before it hops
+            test::LayoutRules rules;
+            rules.check_text_size = w == 1280;
+            for (const std::string& f : test::layout_findings(rules))
+                ADD_FAILURE() << c.topic->names[static_cast<size_t>(longest)] << " at " << w << "x"
+                              << h << ": " << f;
+            TearDown();
+        }
+    }
 }
 
 TEST_F(Flashcards, LeavingPassesTheAdGate) {
