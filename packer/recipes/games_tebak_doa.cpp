@@ -60,8 +60,9 @@ void pieces(Pack& pack) {
     pack.add("game/game_tebak/bar_text.png", plate.make());
 
     // The result: stars centred 329 up, the score at (344, 176), buttons at (155, 76) and
-    // (447, 76).
-    star_result_art(pack, "game/game_tebak/result/", palette::mengaji, palette::sunny);
+    // (447, 76). The score's plate is the face's green: its white figures and star were lost on
+    // a yellow one.
+    star_result_art(pack, "game/game_tebak/result/", palette::mengaji, palette::mengaji);
 }
 
 }  // namespace

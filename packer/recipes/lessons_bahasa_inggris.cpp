@@ -78,13 +78,14 @@ PACK_RECIPE(lessons_bahasa_inggris) {
     picker(pack);
     clothes(pack);
     // The book, the globe and the speech balloon stand beside the picker's panel and the
-    // card's arrows, inside the 20:9 band; at 4:3 the panel takes the whole width.
+    // card's arrows, in the strips a wide screen sees and a 4:3 one does not (x 345 to 468 and
+    // 1832 to 1955), so that 4:3 shows none of them rather than half of each.
     pack.add("lagu_anak/bg/1.png",
              picture(2300, 1023,
                      {svg_layer("look/bg_lagu.svg", {0, 0, 2300, 1023}),
-                      icon_layer("noto:open-book", {350, 660, 190, 190}),
-                      icon_layer("noto:globe-showing-europe-africa", {1770, 670, 180, 180}),
-                      icon_layer("noto:speech-balloon", {360, 170, 130, 130}, 0.9)}));
+                      icon_layer("noto:open-book", {350, 690, 115, 115}),
+                      icon_layer("noto:globe-showing-europe-africa", {1835, 690, 115, 115}),
+                      icon_layer("noto:speech-balloon", {352, 175, 110, 110}, 0.9)}));
     std::vector<std::pair<std::string, std::string>> voices;
     for (int c = 0; c < catalog::english_categories; ++c) {
         const auto& cat = catalog::english_category(c);

@@ -62,12 +62,14 @@ private:
     // built, as the pattern builds its own strip after the card.
     void add_to_card() override {
         // A long name is set smaller rather than running down the card or up under the group
-        // buttons: its box reaches from 20 over the card's bottom to 10 under the buttons.
+        // buttons: its box reaches from 20 over the card's bottom to 10 under the buttons, and
+        // from just right of the sign to the card's rim, so that the longest names take three
+        // lines rather than five that touch the rim below and the buttons above.
         auto name = engine::Label::create("aaa", "font/scb.ttf", 60);
         name->set_text_color({51, 51, 51, 225});
-        name->set_box({363, 2 * (name_y - 20)});
+        name->set_box({500, 2 * (name_y - 20)});
         name->shrink_to_fit(smallest_name);
-        name->set_position(672, name_y);
+        name->set_position(655, name_y);
         name_ = frame_->add(name);
         const float xs[groups] = {113, 281, 448, 616, 784};
         for (int g = 0; g < groups; ++g) {

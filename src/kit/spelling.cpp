@@ -1,6 +1,7 @@
 #include "kit/spelling.hpp"
 
 #include <chrono>
+#include <cmath>
 
 #include "catalog/word_forms.hpp"
 #include "engine/audio.hpp"
@@ -14,6 +15,10 @@ using namespace engine;
 using namespace std::chrono_literals;
 
 namespace {
+
+constexpr const char* word_font = "font/scb.ttf";
+constexpr float word_size = 170;
+constexpr float word_margin = 40;  // from the big word's ends to the screen's sides
 
 // The first `n` characters of a UTF-8 text.
 std::string first_characters(const std::string& text, size_t n) {
@@ -47,7 +52,7 @@ void SpellingShow::build(Node* scene_layer) {
     auto overlay = ColorLayer::create({0, 0, 0, 200});
     overlay->set_visible(false);
     overlay_ = scene_layer->add(overlay);
-    auto word = Label::create("", "font/scb.ttf", 170);
+    auto word = Label::create("", word_font, word_size);
     word->set_text_color(Color::white());
     word->set_outline(7, Color::black());
     word->set_position(v.centre());
@@ -74,7 +79,13 @@ bool SpellingShow::start(const SpellingWord& word, std::function<void()> on_clos
     }
     overlay_->set_visible(true);
     big_word_->set_visible(true);
+    // As large as lets the whole word stand on one line within the screen, and that size for
+    // every step: "pesawat luar angkasa" ran off both sides of a 4:3 screen.
+    big_word_->set_font(word_font, word_size);
     big_word_->set_text(word.display);
+    const float wide = big_word_->lines_size().width;
+    const float room = visible_area().size.width - 2 * word_margin;
+    if (wide > room) big_word_->set_font(word_font, std::floor(word_size * room / wide));
     if (length == 0) return true;
     layer_->run(repeat(sequence(delay(Seconds(step_seconds)), call([this] { func_eja(); })),
                        static_cast<int>(length)));

@@ -1,5 +1,6 @@
 #include "kit/strip.hpp"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/log.hpp"
@@ -20,6 +21,10 @@ void Strip::build(Node* parent, Vec2 at, float width, const std::vector<std::str
     bg->set_visible(false);
     background_ = parent->add(bg);
 
+    // Within the band's rim: where the screen is as wide as the band, thumbnails cut at the
+    // screen's edge were drawn over the rim.
+    constexpr float rim = 20;
+    width = std::min(width, bg->width() - 2 * rim);
     float height = bg->height();
     auto view = ScrollView::create({width, height}, ScrollView::Direction::horizontal);
     view->set_bounce(true);

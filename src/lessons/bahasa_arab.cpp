@@ -99,7 +99,8 @@ protected:
         const float width = middle ? fw - 80 : fw / 2 - 60;
         auto arabic = Label::create("", "font/arab.ttf", 86);
         arabic->set_text_color({0, 0, 0, 255});
-        arabic->set_position(x, 351);
+        // Low enough that the marks over the word keep clear of the frame's rim.
+        arabic->set_position(x, 330);
         arabic_ = frame->add(arabic);
         auto latin = Label::create("", "font/jnd.ttf", 48);
         latin->set_text_color({242, 15, 58, 225});

@@ -44,10 +44,11 @@ public:
         number_ = panel_->add(number);
         number_->run(swing());
 
+        grid_middle_ = ph / 2 + 5;
         for (int i = 0; i < kMaxCount; ++i) {
             auto object = Sprite::create();
-            const int column = i % 3, row = i / 3;
-            object->set_position(pw / 2 + 10 + 170 * column, ph / 2 + 170 - 110 * row);
+            const int column = i % kColumns, row = i / kColumns;
+            object->set_position(pw / 2 + 10 + 170 * column, row_y(row, kMaxCount));
             object->set_scale(0);
             objects_.push_back(panel_->add(object));
             objects_.back()->run(swing());
@@ -93,6 +94,7 @@ public:
         for (int i = 0; i < kMaxCount; ++i) {
             Sprite* o = objects_[i];
             o->set_picture(picture);
+            o->set_position({o->position().x, row_y(i / kColumns, index_angka + 1)});
             const bool used = i <= index_angka;
             o->set_scale(used ? 1 : 0);
             o->set_visible(used);
@@ -110,6 +112,14 @@ public:
 
 private:
     static constexpr int kMaxCount = 10;
+    static constexpr int kColumns = 3;
+    static constexpr float kRowPitch = 110;
+    // The rows in use stand about the card's middle, as the four rows of ten do: a short
+    // count alone in the top row stood against the card's top edge over an empty card.
+    [[nodiscard]] float row_y(int row, int count) const {
+        const int rows = (count + kColumns - 1) / kColumns;
+        return grid_middle_ + kRowPitch * ((rows - 1) / 2.0f - row);
+    }
 
     static ActionPtr swing() { return forever(sequence(rotate_to(2, 2s), rotate_to(-0.8f, 2s))); }
 
@@ -143,6 +153,7 @@ private:
     Button* number_ = nullptr;
     std::vector<Sprite*> objects_;
     Button *previous_ = nullptr, *next_ = nullptr, *replay_ = nullptr, *autoplay_ = nullptr;
+    float grid_middle_ = 0;  // the things' rows stand about this height on the card
     int step_ = 0;
     int kind_ = 0;
 };

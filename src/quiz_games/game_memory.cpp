@@ -225,6 +225,8 @@ void Layer::createcard() {
         button->set_anchor(anchor::top);
         if (homes.empty()) {
             homes = quiz_games::memory_layout(pairs_, button->width(), visible_area());
+            const float drop = quiz_games::memory_drop(pairs_, button->height(), visible_area());
+            for (Vec2& home : homes) home.y -= drop;
             // A long row on a narrow screen is dealt smaller, about the screen's middle.
             card_layer_->set_scale(
                 quiz_games::memory_row_scale(pairs_, button->width(), visible_area()));

@@ -74,6 +74,7 @@ public:
         reset->place({back->position().x, back->position().y - back->height() - 10},
                      anchor::top_right);
         play_->add(reset, 120);
+        keep_board_clear_of(reset->bounding_box());
 
         build_final();
         shell::on_any_key_released(this, to_menu);
@@ -94,6 +95,7 @@ private:
             int r = DiceBoard::row(k), c = DiceBoard::column(k);
             tile->place({(w - 15) * c, 70 + r * (h - 70)}, anchor::bottom_left);
             right = std::max(right, (w - 15) * c + w);
+            board_size_ = {right, std::max(board_size_.height, 70 + r * (h - 70) + h)};
             if (k == 6 || k == 12) log("koceng biruh %i", 0);
             tiles_[k] = board_node_->add(tile, DiceBoard::tiles - k);
         }
@@ -105,6 +107,15 @@ private:
             overlay->set_position(tiles_[k]->content_size().centre());
             overlays_[k] = tiles_[k]->add(overlay);
         }
+    }
+
+    // On a wide, short screen the board's top row stands as high as the buttons in the top
+    // right corner, and its last column ran under them: there it ends left of them.
+    void keep_board_clear_of(Rect buttons) {
+        const float scale = board_node_->scale_x();
+        if (board_node_->position().y + board_size_.height * scale <= buttons.bottom()) return;
+        const float room = buttons.left() - 10 - board_node_->position().x;
+        board_node_->set_scale(std::min(scale, room / board_size_.width));
     }
 
     void build_final() {
@@ -250,6 +261,7 @@ private:
     Vec2 centre_;
     Node* play_ = nullptr;
     Node* board_node_ = nullptr;
+    Size board_size_{};  // the tiles' extent in the board node's points
     Node* die_layer_ = nullptr;
     Node* final_layer_ = nullptr;
     std::array<Sprite*, DiceBoard::tiles> tiles_{}, overlays_{};

@@ -1,5 +1,6 @@
 #include "quiz_games/game_perbandingan.hpp"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <string>
@@ -49,11 +50,16 @@ public:
         quiz_.hud.build_top_left(game_);
         Button* back = game_->add(shell::back_button([] { leave(); }), 10);
 
+        // The bubbles stand 100 above the screen's foot; on a short screen (20:9), midway
+        // between the board and the foot, where 100 up they touched the board.
+        const float bubble_h = Sprite::create("menguji/jenis/gelembung.png")->height();
+        const float lift =
+            std::min(100.0f, (board->bounding_box().bottom() - v.bottom() - bubble_h) / 2);
         for (int i = 0; i < 3; ++i) {
             auto bubble = Sprite::create("menguji/jenis/gelembung.png");
             float w = bubble->width(), row_width = 100 + 3 * w;
             homes_[i] = {centre.x - row_width / 2 + w / 2 + w * i + 50 * i,
-                         v.bottom() + 100 + bubble->height() / 2};
+                         v.bottom() + lift + bubble_h / 2};
             bubble->set_position(homes_[i]);
             auto word = shell::make_button(word_picture(kurang), [this, i] { answer(i); });
             word->set_position(bubble->content_size().centre());

@@ -38,7 +38,7 @@ public:
         Rect v = visible_area();
         add(Sprite::create("menguji/jenis/bg/bg_3.png"))->set_position(v.centre());
         play_ = add(engine::Layer::create());
-        play_->add(shell::back_button(kit::leave_to_origin), 10);
+        Button* back = play_->add(shell::back_button(kit::leave_to_origin), 10);
 
         time_ = kit::time_bar(play_, "game/game_pasang/bar_time.png",
                               {v.left() + v.size.width / 2, v.top() - 10}, anchor::top, {151, 47},
@@ -46,12 +46,15 @@ public:
 
         round_.hud.build_top_left(play_);
 
+        // The outer boxes stand as far in from the sides as the back button is wide and 20
+        // more: 30 in, the right one's corner lay under the back button.
+        const float inset = back->width() + 20;
         for (int i = 0; i < 3; ++i) {
             auto box = Sprite::create("game/game_puzzle_suara/kotak_soal.png");
             float half = box->width() / 2;
-            float x = i == 0   ? v.left() + half + 30
+            float x = i == 0   ? v.left() + half + inset
                       : i == 1 ? v.left() + v.size.width / 2
-                               : v.right() - half - 30;
+                               : v.right() - half - inset;
             box->place({x, v.top() - 120}, anchor::top);
             auto picture = Sprite::create("buah/belajar/objek/0.png");
             picture->set_position(box->content_size().centre());

@@ -1,6 +1,7 @@
 #include "quiz_games/memory_deal.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "catalog/quiz_games.hpp"
 #include "engine/log.hpp"
@@ -33,9 +34,12 @@ Rows rows_for(int pairs) {
 }
 }  // namespace
 
+// The rows' top edges below the visible top.
+std::array<float, 3> row_tops(int pairs) { return {-120, pairs <= 5 ? -420.0f : -320.0f, -520}; }
+
 std::vector<engine::Vec2> memory_layout(int pairs, float card_width, engine::Rect visible) {
     const Rows rows = rows_for(pairs);
-    const float tops[] = {-120, pairs <= 5 ? -420.0f : -320.0f, -520};
+    const std::array<float, 3> tops = row_tops(pairs);
     const int longest = rows.lengths.front();
     const float total = rows.pitch * longest - rows.gap;
     const float first_x = visible.centre().x - total / 2 + card_width / 2;
@@ -44,6 +48,13 @@ std::vector<engine::Vec2> memory_layout(int pairs, float card_width, engine::Rec
         for (int k = 0; k < rows.lengths[r]; ++k)
             homes.push_back({first_x + k * (card_width + rows.gap), visible.top() + tops[r]});
     return homes;
+}
+
+float memory_drop(int pairs, float card_height, engine::Rect visible) {
+    constexpr float under_bars = 120, floor = 20;
+    const size_t last = rows_for(pairs).lengths.size() - 1;
+    const float deal = -row_tops(pairs)[last] - under_bars + card_height;
+    return std::max(0.0f, (visible.size.height - under_bars - floor - deal) / 2);
 }
 
 float memory_row_scale(int pairs, float card_width, engine::Rect visible) {

@@ -17,6 +17,11 @@ int memory_countdown(int pairs);
 // `card_width` is the card art's real width.
 std::vector<engine::Vec2> memory_layout(int pairs, float card_width, engine::Rect visible);
 
+// How far below its table's rows a deal is dealt, so that it stands in the middle of the room
+// between the bars and the screen's foot: a deal of one or two pairs would otherwise fill the
+// top third and leave the rest empty. 0 where the deal fills the room.
+float memory_drop(int pairs, float card_height, engine::Rect visible);
+
 // The scale that brings the longest row of a deal within the visible width, less a margin at
 // each side: 1 where it fits (deals of up to seven pairs everywhere, all deals at 16:9).
 float memory_row_scale(int pairs, float card_width, engine::Rect visible);

@@ -1,5 +1,6 @@
 #include "quiz_games/menguji.hpp"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <string>
@@ -158,13 +159,24 @@ private:
             for (int i = 0; i < 3; ++i) pictures_[i] = add_picture(train.get(), train_places[i], i);
             return;
         }
-        float row_y = th.row == Row::top      ? v.top() - 370
-                      : th.row == Row::middle ? centre.y - 59
-                                              : centre.y - 30;
+        // A row wider than the screen (boats, submarines and trucks at 4:3) is drawn smaller
+        // about the screen's middle, so that the outer two are whole.
+        constexpr float edge = 20;
+        const float w = Sprite::create(th.carrier)->width(), row_width = 100 + 3 * w;
+        const float fit = std::min(1.0f, (v.size.width - 2 * edge) / row_width);
+        float row_y = th.row == Row::middle ? centre.y - 59 : centre.y - 30;
+        if (th.row == Row::top) {
+            // 370 below the top at 16:9, which on a taller screen is kept about the middle
+            // rather than following the top; and never so high that a tall carrier runs under
+            // the buttons along the top.
+            const float half = Sprite::create(th.carrier)->height() * fit / 2;
+            const float buttons_foot = back_->bounding_box().bottom();
+            row_y = std::min(centre.y + 83, buttons_foot - 20 - half);
+        }
         for (int i = 0; i < 3; ++i) {
             auto carrier = Sprite::create(th.carrier);
-            float w = carrier->width(), row_width = 100 + 3 * w;
-            carrier->set_position(centre.x - row_width / 2 + w / 2 + w * i + 50 * i, row_y);
+            carrier->set_scale(fit);
+            carrier->set_position(centre.x + fit * (-row_width / 2 + w / 2 + (w + 50) * i), row_y);
             if (theme_ == truck_theme)
                 for (Vec2 at : {Vec2{51, 34}, Vec2{267, 34}}) {
                     auto wheel = Sprite::create("menguji/jenis/truck/1.png");

@@ -1,11 +1,13 @@
 // The flashcard pattern played through touches, over the topics built on it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "catalog/flashcards.hpp"
 #include "engine/button.hpp"
@@ -13,9 +15,11 @@
 #include "engine/image.hpp"
 
 #include "engine/random.hpp"
+#include "engine/scroll_view.hpp"
 #include "kit/test_games.hpp"
 #include "shell/globals.hpp"
 #include "support/app_fixture.hpp"
+#include "support/layout_rules.hpp"
 #include "support/pictures.hpp"
 
 namespace {
@@ -359,6 +363,103 @@ TEST_F(Flashcards, OnA4To3ScreenTheStripsFirstThumbnailIsWhole) {
     const engine::ShownNode* first = engine::find_shown(shown, card(topics[0], 0));
     ASSERT_TRUE(first);
     EXPECT_GE(first->box.left(), engine::visible_area().left());
+}
+
+// The strip's thumbnails scroll within the band's rim: on a screen as wide as the band, those cut
+// at the screen's edge were drawn over the rim. Narrower screens clip at their own edges.
+TEST_F(Flashcards, TheStripScrollsWithinTheBandsRimAndTheScreen) {
+    constexpr float rim = 14;
+    for (auto [w, h] : {std::pair{1024, 768}, {1280, 720}, {1600, 720}}) {
+        engine::stage().set_screen_size(w, h);
+        open(SceneId::belajar_buah);
+        tap(std::string(ui) + "b_petak_1.png");
+        wait(1.5);
+        const engine::Node* view = nullptr;
+        auto find = [&](auto& self, const engine::Node* n) -> void {
+            if (!view && dynamic_cast<const engine::ScrollView*>(n) && n->shown()) view = n;
+            for (const auto& k : n->children()) self(self, k.get());
+        };
+        find(find, engine::stage().scene());
+        ASSERT_TRUE(view) << w << "x" << h;
+        const engine::Rect box =
+            engine::transform_rect(view->to_world(), {{0, 0}, view->content_size()});
+        auto shown = engine::shown_nodes();
+        const auto* band = engine::find_shown(shown, std::string(ui) + "bar_panjangs.png");
+        ASSERT_TRUE(band);
+        const engine::Rect v = engine::visible_area();
+        EXPECT_GE(box.left(), std::max(v.left(), band->box.left() + rim)) << w << "x" << h;
+        EXPECT_LE(box.right(), std::min(v.right(), band->box.right() - rim)) << w << "x" << h;
+    }
+}
+
+// Spelled out on a 4:3 screen, the longest name stays within the screen at one size from its
+// first letter to its last: "pesawat luar angkasa" ran off both sides.
+TEST_F(Flashcards, ALongNameIsSpelledWithinTheScreen) {
+    engine::stage().set_screen_size(1024, 768);
+    open(SceneId::belajar_transportasi);
+    for (int i = 0; i < 3; ++i) tap(std::string(ui) + "b_prev.png");  // the space rocket
+    tap(std::string(ui) + "b_eja.png");
+    const std::string name = "pesawat luar angkasa";
+    const engine::Rect v = engine::visible_area();
+    std::set<float> heights;
+    std::string longest;
+    for (int step = 0; step < 24; ++step) {
+        wait(2);
+        for (const auto& s : engine::shown_nodes()) {
+            std::string text(s.node->describe().what);
+            if (s.node->describe().kind != "text" || !name.starts_with(text)) continue;
+            if (text.size() > longest.size()) longest = text;
+            heights.insert(s.box.size.height);
+            EXPECT_GE(s.box.left(), v.left()) << text;
+            EXPECT_LE(s.box.right(), v.right()) << text;
+        }
+    }
+    EXPECT_EQ(longest, name);
+    EXPECT_EQ(heights.size(), 1u) << "the letters keep one size";
+}
+
+// The longest name of every topic that spells, spelled out in full on each screen shape,
+// passes the layout rules: the big word is set small enough to stand whole on the screen.
+TEST_F(Flashcards, EveryTopicsLongestNameIsSpelledWithinTheLayoutRules) {
+    struct Case {
+        SceneId id;
+        const catalog::FlashcardTopic* topic;
+        int category;
+    };
+    const Case cases[] = {
+        {SceneId::belajar_buah, &catalog::fruit, 0},
+        {SceneId::belajar_sayur, &catalog::vegetables, 0},
+        {SceneId::belajar_hewan, &catalog::animals, 0},
+        {SceneId::belajar_benda, &catalog::objects, 0},
+        {SceneId::belajar_transportasi, &catalog::vehicles, 0},
+        {SceneId::belajar_elektronik, &catalog::appliances, 0},
+        {SceneId::belajar_warna, &catalog::colours, 1},
+        {SceneId::belajar_bentuk, &catalog::shapes, 1},
+        {SceneId::belajar_tata_surya, &catalog::solar_system, 0},
+    };
+    for (const Case& c : cases) {
+        const int count = c.topic->counts[static_cast<size_t>(c.category)];
+        int longest = 0;
+        for (int i = 1; i < count; ++i)
+            if (c.topic->names[static_cast<size_t>(i)].size() >
+                c.topic->names[static_cast<size_t>(longest)].size())
+                longest = i;
+        const size_t letters = c.topic->names[static_cast<size_t>(longest)].size();
+        for (auto [w, h] : {std::pair{1024, 768}, {1280, 720}, {1600, 720}}) {
+            SetUp();
+            engine::stage().set_screen_size(w, h);
+            open(c.id);
+            for (int i = 0; i < longest; ++i) tap(std::string(ui) + "b_next.png");
+            tap(std::string(ui) + "b_eja.png");
+            wait(2.0 * static_cast<double>(letters) + 0.5);  // the whole word, before it hops
+            test::LayoutRules rules;
+            rules.check_text_size = w == 1280;
+            for (const std::string& f : test::layout_findings(rules))
+                ADD_FAILURE() << c.topic->names[static_cast<size_t>(longest)] << " at " << w << "x"
+                              << h << ": " << f;
+            TearDown();
+        }
+    }
 }
 
 TEST_F(Flashcards, LeavingPassesTheAdGate) {

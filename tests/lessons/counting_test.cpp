@@ -1,6 +1,7 @@
 // Counting: the count's timing, turns that wrap, a recount with a new kind, autoplay's wrap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/random.hpp"
@@ -73,6 +74,27 @@ TEST_F(Counting, AutoplayGoesFromTenToOne) {
     tap("multi_tombol/ui_mengenal/b_otomatis_1.png");
     EXPECT_TRUE(shows("multi_tombol/ui_mengenal/b_sound.png"));
     EXPECT_TRUE(shows("multi_tombol/ui_mengenal/b_next.png"));
+}
+
+// However many rows a count takes, they stand about the card's middle: one thing alone stood
+// in the top row against the card's edge.
+TEST_F(Counting, TheThingsStandAboutTheCardsMiddle) {
+    open(SceneId::berhitung);
+    tap("multi_tombol/ui_mengenal/b_prev.png");  // from ten, down through each row count
+    for (int n : {10, 9, 6, 3, 1}) {
+        while (!shows("angka/belajar/objek/" + std::to_string(n) + ".png"))
+            tap("multi_tombol/ui_mengenal/b_prev.png");
+        float top = -1e9f, foot = 1e9f, card = 0;
+        for (auto& s : engine::shown_nodes()) {
+            std::string_view what = s.node->describe().what;
+            if (what.find("obj_berhitung/") != std::string_view::npos) {
+                top = std::max(top, s.box.top());
+                foot = std::min(foot, s.box.bottom());
+            }
+            if (what == "multi_tombol/ui_mengenal/bar_belajar.png") card = s.box.centre().y;
+        }
+        EXPECT_NEAR((top + foot) / 2, card + 5, 1) << n << " shown";
+    }
 }
 
 TEST_F(Counting, EveryKindHasItsPicture) {

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
+#include "catalog/word_lists.hpp"
 #include "engine/inspect.hpp"
 #include "engine/stage.hpp"
 #include "lesson_support.hpp"
 #include "shell/navigation.hpp"
+#include "support/layout_rules.hpp"
 
 namespace {
 
@@ -51,6 +54,33 @@ TEST_F(ScreenFit, TurningArrowsLieWholeOnEveryScreenShape) {
             const engine::ShownNode* l = engine::find_shown(shown, f.left);
             const engine::ShownNode* r = engine::find_shown(shown, f.right);
             EXPECT_LT(l->box.right(), r->box.left());
+        }
+}
+
+// The longest English word and the longest meaning of every English word list, on each screen
+// shape, pass the layout rules.
+TEST_F(ScreenFit, EveryWordListsLongestWordsPassTheLayoutRules) {
+    for (auto [w, h] : {std::pair{1024, 768}, {1280, 720}, {1600, 720}})
+        for (int t = 0; t < catalog::word_list_topics; ++t) {
+            const auto& words = catalog::word_topic(t).words;
+            size_t english = 0, meaning = 0;
+            for (size_t i = 1; i < words.size(); ++i) {
+                if (words[i].english.size() > words[english].english.size()) english = i;
+                if (words[i].meaning.size() > words[meaning].meaning.size()) meaning = i;
+            }
+            for (size_t target : {english, meaning}) {
+                engine::stage().set_screen_size(w, h);
+                open(SceneId::belajar_kosa_kata);
+                for (int k = 0; k < t; ++k) tap("b_inggris/belajar/next_above.png");
+                for (size_t k = 0; k < target; ++k) tap("multi_tombol/ui_mengenal/b_next.png");
+                wait(1);
+                EXPECT_TRUE(shows(std::string(words[target].english))) << words[target].english;
+                test::LayoutRules rules;
+                rules.check_text_size = w == 1280;
+                for (const std::string& f : test::layout_findings(rules))
+                    ADD_FAILURE() << "list " << t << ", word " << target << " at " << w << "x" << h
+                                  << ": " << f;
+            }
         }
 }
 

@@ -169,6 +169,31 @@ TEST(MemoryRules, LayoutCentresEveryDeckAndKeepsColumns) {
     EXPECT_EQ(quiz_games::memory_countdown(11), 300);
 }
 
+// Each deal stands in the middle of the room between the bars (120 below the top) and 20 above
+// the foot, lowered as a block, or at its table's rows where it fills that room; never past the
+// foot. One pair at 16:9 was dealt across the top third with the rest of the screen empty.
+TEST(MemoryRules, DealsStandInTheMiddleOfTheRoomUnderTheBars) {
+    const engine::Rect shapes[] = {
+        {{123.5f, 0}, {1363, 1023}}, {{0, 58.5f}, {1610, 906}}, {{0, 149}, {1610, 725}}};
+    for (const engine::Rect& v : shapes)
+        for (int pairs = 1; pairs <= 10; ++pairs) {
+            const float w = pairs <= 5 ? 276 : 184, h = pairs <= 5 ? 284 : 190;
+            const auto homes = quiz_games::memory_layout(pairs, w, v);
+            const float drop = quiz_games::memory_drop(pairs, h, v);
+            float top = homes[0].y, foot = homes[0].y;
+            for (auto home : homes) top = std::max(top, home.y), foot = std::min(foot, home.y);
+            top -= drop;
+            foot -= drop + h;
+            EXPECT_GE(drop, 0) << pairs;
+            EXPECT_GE(foot, v.bottom()) << pairs << " pairs in " << v.size.height;
+            if (drop > 0) {
+                EXPECT_NEAR(v.top() - 120 - top, foot - (v.bottom() + 20), 0.01f) << pairs;
+            }
+        }
+    EXPECT_GT(quiz_games::memory_drop(1, 284, shapes[1]), 200);
+    EXPECT_EQ(quiz_games::memory_drop(10, 190, shapes[2]), 0) << "the fullest deal fills 20:9";
+}
+
 // Dealt about the screen's middle at the row scale, every card of the long deals lies within a
 // 4:3 screen; at 16:9 and 20:9 nothing is scaled.
 TEST(MemoryRules, LongRowsScaleToANarrowScreen) {

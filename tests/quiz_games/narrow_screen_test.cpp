@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/inspect.hpp"
 #include "engine/stage.hpp"
 #include "quiz_support.hpp"
+#include "shell/globals.hpp"
 #include "support/app_fixture.hpp"
+#include "support/layout_rules.hpp"
 
 namespace {
 
@@ -105,6 +108,118 @@ TEST_F(NarrowScreen, MatchedWordPlatesStayOnScreen) {
         EXPECT_GE(p.left(), seen.left() - 0.5f);
         EXPECT_LE(p.right(), seen.right() + 0.5f);
     }
+}
+
+// The picture quiz's three carriers of every theme, once they have come in, lie whole on each
+// screen shape and clear of the buttons along the top: boats and submarines ran off a 4:3
+// screen at both sides, and the balloons ran up under the sound button.
+TEST_F(NarrowScreen, TheQuizsCarriersLieWholeUnderTheButtons) {
+    const char* carriers[] = {"balon_udara.png", "balon.png",     "perahu.png",   "kapal_selam.png",
+                              "truck/0.png",     "gelembung.png", "kereta/0.png", "bola.png"};
+    const std::string sound = "multi_tombol/ui_mengenal/b_sound.png",
+                      back = "multi_tombol/b_back.png";
+    for (auto [w, h] : {std::pair{1024, 768}, {1280, 720}, {1600, 720}})
+        for (int theme = 0; theme < 8; ++theme) {
+            engine::stage().set_screen_size(w, h);
+            varezozu::Globals::select_jenis_menguji = theme;
+            open(SceneId::menguji);
+            wait(10);
+            const std::string carrier = std::string("menguji/jenis/") + carriers[theme];
+            const auto shown = all_shown(carrier);
+            EXPECT_EQ(shown.size(), theme == 6 ? 1u : 3u) << carrier;
+            const engine::Rect seen = engine::visible_area();
+            for (const auto& c : shown) {
+                const engine::Rect& b = c.box;
+                EXPECT_TRUE(b.left() >= seen.left() - 0.5f && b.right() <= seen.right() + 0.5f &&
+                            b.bottom() >= seen.bottom() - 0.5f && b.top() <= seen.top() + 0.5f)
+                    << carrier << " is cut off at " << w << "x" << h;
+                for (const std::string& button : {sound, back})
+                    for (const auto& t : all_shown(button))
+                        EXPECT_FALSE(b.intersects(t.box))
+                            << carrier << " runs under " << button << " at " << w << "x" << h;
+            }
+        }
+}
+
+// The boards keep clear of the buttons along the top at every shape: at 20:9 the dice board's
+// top row stands as high as its two buttons and its last column ran under them; the listening
+// puzzle's right box had its corner under the back button.
+TEST_F(NarrowScreen, BoardsKeepClearOfTheButtonsAlongTheTop) {
+    struct Case {
+        SceneId scene;
+        std::string board;
+        size_t count;
+        std::vector<std::string> buttons;
+    };
+    const std::string dice = "game/papan_pramuka/";
+    const Case cases[] = {
+        {SceneId::game_papan_pramuka,
+         dice + "tanah.png",
+         18,
+         {dice + "b_back.png", dice + "b_reset.png"}},
+        {SceneId::game_puzzle_suara,
+         "game/game_puzzle_suara/kotak_soal.png",
+         3,
+         {"multi_tombol/b_back.png", "game/ui/bar_coin.png", "game/game_pasang/bar_time.png"}},
+    };
+    for (const Case& c : cases)
+        for (auto [w, h] : {std::pair{1024, 768}, {1280, 720}, {1600, 720}}) {
+            engine::stage().set_screen_size(w, h);
+            open(c.scene);
+            wait(1);
+            const auto tiles = all_shown(c.board);
+            EXPECT_EQ(tiles.size(), c.count) << c.board;
+            for (const std::string& button : c.buttons)
+                for (const auto& b : all_shown(button))
+                    for (const auto& t : tiles)
+                        EXPECT_FALSE(t.box.intersects(b.box))
+                            << c.board << " runs under " << button << " at " << w << "x" << h;
+        }
+}
+
+// The comparison game's answer bubbles keep a space under the board at every shape: at 20:9,
+// 100 above the screen's foot, they touched it.
+TEST_F(NarrowScreen, TheAnswerBubblesStandClearOfTheBoard) {
+    for (auto [w, h] : {std::pair{1024, 768}, {1280, 720}, {1600, 720}}) {
+        engine::stage().set_screen_size(w, h);
+        open(SceneId::game_perbandingan);
+        wait(5);
+        const auto board = all_shown("game/game_perbandingan/papan.png");
+        const auto bubbles = all_shown("menguji/jenis/gelembung.png");
+        ASSERT_EQ(board.size(), 1u);
+        ASSERT_EQ(bubbles.size(), 3u);
+        for (const auto& b : bubbles) {
+            EXPECT_GE(board[0].box.bottom() - b.box.top(), 40) << w << "x" << h;
+            EXPECT_GE(b.box.bottom(), engine::visible_area().bottom()) << w << "x" << h;
+        }
+    }
+}
+
+// Every theme of the picture quiz and every material of the matching game pass the layout
+// rules at each screen shape: a game opened as after a hub visit shows only the first of them.
+TEST_F(NarrowScreen, EveryThemeAndMaterialPassesTheLayoutRules) {
+    struct Case {
+        SceneId scene;
+        int* field;
+        int count;
+        double settle;  // until the carriers have come in
+    };
+    const Case cases[] = {{SceneId::menguji, &varezozu::Globals::select_jenis_menguji, 8, 10},
+                          {SceneId::game_pasang, &varezozu::Globals::jenis_materi_uji, 10, 3}};
+    for (const Case& c : cases)
+        for (auto [w, h] : {std::pair{1024, 768}, {1280, 720}, {1600, 720}})
+            for (int k = 0; k < c.count; ++k) {
+                engine::stage().set_screen_size(w, h);
+                varezozu::Globals::dari_mana = 1;  // as a topic opens it: the material asked
+                *c.field = k;
+                open(c.scene);
+                wait(c.settle);
+                test::LayoutRules rules;
+                rules.check_text_size = w == 1280;
+                for (const std::string& f : test::layout_findings(rules))
+                    ADD_FAILURE() << static_cast<int>(c.scene) << " " << k << " at " << w << "x"
+                                  << h << ": " << f;
+            }
 }
 
 }  // namespace
