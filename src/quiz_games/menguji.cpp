@@ -164,7 +164,10 @@ private:
         for (int i = 0; i < 3; ++i) {
             auto carrier = Sprite::create(th.carrier);
             float w = carrier->width(), row_width = 100 + 3 * w;
-            carrier->set_position(centre.x - row_width / 2 + w / 2 + w * i + 50 * i, row_y);
+            // A row wider than a narrow screen shrinks to fit it, 10 in from either edge.
+            const float fit = std::min(1.0f, (v.size.width - 20) / row_width);
+            carrier->set_scale(fit);
+            carrier->set_position(centre.x + (-row_width / 2 + w / 2 + (w + 50) * i) * fit, row_y);
             if (theme_ == truck_theme)
                 for (Vec2 at : {Vec2{51, 34}, Vec2{267, 34}}) {
                     auto wheel = Sprite::create("menguji/jenis/truck/1.png");

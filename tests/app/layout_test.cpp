@@ -1,7 +1,7 @@
 // The layout check: the tour's walk at a 4:3, a 16:9 and a 20:9 screen, and at each state it
-// stands on, its scroll views at both ends (and inside each scene: play after the how-to) the
-// layout rules are read off the screen. Any finding not in the short list of known ones fails
-// it, naming scene, state, size and node.
+// stands on, its scroll views at both ends (and inside each scene: play after the how-to, and
+// each game played to its end) the layout rules are read off the screen. Any finding not in the
+// short list of known ones fails it, naming scene, state, size and node.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "engine/page_view.hpp"
 #include "support/layout_rules.hpp"
 #include "support/tour.hpp"
+#include "support/ways_to_end.hpp"
 
 namespace {
 
@@ -102,6 +103,25 @@ protected:
             const std::string state = "choice " + std::to_string(depth);
             look(scene, state);
             scroll_both_ends(scene, state);
+        }
+    }
+
+    // Each game played to its end through touches, as a child wins it: the states on the way
+    // (a wrong answer's show, a right one's, a level done) and the result or end panel.
+    void play_to_ends() {
+        for (const test::play::WayToEnd& way : test::play::ways_to_end) {
+            SCOPED_TRACE(way.scene);
+            const std::string scene(way.scene);
+            way.play(lines, [&](const std::string& state) {
+                EXPECT_EQ(scene_name(), scene) << "on the way to the end, at " << state;
+                if (scene_name() != scene) return;
+                look(scene, "to the end: " + state);
+                scroll_both_ends(scene, "to the end: " + state);
+            });
+            if (HasFatalFailure()) return;
+            EXPECT_TRUE(scene_name() == scene && shows(way.end))
+                << scene << " never reached its end; it shows:\n"
+                << test::screen_listing();
         }
     }
 
@@ -229,6 +249,8 @@ TEST_P(Layout, EveryStateFitsTheScreen) {
         if (HasFatalFailure()) return;
     }
     offline();
+    if (HasFatalFailure()) return;
+    play_to_ends();
     if (HasFatalFailure()) return;
     std::printf("layout: %d scene states, %zu shown nodes looked at\n", states_, nodes_);
     int fresh = 0;

@@ -1,0 +1,310 @@
+// For each game, the way to its end as a child goes: a wrong answer where the game shows one,
+// then right answers to the win, and its result or end panel. Each way opens its scene itself
+// and calls `look` at the states on the way; a game without a way here ends by itself or not
+// at all.
+#pragma once
+
+#include <span>
+
+#include "action_games/ice_cream_orders.hpp"
+#include "engine/store.hpp"
+#include "quiz_games/dice_board.hpp"
+#include "support/play_to_end.hpp"
+
+namespace test::play {
+
+using shell::SceneId;
+using varezozu::Globals;
+
+struct WayToEnd {
+    std::string_view scene;
+    void (*play)(const Trace& lines, const Look& look);
+    std::string_view end;  // a picture that shows once the way has reached the end
+};
+
+namespace ways {
+
+inline void picture_quiz(const Trace& lines, const Look& look) {
+    Globals::dari_mana = 1;  // from the fruit topic
+    Globals::jenis_materi_uji = 0;
+    Globals::select_jenis_menguji = 2;
+    open_scene(SceneId::menguji);
+    for (int question = 0, right = 0; right < 10 && question < 20; ++question) {
+        const bool tap_right = question != 1;
+        picture_quiz_answer(lines, "buah", tap_right);
+        wait(0.5);
+        if (question <= 2) look(tap_right ? "a right answer" : "a wrong answer");
+        wait(3.05);
+        right += tap_right;
+    }
+    wait(3);  // the panel has popped and what carried the answers has gone
+    look("won");
+}
+
+inline void spoken_sums(const Trace& lines, const Look& look) {
+    Globals::select_jenis_menguji = 20;
+    open_scene(SceneId::game_mtk);
+    for (int question = 0, right = 0; right < 10 && question < 20; ++question) {
+        const bool tap_right = question != 1;
+        spoken_sum_answer(lines, tap_right);
+        wait(0.5);
+        if (question <= 2) look(tap_right ? "a right answer" : "a wrong answer");
+        wait(2.6);
+        right += tap_right;
+    }
+    wait(3);  // the panel has popped and what carried the answers has gone
+    look("won");
+}
+
+inline void comparison(const Trace& lines, const Look& look) {
+    open_scene(SceneId::game_perbandingan);
+    for (int question = 0, right = 0; right < 10 && question < 20; ++question) {
+        const bool tap_right = question != 1;
+        comparison_answer(lines, tap_right);
+        wait(0.5);
+        if (question <= 2) look(tap_right ? "a right answer" : "a wrong answer");
+        wait(3.05);
+        right += tap_right;
+    }
+    wait(3);  // the panel has popped and what carried the answers has gone
+    look("won");
+}
+
+inline void memory(const Trace&, const Look& look) {
+    Globals::dari_mana = 1;
+    Globals::jenis_materi_uji = 4;
+    open_scene(SceneId::game_memory);
+    wait(1);
+    look("how to play");
+    tap_shown("game/memory/tutor/b_close.png");
+    for (int pairs = 1; pairs <= 10; ++pairs) {
+        wait(3.05);
+        if (pairs == 10) look("the last deal");
+        memory_turn_pairs();
+        wait(1);
+    }
+    wait(2);
+    look("won");
+}
+
+// The timed games end when their time is up: played a while for a score, then waited out.
+inline void matching(const Trace&, const Look& look) {
+    Globals::dari_mana = 1;
+    Globals::jenis_materi_uji = 4;
+    open_scene(SceneId::game_pasang);
+    for (int question = 0; question < 10; ++question) {
+        wait(1.1);
+        if (question == 0) {  // the first plate on the other fruit
+            auto plates = matching_plates();
+            auto boxes = matching_boxes();
+            if (plates.size() == 2 && boxes.size() == 2) {
+                const Placed& wrong =
+                    boxes[0].what == fruit_picture(plates[0].what) ? boxes[1] : boxes[0];
+                drag(plates[0].at, wrong.at, 2);
+                wait(0.3);
+                look("a wrong drop");
+                wait(0.8);
+            }
+        }
+        matching_place_all();
+        wait(1.2);  // the plates have come to rest on their boxes
+        if (question == 0) look("a right answer");
+        wait(3.4);
+    }
+    wait_until_shown("game/game_eja/result/bar_score.png", 300);
+    wait(4);
+    look("time up");
+}
+
+inline void spelling(const Trace&, const Look& look) {
+    Globals::dari_mana = 1;
+    open_scene(SceneId::game_eja);
+    for (int word = 0; word < 10; ++word) {
+        const catalog::SpellingWord* w = spelling_asked();
+        if (!w) break;
+        const std::string letters(w->word);
+        spelling_tap_word(letters);
+        wait(1 + 1.2 * static_cast<double>(letters.size()) + 0.6);
+        if (word == 0) look("a word spelled");
+        wait(7.1);
+    }
+    wait_until_shown("game/game_eja/result/bar_score.png", 300);
+    wait(4);
+    look("time up");
+}
+
+inline void listening_puzzle(const Trace& lines, const Look& look) {
+    Globals::dari_mana = 1;
+    open_scene(SceneId::game_puzzle_suara);
+    wait(1.5);
+    for (int puzzle = 0; puzzle < 10; ++puzzle) {
+        listening_puzzle_solve(lines, "buah/belajar/objek/", puzzle == 0);
+        wait(0.4);
+        if (puzzle == 0) look("solved");
+        wait(4.1);
+    }
+    wait_until_shown("game/game_eja/result/bar_score.png", 300);
+    wait(4);
+    look("time up");
+}
+
+inline void shadow_puzzle(const Trace&, const Look& look) {
+    Globals::dari_mana = 1;
+    open_scene(SceneId::game_puzzle_gambar);
+    wait(1.5);
+    for (int puzzle = 0; puzzle < 10; ++puzzle) {
+        shadow_puzzle_solve("buah/belajar/objek/", puzzle == 0);
+        wait(0.4);
+        if (puzzle == 0) look("solved");
+        wait(4.2);
+    }
+    wait_until_shown("game/game_pasang/result/bar_score.png", 300);
+    wait(4);
+    look("time up");
+}
+
+inline void prayer_quiz(const Trace& lines, const Look& look) {
+    Globals::dari_mana = 0;
+    open_scene(SceneId::tebak_doa);
+    wait(3.5);
+    const std::string first = recited_prayer_icon(lines);
+    for (auto& s : shown_with("doa_doa/icon/"))
+        if (s.node->describe().what != first) {
+            tap(s.box.centre());
+            break;
+        }
+    wait(0.5);
+    look("a wrong answer");
+    wait(3);
+    for (int n = 0; n < 10; ++n) {
+        wait(n == 0 ? 3.2 : 5.7);
+        tap_shown(recited_prayer_icon(lines));
+        wait(0.5);
+        if (n == 0) look("a right answer");
+    }
+    wait_until_shown("game/game_tebak/result/bar_score.png", 300);
+    wait(4);
+    look("time up");
+}
+
+// Cups and ball: the ball is followed twice, then a wrong cup ends the game.
+inline void cups_and_ball(const Trace&, const Look& look) {
+    open_scene(SceneId::game_cari);
+    auto cups = [] { return shown_with("game/game_cari/gelas.png"); };
+    for (int found = 0; found < 3; ++found) {
+        wait(1);
+        auto ball = shown_with("game/game_cari/objek_");
+        if (ball.empty()) return;
+        const float x = ball[0].box.centre().x;
+        const engine::Node* cup = nullptr;
+        for (const auto& c : cups())
+            if (c.box.left() <= x && x <= c.box.right()) cup = c.node;
+        wait(1.7 + 0.7 * (found + 1) + 0.1);
+        for (const auto& c : cups())
+            if ((c.node == cup) == (found < 2)) {
+                tap(c.box.centre());
+                break;
+            }
+        wait(1);
+        if (found == 0) look("found");
+        wait(1.2);
+    }
+    wait(1);
+    look("missed");
+}
+
+// The scouts' board: the die rolled until the board ends, won on one layout, lost on another.
+inline void scout_board(const Trace&, const Look& look) {
+    std::set<bool> ended;  // won, lost
+    for (int layout = 0; layout < quiz_games::DiceBoard::layouts && ended.size() < 2; ++layout) {
+        for (std::uint32_t seed = 1;; ++seed) {
+            engine::seed_random(seed);
+            if (engine::random_int(0, quiz_games::DiceBoard::layouts - 1) == layout) break;
+        }
+        open_scene(SceneId::game_papan_pramuka);
+        wait(0.5);
+        for (int rolls = 0; rolls < 40 && !shows("game/papan_pramuka/final/b_menu.png"); ++rolls) {
+            auto die = shown_with("game/papan_pramuka/dadu/");
+            if (die.empty()) break;
+            tap(die[0].box.centre());
+            wait(30);
+        }
+        const bool won = shows("game/papan_pramuka/final/cahaya.png");
+        if (!shows("game/papan_pramuka/final/b_menu.png") || !ended.insert(won).second) continue;
+        look(won ? "won" : "lost");
+    }
+}
+
+inline void ice_cream(const Trace&, const Look& look) {
+    open_scene(SceneId::game_eskrim);
+    wait(2);
+    tap_shown(ice_cream_dir + "stage/0.png");
+    for (int c = 0; c < action_games::customers_per_level[0]; ++c) {
+        if (!ice_cream_serve(c == 0)) return;
+        wait(1.2);
+        if (c == 0) look("served");
+        wait(c + 1 < action_games::customers_per_level[0] ? 7 : 6);
+    }
+    look("level done");
+}
+
+inline void cooking(const Trace&, const Look& look) {
+    const std::string dir = "game/game_memasak/";
+    open_scene(SceneId::game_memasak);
+    tap_shown(dir + "minyak.png");
+    wait(6.8);
+    tap_shown(dir + "tombol_k_off.png");
+    wait(5.2);
+    tap_shown(dir + "mangkuk.png");
+    wait(1.2);
+    for (const char* pour : {"bumbu.png", "kecap.png", "saos.png"}) {
+        tap_shown(dir + pour);
+        wait(6.7);
+    }
+    tap_shown(dir + "telur.png");
+    wait(6.8);
+    tap_shown(dir + "tombol_k_on.png");
+    wait(0.5);
+    look("the dish to serve");
+    auto dish = shown_with(dir + "masak_nasi_goreng/6.png");
+    auto plate = shown_with(dir + "piring.png");
+    if (dish.empty() || plate.empty()) return;
+    drag(dish.back().box.centre(), plate.back().box.centre(), 10);
+    wait(3.2);
+    look("served");
+}
+
+inline void fruit_shop(const Trace&, const Look& look) {
+    open_scene(SceneId::belanja_buah);
+    wait(1.5);
+    for (int order = 0; order < 3; ++order) {
+        if (shopping_pick_all() == 0) return;
+        wait(0.5);
+        if (order == 0) look("an order filled");
+        wait(6.5);
+    }
+    wait_until_shown("game/belanja_buah/t_waktu_berakhir.png", 300);
+    wait(5);
+    look("time over");
+}
+
+}  // namespace ways
+
+inline const WayToEnd ways_to_end[] = {
+    {"menguji", ways::picture_quiz, "game/memory/result/bar.png"},
+    {"game_mtk", ways::spoken_sums, "game/mtk/0/result/bar.png"},
+    {"game_perbandingan", ways::comparison, "menguji/in/result/bar.png"},
+    {"game_memory", ways::memory, "game/memory/result/bar.png"},
+    {"game_pasang", ways::matching, "game/game_eja/result/bar_score.png"},
+    {"game_eja", ways::spelling, "game/game_eja/result/bar_score.png"},
+    {"game_puzzle_suara", ways::listening_puzzle, "game/game_eja/result/bar_score.png"},
+    {"game_puzzle_gambar", ways::shadow_puzzle, "game/game_pasang/result/bar_score.png"},
+    {"tebak_doa", ways::prayer_quiz, "game/game_tebak/result/bar_score.png"},
+    {"game_cari", ways::cups_and_ball, "game/game_cari/result/bar.png"},
+    {"game_papan_pramuka", ways::scout_board, "game/papan_pramuka/final/b_menu.png"},
+    {"game_eskrim", ways::ice_cream, "game/memory/result/bar.png"},
+    {"game_memasak", ways::cooking, "game/game_memasak/final/bar.png"},
+    {"belanja_buah", ways::fruit_shop, "game/belanja_buah/t_waktu_berakhir.png"},
+};
+
+}  // namespace test::play
