@@ -317,6 +317,27 @@ TEST_F(LayoutRules, SoundLayoutHasNoFindings) {
     EXPECT_TRUE(found.empty()) << found.front();
 }
 
+// A dialog over the screen that takes every touch leaves the buttons under it out of play:
+// drawn over by its panel, they are not reported; the same panel that lets touches through is.
+TEST_F(LayoutRules, AButtonUnderADialogThatTakesTheTouchesIsOutOfPlay) {
+    for (bool takes : {true, false}) {
+        SCOPED_TRACE(takes ? "taking the touches" : "letting them through");
+        auto found = findings_of([&](engine::Node& s) {
+            const engine::Rect v = engine::visible_area();
+            auto layer = s.add(engine::Layer::create());
+            auto dialog = layer->add(engine::ColorLayer::create({0, 0, 0, 100}));
+            if (takes) dialog->swallow_touches();
+            auto cover = dialog->add(engine::Sprite::create("game/ui/bar_coin.png"));
+            cover->place({v.right() - 5, named(s, "back").position().y - 64},
+                         engine::anchor::right);
+        });
+        const bool covered = std::any_of(found.begin(), found.end(), [](const std::string& f) {
+            return f.find("is covered by") != std::string::npos;
+        });
+        EXPECT_EQ(covered, !takes);
+    }
+}
+
 TEST_F(LayoutRules, EachBrokenRuleIsNamed) {
     using engine::Node;
     struct Case {

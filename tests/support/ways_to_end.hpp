@@ -87,7 +87,14 @@ inline void memory(const Trace&, const Look& look) {
     look("won");
 }
 
-// The timed games end when their time is up: played a while for a score, then waited out.
+// The timed games end when their time is up: played a while for a score, then waited out
+// until `result` shows, and looked at once it has popped.
+inline void time_up(const Look& look, std::string_view result, const std::string& state) {
+    wait_until_shown(result, 300);
+    wait(4);
+    look(state);
+}
+
 inline void matching(const Trace&, const Look& look) {
     Globals::dari_mana = 1;
     Globals::jenis_materi_uji = 4;
@@ -111,9 +118,7 @@ inline void matching(const Trace&, const Look& look) {
         if (question == 0) look("a right answer");
         wait(3.4);
     }
-    wait_until_shown("game/game_eja/result/bar_score.png", 300);
-    wait(4);
-    look("time up");
+    time_up(look, "game/game_eja/result/bar_score.png", "time up");
 }
 
 inline void spelling(const Trace&, const Look& look) {
@@ -128,39 +133,34 @@ inline void spelling(const Trace&, const Look& look) {
         if (word == 0) look("a word spelled");
         wait(7.1);
     }
-    wait_until_shown("game/game_eja/result/bar_score.png", 300);
-    wait(4);
-    look("time up");
+    time_up(look, "game/game_eja/result/bar_score.png", "time up");
 }
 
-inline void listening_puzzle(const Trace& lines, const Look& look) {
+// The picture puzzles: ten solved, the first with a wrong drop on the way.
+inline void puzzles(SceneId id, const std::function<void(bool with_wrong)>& solve,
+                    std::string_view result, const Look& look) {
     Globals::dari_mana = 1;
-    open_scene(SceneId::game_puzzle_suara);
+    open_scene(id);
     wait(1.5);
     for (int puzzle = 0; puzzle < 10; ++puzzle) {
-        listening_puzzle_solve(lines, "buah/belajar/objek/", puzzle == 0);
+        solve(puzzle == 0);
         wait(0.4);
         if (puzzle == 0) look("solved");
         wait(4.1);
     }
-    wait_until_shown("game/game_eja/result/bar_score.png", 300);
-    wait(4);
-    look("time up");
+    time_up(look, result, "time up");
 }
-
+inline void listening_puzzle(const Trace& lines, const Look& look) {
+    puzzles(
+        SceneId::game_puzzle_suara,
+        [&](bool wrong) { listening_puzzle_solve(lines, "buah/belajar/objek/", wrong); },
+        "game/game_eja/result/bar_score.png", look);
+}
 inline void shadow_puzzle(const Trace&, const Look& look) {
-    Globals::dari_mana = 1;
-    open_scene(SceneId::game_puzzle_gambar);
-    wait(1.5);
-    for (int puzzle = 0; puzzle < 10; ++puzzle) {
-        shadow_puzzle_solve("buah/belajar/objek/", puzzle == 0);
-        wait(0.4);
-        if (puzzle == 0) look("solved");
-        wait(4.2);
-    }
-    wait_until_shown("game/game_pasang/result/bar_score.png", 300);
-    wait(4);
-    look("time up");
+    puzzles(
+        SceneId::game_puzzle_gambar,
+        [](bool wrong) { shadow_puzzle_solve("buah/belajar/objek/", wrong); },
+        "game/game_pasang/result/bar_score.png", look);
 }
 
 inline void prayer_quiz(const Trace& lines, const Look& look) {
@@ -182,9 +182,7 @@ inline void prayer_quiz(const Trace& lines, const Look& look) {
         wait(0.5);
         if (n == 0) look("a right answer");
     }
-    wait_until_shown("game/game_tebak/result/bar_score.png", 300);
-    wait(4);
-    look("time up");
+    time_up(look, "game/game_tebak/result/bar_score.png", "time up");
 }
 
 // Cups and ball: the ball is followed twice, then a wrong cup ends the game.
@@ -283,9 +281,7 @@ inline void fruit_shop(const Trace&, const Look& look) {
         if (order == 0) look("an order filled");
         wait(6.5);
     }
-    wait_until_shown("game/belanja_buah/t_waktu_berakhir.png", 300);
-    wait(5);
-    look("time over");
+    time_up(look, "game/belanja_buah/t_waktu_berakhir.png", "time over");
 }
 
 }  // namespace ways
