@@ -24,6 +24,7 @@
 #include "engine/random.hpp"
 #include "engine/sprite.hpp"
 #include "engine/stage.hpp"
+#include "engine/store.hpp"
 #include "shell/globals.hpp"
 #include "support/app_fixture.hpp"
 
@@ -400,6 +401,34 @@ inline bool ice_cream_serve(bool mistake) {
         wait(order.find("buah_") != std::string::npos ? 1.5 : 5);
     }
     return true;
+}
+
+// ---- The piano: the lit key of a lesson, and a white key's place.
+
+inline constexpr int piano_white_keys = 8;
+inline const engine::Sprite* piano_white_sprite(int i) {
+    auto shown = engine::shown_nodes();
+    auto* n = engine::find_shown(shown, "asset_piano/all/piano/" + std::to_string(i) + ".png");
+    return n ? static_cast<const engine::Sprite*>(n->node) : nullptr;
+}
+// White key i, low on the key where no black key covers it.
+inline engine::Vec2 piano_white_key(int i) {
+    auto shown = engine::shown_nodes();
+    auto* n = engine::find_shown(shown, "asset_piano/all/piano/" + std::to_string(i) + ".png");
+    EXPECT_TRUE(n);
+    return n ? engine::Vec2{n->box.centre().x, n->box.bottom() + 40} : engine::Vec2{};
+}
+// Twenty kept melodies, slots 0 to 19: the recorder's memory is full.
+inline void piano_memory_full() {
+    engine::store().set_int("total_data_direcord", 20);
+    engine::store().set_int("last_recordss", 20);
+    for (int i = 0; i < 20; ++i) engine::store().set_bool("ada_rec_" + std::to_string(i), true);
+}
+// The key a lesson lights for its next note, or -1.
+inline int piano_lit_key() {
+    for (int i = 0; i < piano_white_keys; ++i)
+        if (piano_white_sprite(i) && piano_white_sprite(i)->opacity() == 100) return i;
+    return -1;
 }
 
 }  // namespace test::play

@@ -284,6 +284,61 @@ inline void fruit_shop(const Trace&, const Look& look) {
     time_up(look, "game/belanja_buah/t_waktu_berakhir.png", "time over");
 }
 
+// A piano lesson learnt to its end, every lit key played.
+inline void piano_lesson(const Trace&, const Look& look) {
+    open_scene(SceneId::belajar_piano);
+    wait(1);
+    tap_shown("asset_piano/all/belajar/stage_lagu/7.png");  // the round hat: 24 notes
+    wait(1);
+    look("a lesson");
+    for (int n = 0; n < 24 && piano_lit_key() >= 0; ++n) tap(piano_white_key(piano_lit_key()));
+    wait(1.5);
+    look("learnt");
+}
+
+// Free play: the empty list of melodies, then a recording asked for with the memory full.
+inline void piano_recorder(const Trace&, const Look& look) {
+    piano_memory_full();
+    open_scene(SceneId::main_bebas);
+    wait(1);
+    tap_shown("asset_piano/id/main_bebas/b_hasil.png");
+    wait(1);
+    look("the melodies");
+    tap_shown("asset_piano/all/main_bebas/in_hasil/b_close.png");
+    wait(1);
+    tap_shown("asset_piano/id/main_bebas/b_rekam.png");
+    wait(1);
+    look("the memory full");
+}
+
+// Behind a touch or a key: the hub's exit dialog, the sums' number settings, the family tree.
+inline void hub_exit(const Trace&, const Look& look) {
+    open_scene(SceneId::varezozu);
+    wait(4);
+    engine::stage().key_pressed(engine::Key::back);
+    engine::stage().key_released(engine::Key::back);
+    wait(1);
+    look("the exit dialog");
+}
+inline void sums_settings(const Trace&, const Look& look) {
+    open_scene(SceneId::belajar_penjumlahan);
+    wait(3);
+    tap_shown("penjumlahan/main/b_atur_angka.png");
+    wait(1);
+    look("the number settings");
+}
+inline void family_tree(const Trace&, const Look& look) {
+    open_scene(SceneId::belajar_keluarga);
+    wait(3);
+    if (!shows("multi_tombol/b_bant/2.png"))
+        if (auto indicator = shown_with("multi_tombol/ui_mengenal/3petak/"); !indicator.empty())
+            tap(indicator[0].box.centre());
+    wait(1);
+    tap_shown("multi_tombol/b_bant/2.png");
+    wait(1.5);
+    look("the family tree");
+}
+
 }  // namespace ways
 
 inline const WayToEnd ways_to_end[] = {
@@ -301,6 +356,11 @@ inline const WayToEnd ways_to_end[] = {
     {"game_eskrim", ways::ice_cream, "game/memory/result/bar.png"},
     {"game_memasak", ways::cooking, "game/game_memasak/final/bar.png"},
     {"belanja_buah", ways::fruit_shop, "game/belanja_buah/t_waktu_berakhir.png"},
+    {"belajar_piano", ways::piano_lesson, "asset_piano/id/belajar/notif/t_finis_belajar.png"},
+    {"main_bebas", ways::piano_recorder, "asset_piano/id/main_bebas/notif/t_batas_p_penuh.png"},
+    {"varezozu", ways::hub_exit, "hp/exit/t.png"},
+    {"belajar_penjumlahan", ways::sums_settings, "penjumlahan/main/set/bar.png"},
+    {"belajar_keluarga", ways::family_tree, "keluarga/belajar/tree/bar.png"},
 };
 
 }  // namespace test::play
