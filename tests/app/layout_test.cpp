@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "engine/page_view.hpp"
-#include "engine/window.hpp"
 #include "support/layout_rules.hpp"
 #include "support/tour.hpp"
 #include "support/ways_to_end.hpp"
@@ -116,23 +115,6 @@ protected:
             way.play(lines, [&](const std::string& state) {
                 EXPECT_EQ(scene_name(), scene) << "on the way to the end, at " << state;
                 if (scene_name() != scene) return;
-                if (const char* dir = std::getenv("LAYOUT_SHOTS")) {
-                    static std::unique_ptr<engine::Window> window;
-                    if (!window) {
-                        std::string error;
-                        window = engine::Window::open({.width = GetParam().width,
-                                                       .height = GetParam().height,
-                                                       .offscreen = true},
-                                                      &error);
-                        engine::stage().set_screen_size(GetParam().width, GetParam().height);
-                    }
-                    window->present(engine::Window::Redraw::always);
-                    std::string f =
-                        std::string(dir) + "/" + scene + "-" + state + "-" + size_name() + ".png";
-                    for (char& ch : f)
-                        if (ch == ' ' || ch == ',' || ch == ':') ch = '_';
-                    (void)window->capture().save_png(f);
-                }
                 look(scene, "to the end: " + state);
                 scroll_both_ends(scene, "to the end: " + state);
             });

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -19,6 +20,8 @@
 #include "catalog/flashcards.hpp"
 #include "catalog/quiz_games.hpp"
 #include "engine/button.hpp"
+#include "engine/files.hpp"
+#include "engine/image.hpp"
 #include "engine/inspect.hpp"
 #include "engine/label.hpp"
 #include "engine/random.hpp"
@@ -429,6 +432,16 @@ inline int piano_lit_key() {
     for (int i = 0; i < piano_white_keys; ++i)
         if (piano_white_sprite(i) && piano_white_sprite(i)->opacity() == 100) return i;
     return -1;
+}
+
+// ---- The gallery: a saved picture of one colour, as a drawing or colouring leaves it.
+
+inline void save_gallery_picture(const std::string& name, engine::Color c) {
+    std::filesystem::create_directories(engine::files().writable_path());
+    engine::Image image(320, 180);
+    for (int y = 0; y < 180; ++y)
+        for (int x = 0; x < 320; ++x) image.set_pixel(x, y, c);
+    ASSERT_TRUE(image.save_png(engine::files().writable_path() / name));
 }
 
 }  // namespace test::play

@@ -339,6 +339,43 @@ inline void family_tree(const Trace&, const Look& look) {
     look("the family tree");
 }
 
+// The sandbox's picker on each tab, and a locked character tapped: the lock notice.
+inline void sandbox(const Trace&, const Look& look) {
+    engine::store().set_int("status_karakter_0", 0);
+    open_scene(SceneId::game_lo_1);
+    wait(2);
+    tap_shown("game/lorimba/ui/b_p_char.png");
+    wait(2.5);  // the icons pop in
+    for (int tab : {1, 2, 0}) {
+        tap_shown("game/lorimba/menu_selection/b_s_item_" + std::to_string(tab) + ".png");
+        wait(0.5);
+        look("picker tab " + std::to_string(tab));
+    }
+    tap_shown("varezozu/selection/0.png");
+    wait(0.6);
+    look("a locked character");
+}
+
+// The gallery with two drawings: one shown, in full view, and the question before deleting.
+inline void gallery(const Trace&, const Look& look) {
+    for (int i : {0, 1})
+        save_gallery_picture("save_image_gallery_draw_" + std::to_string(i) + ".png",
+                             {static_cast<unsigned char>(120 * i), 90, 200, 255});
+    engine::store().set_int("last_save_image_draw_gallery", 2);
+    Globals::in_galeri = 1;
+    open_scene(SceneId::galeri);
+    wait(1);
+    look("a drawing");
+    tap_shown("galeri/b_full_view.png");
+    wait(1);
+    look("in full view");
+    tap_shown("multi_tombol/b_back.png");
+    wait(1);
+    tap_shown("galeri/b_del.png");
+    wait(1);
+    look("the question before deleting");
+}
+
 }  // namespace ways
 
 inline const WayToEnd ways_to_end[] = {
@@ -359,6 +396,8 @@ inline const WayToEnd ways_to_end[] = {
     {"belajar_piano", ways::piano_lesson, "asset_piano/id/belajar/notif/t_finis_belajar.png"},
     {"main_bebas", ways::piano_recorder, "asset_piano/id/main_bebas/notif/t_batas_p_penuh.png"},
     {"varezozu", ways::hub_exit, "hp/exit/t.png"},
+    {"game_lo_1", ways::sandbox, "varezozu/selection/notif/lock.png"},
+    {"galeri", ways::gallery, "galeri/notif/t_hapus.png"},
     {"belajar_penjumlahan", ways::sums_settings, "penjumlahan/main/set/bar.png"},
     {"belajar_keluarga", ways::family_tree, "keluarga/belajar/tree/bar.png"},
 };
