@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -19,6 +20,7 @@
 #include "app/app.hpp"
 #include "catalog/flashcards.hpp"
 #include "catalog/quiz_games.hpp"
+#include "catalog/tracing.hpp"
 #include "engine/button.hpp"
 #include "engine/files.hpp"
 #include "engine/image.hpp"
@@ -28,6 +30,7 @@
 #include "engine/sprite.hpp"
 #include "engine/stage.hpp"
 #include "engine/store.hpp"
+#include "lessons/belajar_menulis.hpp"
 #include "shell/globals.hpp"
 #include "support/app_fixture.hpp"
 
@@ -442,6 +445,33 @@ inline void save_gallery_picture(const std::string& name, engine::Color c) {
     for (int y = 0; y < 180; ++y)
         for (int x = 0; x < 320; ++x) image.set_pixel(x, y, c);
     ASSERT_TRUE(image.save_png(engine::files().writable_path() / name));
+}
+
+// ---- Tracing: a finger along a stroke's middle line, read from the glyph's own strokes.
+
+// A finger down at stroke k's start, along its middle line in short steps, and up; with
+// `share` below 1 it lifts that part of the way along.
+inline void trace_stroke(const lessons::belajar_menulis& scene, int g, int k, float share = 1) {
+    const auto line = catalog::stroke_line(catalog::tracing_glyphs()[g].strokes[size_t(k)]);
+    auto world = [&](catalog::TracePoint p) { return scene.outline()->to_world_space({p.x, p.y}); };
+    float total = 0;
+    for (size_t i = 1; i < line.size(); ++i)
+        total += std::hypot(line[i].x - line[i - 1].x, line[i].y - line[i - 1].y);
+    engine::stage().touch_began(0, world(line.front()));
+    engine::stage().touch_moved(0, world(line.front()));
+    float walked = 0;
+    for (size_t i = 1; i < line.size() && walked < total * share; ++i) {
+        const catalog::TracePoint a = line[i - 1], b = line[i];
+        const float seg = std::hypot(b.x - a.x, b.y - a.y);
+        const int steps = std::max(1, static_cast<int>(seg / 12));
+        for (int s = 1; s <= steps; ++s) {
+            const float t = float(s) / float(steps);
+            engine::stage().touch_moved(0, world({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}));
+        }
+        walked += seg;
+    }
+    engine::stage().touch_ended(0, world(line.back()));
+    wait(1.0 / 60);
 }
 
 }  // namespace test::play

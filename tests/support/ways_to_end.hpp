@@ -9,6 +9,7 @@
 #include "action_games/ice_cream_orders.hpp"
 #include "engine/store.hpp"
 #include "quiz_games/dice_board.hpp"
+#include "support/leaving.hpp"
 #include "support/play_to_end.hpp"
 
 namespace test::play {
@@ -376,6 +377,27 @@ inline void gallery(const Trace&, const Look& look) {
     look("the question before deleting");
 }
 
+// Writing: the lists of the other two tabs, then the first letter traced stroke by stroke.
+inline void tracing(const Trace&, const Look& look) {
+    open_scene(SceneId::belajar_menulis);
+    wait(1);
+    for (int tab : {1, 2, 0}) {
+        tap_shown("menulis/menu/" + std::to_string(tab) + ".png");
+        wait(0.5);
+        if (tab != 0) look("tab " + std::to_string(tab));
+    }
+    tap_shown("menulis/menu/btn/0/0.png");
+    wait(1);
+    auto* scene = find_layer<lessons::belajar_menulis>();
+    if (!scene || scene->glyph() != 0) return;
+    look("a letter to trace");
+    const size_t strokes = catalog::tracing_glyphs()[0].strokes.size();
+    for (size_t k = 0; k < strokes; ++k) trace_stroke(*scene, 0, static_cast<int>(k));
+    EXPECT_TRUE(scene->tracing().finished()) << "the letter is traced";
+    wait(1);  // red and whole, before it turns, jumps or grows in its celebration
+    look("traced");
+}
+
 }  // namespace ways
 
 inline const WayToEnd ways_to_end[] = {
@@ -398,6 +420,7 @@ inline const WayToEnd ways_to_end[] = {
     {"varezozu", ways::hub_exit, "hp/exit/t.png"},
     {"game_lo_1", ways::sandbox, "varezozu/selection/notif/lock.png"},
     {"galeri", ways::gallery, "galeri/notif/t_hapus.png"},
+    {"belajar_menulis", ways::tracing, "menulis/0_isi_2.png"},
     {"belajar_penjumlahan", ways::sums_settings, "penjumlahan/main/set/bar.png"},
     {"belajar_keluarga", ways::family_tree, "keluarga/belajar/tree/bar.png"},
 };
