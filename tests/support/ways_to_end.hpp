@@ -297,11 +297,17 @@ inline void piano_lesson(const Trace&, const Look& look) {
     look("learnt");
 }
 
-// Free play: the empty list of melodies, then a recording asked for with the memory full.
+// Free play: the list of songs to play along, the twenty kept melodies, then a recording
+// asked for with the memory full.
 inline void piano_recorder(const Trace&, const Look& look) {
     piano_memory_full();
     open_scene(SceneId::main_bebas);
     wait(1);
+    tap_shown("asset_piano/all/main_bebas/menu_lagu/b_lagu.png");
+    wait(0.5);
+    look("the songs");
+    tap_shown("asset_piano/all/main_bebas/menu_lagu/b_lagu.png");
+    wait(0.5);
     tap_shown("asset_piano/id/main_bebas/b_hasil.png");
     wait(1);
     look("the melodies");
