@@ -89,10 +89,12 @@ inline void memory(const Trace&, const Look& look) {
 }
 
 // The timed games end when their time is up: played a while for a score, then waited out
-// until `result` shows, and looked at once it has popped.
-inline void time_up(const Look& look, std::string_view result, const std::string& state) {
+// until `result` shows with the score that the play made, and looked at once it has popped.
+inline void time_up(const Look& look, std::string_view result, const std::string& state,
+                    int score = 10) {
     wait_until_shown(result, 300);
     wait(4);
+    EXPECT_TRUE(shows(std::to_string(score))) << "the play made a score of " << score;
     look(state);
 }
 
@@ -206,6 +208,9 @@ inline void cups_and_ball(const Trace&, const Look& look) {
             }
         wait(1);
         if (found == 0) look("found");
+        if (found < 2) {
+            EXPECT_FALSE(shows("game/game_cari/result/bar.png")) << "found, not missed";
+        }
         wait(1.2);
     }
     wait(1);
@@ -282,7 +287,7 @@ inline void fruit_shop(const Trace&, const Look& look) {
         if (order == 0) look("an order filled");
         wait(6.5);
     }
-    time_up(look, "game/belanja_buah/t_waktu_berakhir.png", "time over");
+    time_up(look, "game/belanja_buah/t_waktu_berakhir.png", "time over", 30);
 }
 
 // A piano lesson learnt to its end, every lit key played.
