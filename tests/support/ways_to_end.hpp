@@ -409,6 +409,16 @@ inline void tracing(const Trace&, const Look& look) {
     look("traced");
 }
 
+// A capsule opened: the character it held, and the hint to collect it.
+inline void capsule(const Trace&, const Look& look) {
+    Globals::jenis_gacha_yg_diopen = 0;
+    open_scene(SceneId::open_gacha);
+    wait(1);
+    tap_shown("Gacha/0.png");
+    wait(5);
+    look("a new character");
+}
+
 }  // namespace ways
 
 inline const WayToEnd ways_to_end[] = {
@@ -431,6 +441,7 @@ inline const WayToEnd ways_to_end[] = {
     {"varezozu", ways::hub_exit, "hp/exit/t.png"},
     {"game_lo_1", ways::sandbox, "varezozu/selection/notif/lock.png"},
     {"galeri", ways::gallery, "galeri/notif/t_hapus.png"},
+    {"open_gacha", ways::capsule, "varezozu/gacha/bg_bantuan.png"},
     {"belajar_menulis", ways::tracing, "menulis/0_isi_2.png"},
     {"belajar_penjumlahan", ways::sums_settings, "penjumlahan/main/set/bar.png"},
     {"belajar_keluarga", ways::family_tree, "keluarga/belajar/tree/bar.png"},
