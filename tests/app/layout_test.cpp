@@ -317,8 +317,9 @@ TEST_F(LayoutRules, SoundLayoutHasNoFindings) {
     EXPECT_TRUE(found.empty()) << found.front();
 }
 
-// A dialog over the screen that takes every touch leaves the buttons under it out of play:
-// drawn over by its panel, they are not reported; the same panel that lets touches through is.
+// A dialog over the screen that takes every touch leaves the buttons under it out of play: a
+// picture drawn over it there (a figure cheering on the dimmed game) is not reported as
+// covering them; over a dimmed layer that lets the touches through, it is.
 TEST_F(LayoutRules, AButtonUnderADialogThatTakesTheTouchesIsOutOfPlay) {
     for (bool takes : {true, false}) {
         SCOPED_TRACE(takes ? "taking the touches" : "letting them through");
@@ -327,7 +328,7 @@ TEST_F(LayoutRules, AButtonUnderADialogThatTakesTheTouchesIsOutOfPlay) {
             auto layer = s.add(engine::Layer::create());
             auto dialog = layer->add(engine::ColorLayer::create({0, 0, 0, 100}));
             if (takes) dialog->swallow_touches();
-            auto cover = dialog->add(engine::Sprite::create("game/ui/bar_coin.png"));
+            auto cover = layer->add(engine::Sprite::create("game/ui/bar_coin.png"));
             cover->place({v.right() - 5, named(s, "back").position().y - 64},
                          engine::anchor::right);
         });
