@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -17,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "action_games/match_board.hpp"
 #include "app/app.hpp"
 #include "catalog/flashcards.hpp"
 #include "catalog/quiz_games.hpp"
@@ -472,6 +474,39 @@ inline void trace_stroke(const lessons::belajar_menulis& scene, int g, int k, fl
     }
     engine::stage().touch_ended(0, world(line.back()));
     wait(1.0 / 60);
+}
+
+// ---- Match three: the board read off the fruit on screen into the game's own rules.
+
+inline constexpr const char* match_kinds[] = {
+    "", "a_buah/2.png", "a_buah/11.png", "a_buah/24.png", "a_buah/23.png", "a_buah/17.png"};
+struct MatchScreen {
+    action_games::MatchBoard board{8, 3};
+    engine::Vec2 origin;  // the bottom-left corner of cell (0, 0), scene points
+    [[nodiscard]] engine::Vec2 centre(action_games::Cell c) const {
+        return origin + engine::Vec2{130.0f * c.x + 58, 130.0f * c.y + 58};
+    }
+};
+// The board as the fruit on screen show it.
+inline MatchScreen match_read_board() {
+    MatchScreen s;
+    auto fruit = shown_with("a_buah/");
+    EXPECT_EQ(fruit.size(), 24u);
+    float left = 1e9f, bottom = 1e9f;
+    for (const auto& f : fruit) {
+        left = std::min(left, f.box.left());
+        bottom = std::min(bottom, f.box.bottom());
+    }
+    s.origin = {left, bottom};
+    for (const auto& f : fruit) {
+        const action_games::Cell c{static_cast<int>(std::lround((f.box.left() - left) / 130)),
+                                   static_cast<int>(std::lround((f.box.bottom() - bottom) / 130))};
+        int kind = 0;
+        for (int k = 1; k <= 5; ++k)
+            if (f.node->describe().what == match_kinds[k]) kind = k;
+        s.board.set(c, kind);
+    }
+    return s;
 }
 
 }  // namespace test::play

@@ -419,6 +419,28 @@ inline void capsule(const Trace&, const Look& look) {
     look("a new character");
 }
 
+// Match three: the tutorial closed, moves that the board's rules find, then the time out.
+inline void match_three(const Trace&, const Look& look) {
+    open_scene(SceneId::tigaMatchGameScene);
+    wait(3);
+    look("how to play");
+    tap_shown("game/fruit/tutor/b_lanjut.png");
+    wait(1.1);
+    for (int swaps = 0; swaps < 5; ++swaps) {
+        const MatchScreen s = match_read_board();
+        auto move = s.board.a_move();
+        if (!move) break;
+        drag(s.centre(move->first), s.centre(move->second));
+        wait(0.3);
+        if (swaps == 0) look("a match");
+        wait(2.1);
+        if (shows("Tidak bisa mencocokkan lagi, Mengacak ulang!")) wait(3.2);
+    }
+    wait_until_shown("game/fruit/result/bar.png", 200);
+    wait(4);
+    look("time up");
+}
+
 }  // namespace ways
 
 inline const WayToEnd ways_to_end[] = {
@@ -442,6 +464,7 @@ inline const WayToEnd ways_to_end[] = {
     {"game_lo_1", ways::sandbox, "varezozu/selection/notif/lock.png"},
     {"galeri", ways::gallery, "galeri/notif/t_hapus.png"},
     {"open_gacha", ways::capsule, "varezozu/gacha/bg_bantuan.png"},
+    {"tigaMatchGameScene", ways::match_three, "game/fruit/result/bar.png"},
     {"belajar_menulis", ways::tracing, "menulis/0_isi_2.png"},
     {"belajar_penjumlahan", ways::sums_settings, "penjumlahan/main/set/bar.png"},
     {"belajar_keluarga", ways::family_tree, "keluarga/belajar/tree/bar.png"},
