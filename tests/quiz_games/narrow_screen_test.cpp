@@ -141,4 +141,28 @@ TEST_F(NarrowScreen, TheAnswerIconLeavesTheQuestionInView) {
     }
 }
 
+// Every theme of the picture quiz: its three carriers (the train, one) stand whole on a 4:3
+// screen once they have come in, a row too wide for it shrunk to fit.
+TEST_F(NarrowScreen, EveryPictureQuizThemeCarriesItsRowOnScreen) {
+    engine::stage().set_screen_size(1024, 768);
+    const engine::Rect seen = engine::visible_area();
+    for (int theme = 0; theme < 8; ++theme) {
+        SCOPED_TRACE(theme);
+        Globals::select_jenis_menguji = theme;
+        open(SceneId::menguji);
+        wait(3.1);  // in from the side, from below or bouncing: home after 3 s
+        if (theme == 7) wait(3);
+        int carriers = 0;
+        for (const auto& n : test::play::shown_with("menguji/jenis/")) {
+            if (n.node->describe().what.starts_with("menguji/jenis/bg/")) continue;
+            if (n.node->describe().what == "menguji/jenis/truck/1.png") continue;  // a wheel
+            ++carriers;
+            const engine::Rect& b = n.box;
+            EXPECT_TRUE(b.left() >= seen.left() - 0.5f && b.right() <= seen.right() + 0.5f)
+                << n.node->describe().what << " is cut off";
+        }
+        EXPECT_EQ(carriers, theme == 6 ? 1 : 3);
+    }
+}
+
 }  // namespace
