@@ -1,7 +1,8 @@
 // For each game, the way to its end as a child goes: a wrong answer where the game shows one,
-// then right answers to the win, and its result or end panel. Each way opens its scene itself
-// and calls `look` at the states on the way; a game without a way here ends by itself or not
-// at all.
+// then right answers to the win, and its result or end panel; and for the other scenes the
+// overlays that lie behind a touch, a key or a setting (a dialog, a notice, a list, a tab).
+// Each way opens its scene itself and calls `look` at the states on the way; a game without a
+// way here ends by itself.
 #pragma once
 
 #include <span>
@@ -441,6 +442,14 @@ inline void match_three(const Trace&, const Look& look) {
     look("time up");
 }
 
+// The shop where the parents' tab is on: the two tabs over the capsules.
+inline void shop_with_tabs(const Trace&, const Look& look) {
+    engine::store().set_bool("toko_aktif", true);
+    open_scene(SceneId::toko);
+    wait(2);
+    look("with the parents' tab");
+}
+
 }  // namespace ways
 
 inline const WayToEnd ways_to_end[] = {
@@ -465,6 +474,7 @@ inline const WayToEnd ways_to_end[] = {
     {"galeri", ways::gallery, "galeri/notif/t_hapus.png"},
     {"open_gacha", ways::capsule, "varezozu/gacha/bg_bantuan.png"},
     {"tigaMatchGameScene", ways::match_three, "game/fruit/result/bar.png"},
+    {"toko", ways::shop_with_tabs, "varezozu/shop/b_ortu.png"},
     {"belajar_menulis", ways::tracing, "menulis/0_isi_2.png"},
     {"belajar_penjumlahan", ways::sums_settings, "penjumlahan/main/set/bar.png"},
     {"belajar_keluarga", ways::family_tree, "keluarga/belajar/tree/bar.png"},
