@@ -179,6 +179,7 @@ bool Layer::init() {
     auto dim = ColorLayer::create({0, 0, 0, dimmed});
     dim->set_visible(false);
     final_ = add(dim, 100);
+    final_->swallow_touches();  // the dimmed kitchen below the panel is out of play
     const Vec2 centre = v.centre() + Vec2{0, 100};
     auto light = Sprite::create("game/papan_pramuka/final/cahaya.png");
     light->set_position(centre);

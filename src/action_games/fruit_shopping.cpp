@@ -129,6 +129,7 @@ bool Layer::init() {
     auto win = ColorLayer::create({40, 120, 230, 150});
     win->set_visible(false);
     win_ = add(win, 10);
+    win_->swallow_touches();  // while the shopper cheers, what is left in the basket is out of play
     auto light = Sprite::create(kDir + "cicrel_cahaya.png");
     light->set_position(c);
     light->set_visible(false);

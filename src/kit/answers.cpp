@@ -5,6 +5,7 @@
 
 #include "engine/audio.hpp"
 #include "engine/random.hpp"
+#include "engine/stage.hpp"
 
 namespace kit {
 
@@ -16,6 +17,15 @@ void AnswerIcon::build(Node* parent, Vec2 at, AnswerArt art) {
     icon->set_position(at);
     icon->set_scale(0);
     icon_ = parent->add(icon, 40);
+}
+
+void AnswerIcon::build_under(Node* parent, Vec2 at, const Node* board, AnswerArt art) {
+    build(parent, at, std::move(art));
+    const float half = icon_->height() / 2;
+    const float highest = board->bounding_box().bottom() - 10 - half;
+    // Never past the foot of the screen, though it then meets the board's rim.
+    const float lowest = parent->to_node_space(visible_area().origin).y + half;
+    icon_->set_position(at.x, std::max(std::min(at.y, highest), lowest));
 }
 
 void AnswerIcon::right(std::function<void()> next, double stay, double lead) {

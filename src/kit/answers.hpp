@@ -19,6 +19,11 @@ struct AnswerArt {
 class AnswerIcon {
 public:
     void build(engine::Node* parent, engine::Vec2 at, AnswerArt art = {});
+    // At `at`, or lower where its top would reach within 10 of the foot of `board` (a sibling
+    // in `parent` showing the question), but not past the foot of the screen: on a short
+    // screen the board comes down to meet it.
+    void build_under(engine::Node* parent, engine::Vec2 at, const engine::Node* board,
+                     AnswerArt art = {});
     // A random one of the five right icons with its voice; then the pop, `stay` seconds, and
     // `next`. `lead` waits before the pop.
     void right(std::function<void()> next, double stay = 3, double lead = 0);

@@ -135,8 +135,8 @@ private:
         full_picture_->set_position(v.centre());
         fit_full();
         auto title = full_->add(Sprite::create("galeri/judul.png"));
+        // At its own size: the heading's words are drawn to be read at that size.
         title->place({v.left() + 20, v.top() - 20}, anchor::top_left);
-        title->set_scale(0.6f);
 
         Size ss = strip->content_size();
         // As wide as the strip, so that the thumbnails scroll inside it and never beyond the

@@ -246,7 +246,7 @@ private:
         status_->set_position(v.centre());
         // The rows scroll in all the room below the top panel, down to the foot of the screen.
         const float below_panel = v.top() - panel->height() - 10;
-        rows_ = results_->add(ScrollView::create({v.right(), below_panel - v.bottom()}));
+        rows_ = results_->add(ScrollView::create({v.size.width, below_panel - v.bottom()}));
         rows_->set_bounce(true);
         rows_->place({v.centre().x, v.top() - panel->height()}, anchor::top);
     }

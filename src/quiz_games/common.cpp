@@ -58,6 +58,7 @@ void WinResult::build(Node* scene_layer, Color dim, const WinArt& art,
                       std::function<void()> on_back) {
     layer_ = scene_layer->add(ColorLayer::create(dim), 60);
     layer_->set_visible(false);
+    layer_->swallow_touches();  // the dimmed game below is out of play; only the panel answers
     Vec2 centre = visible_area().centre();
     light_ = layer_->add(Sprite::create(art.light));
     light_->set_position(centre);

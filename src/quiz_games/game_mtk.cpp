@@ -66,7 +66,7 @@ public:
         board_label_->set_text_color({102, 102, 255, 255});
         board_label_->set_position(board_->content_size().centre());
 
-        icon_.build(game_, centre);
+        icon_.build_under(game_, centre, board_);
 
         hud_.build(game_, {}, anchor::top);
         hud_.bar()->set_position(v.left() + 20 + hud_.bar()->width() / 2, v.top() - 10);

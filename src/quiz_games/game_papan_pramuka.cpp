@@ -55,6 +55,7 @@ public:
         die_layer_ = add(ColorLayer::create({0, 0, 0, 100}));
         final_layer_ = add(ColorLayer::create({0, 0, 0, 100}));
         final_layer_->set_visible(false);
+        final_layer_->swallow_touches();  // the board below the panel is out of play
 
         build_board(v);
         auto walker = Button::create(dir + "karakter.png");

@@ -37,6 +37,10 @@ constexpr int reward = 5;
 constexpr int seconds = 300;
 constexpr int none = 9999;
 constexpr int vehicles_origin = 3;
+// A placed plate's centre stands this far over its box's top.
+constexpr float plate_rest = 25;
+// The back button, the coins and the clock along the top edge, with their margin.
+constexpr float top_bar = 140;
 
 class Layer : public engine::Layer {
 public:
@@ -104,15 +108,19 @@ bool Layer::init() {
 void Layer::build_question_nodes() {
     const Rect v = visible_area();
     // The boxes stand 100 in from the edges; on a screen too narrow for that they move out,
-    // so that the word plates between them still clear them by 20.
-    const float plate_w = Sprite::create("game/game_pasang/kotak_jawaban.png")->width();
+    // so that the word plates between them still clear them by 20. They stand 50 over the
+    // middle, or lower where a plate resting on a box would reach into the bar along the top.
+    const Size plate_size = Sprite::create("game/game_pasang/kotak_jawaban.png")->content_size();
+    const float plate_w = plate_size.width;
     for (int side = 0; side < 2; ++side) {
         auto box = Sprite::create("game/game_pasang/kotak_soal.png");
         const float half = box->width() / 2;
         const float margin =
             std::clamp(v.size.width / 2 - plate_w / 2 - 20 - box->width(), 0.0f, 100.0f);
-        box->set_position(
-            {side == 0 ? v.left() + half + margin : v.right() - half - margin, v.centre().y + 50});
+        const float highest =
+            v.top() - top_bar - plate_size.height / 2 - plate_rest - box->height() / 2;
+        box->set_position({side == 0 ? v.left() + half + margin : v.right() - half - margin,
+                           std::min(v.centre().y + 50, highest)});
         boxes_[side] = game_->add(box);
         auto pic =
             Sprite::create(side == 0 ? "buah/belajar/objek/0.png" : "buah/belajar/objek/1.png");
@@ -228,7 +236,7 @@ void Layer::drop(int which) {
         const float half = plate.plate->width() / 2;
         const float x = std::clamp(box->position().x, v.left() + half, v.right() - half);
         plate.plate->run(
-            move_to({x, box->position().y + box->height() / 2 + 25}, 1s, Ease::back_out));
+            move_to({x, box->position().y + box->height() / 2 + plate_rest}, 1s, Ease::back_out));
         sound().play("sfx/cring.mp3", false, 1.0f);
         shell::sun_burst(game_, dropped);
         return;

@@ -66,7 +66,7 @@ public:
             words_[i] = bubble->add(word);
             bubbles_[i] = game_->add(bubble, 2);
         }
-        quiz_.icon.build(game_, centre);
+        quiz_.icon.build_under(game_, centre, board);
         auto bar = Sprite::create("menguji/in/star/bar.png");
         Sprite* coins = quiz_.hud.bar();
         quiz_.stars.build_between(game_, v.top() - bar->height() / 2 - 25,

@@ -7,6 +7,7 @@
 #include "action_support.hpp"
 #include "engine/random.hpp"
 #include "engine/store.hpp"
+#include "support/play_to_end.hpp"
 
 namespace {
 
@@ -52,25 +53,8 @@ TEST(ShoppingRules, StarsFollowTheScore) {
 
 class FruitShopping : public test::ActionTest {
 protected:
-    std::string target() {
-        const auto bar = shown_under("game/belanja_buah/bar_icon.png");
-        EXPECT_EQ(bar.size(), 1u);
-        for (const auto& f : shown_under("buah/belajar/objek/"))
-            if (!bar.empty() && bar[0].box.contains(f.box.centre())) return f.picture;
-        return {};
-    }
-    // Taps every button in the basket that shows the target; returns how many.
-    int pick_all() {
-        const std::string wanted = target();
-        const auto basket = shown_under("game/belanja_buah/keranjang.png");
-        int picked = 0;
-        for (const auto& f : shown_under(wanted))
-            if (!basket.empty() && basket[0].box.contains(f.box.centre())) {
-                tap(f.box.centre());
-                ++picked;
-            }
-        return picked;
-    }
+    static std::string target() { return test::play::shopping_target(); }
+    static int pick_all() { return test::play::shopping_pick_all(); }
 };
 
 TEST_F(FruitShopping, OrdersScoreTenEachAndTheTimeOverPanelKeepsTheBest) {
@@ -118,6 +102,23 @@ TEST_F(FruitShopping, OrdersScoreTenEachAndTheTimeOverPanelKeepsTheBest) {
     tap("menguji/doa/b_kembali.png");
     wait(0.6);
     EXPECT_EQ(scene_name(), "hp");
+}
+
+// While the shopper cheers over the basket, a tap on him reaches none of the fruit left in it.
+TEST_F(FruitShopping, TheCheeringShopperTakesTheTapsOverTheBasket) {
+    engine::seed_random(12);
+    open(SceneId::belanja_buah);
+    wait(1.5);
+    const std::string wanted = target();
+    std::vector<Shown> others;
+    for (const auto& f : shown_under("buah/belajar/objek/"))
+        if (f.picture != wanted) others.push_back(f);
+    ASSERT_GE(pick_all(), 1);
+    ASSERT_FALSE(others.empty());
+    wait(1.2);  // the shopper stands in the middle, cheering
+    lines.clear();
+    for (const Shown& f : others) tap(f.box.centre());
+    EXPECT_FALSE(traced("sound", "sfx/warning.mp3")) << "a fruit under the cheer answered";
 }
 
 }  // namespace

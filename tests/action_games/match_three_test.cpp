@@ -19,6 +19,7 @@
 #include "engine/texture.hpp"
 #include "shell/globals.hpp"
 #include "shell/wallet.hpp"
+#include "support/play_to_end.hpp"
 
 namespace {
 
@@ -26,39 +27,11 @@ using action_games::Cell;
 using action_games::MatchBoard;
 using shell::SceneId;
 
-constexpr const char* kinds[] = {
-    "", "a_buah/2.png", "a_buah/11.png", "a_buah/24.png", "a_buah/23.png", "a_buah/17.png"};
-
 class MatchThree : public test::ActionTest {
 protected:
-    struct Screen {
-        MatchBoard board{8, 3};
-        engine::Vec2 origin;  // the bottom-left corner of cell (0, 0), scene points
-        engine::Vec2 centre(Cell c) const {
-            return origin + engine::Vec2{130.0f * c.x + 58, 130.0f * c.y + 58};
-        }
-    };
+    using Screen = test::play::MatchScreen;
     // The board as the fruit on screen show it.
-    Screen read_board() {
-        Screen s;
-        auto fruit = shown_under("a_buah/");
-        EXPECT_EQ(fruit.size(), 24u);
-        float left = 1e9f, bottom = 1e9f;
-        for (const auto& f : fruit) {
-            left = std::min(left, f.box.left());
-            bottom = std::min(bottom, f.box.bottom());
-        }
-        s.origin = {left, bottom};
-        for (const auto& f : fruit) {
-            const Cell c{static_cast<int>(std::lround((f.box.left() - left) / 130)),
-                         static_cast<int>(std::lround((f.box.bottom() - bottom) / 130))};
-            int kind = 0;
-            for (int k = 1; k <= 5; ++k)
-                if (f.picture == kinds[k]) kind = k;
-            s.board.set(c, kind);
-        }
-        return s;
-    }
+    static Screen read_board() { return test::play::match_read_board(); }
     // A swap that makes no line.
     static std::optional<std::pair<Cell, Cell>> a_dud(const MatchBoard& b) {
         for (int x = 0; x + 1 < b.columns(); ++x) {

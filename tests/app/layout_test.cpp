@@ -1,7 +1,7 @@
 // The layout check: the tour's walk at a 4:3, a 16:9 and a 20:9 screen, and at each state it
-// stands on, its scroll views at both ends (and inside each scene: play after the how-to) the
-// layout rules are read off the screen. Any finding not in the short list of known ones fails
-// it, naming scene, state, size and node.
+// stands on, its scroll views at both ends (and inside each scene: play after the how-to, and
+// each game played to its end) the layout rules are read off the screen. Any finding not in the
+// short list of known ones fails it, naming scene, state, size and node.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include "support/layout_rules.hpp"
 #include "support/longest_words.hpp"
 #include "support/tour.hpp"
+#include "support/ways_to_end.hpp"
 
 namespace {
 
@@ -106,6 +107,25 @@ protected:
             const std::string state = "choice " + std::to_string(depth);
             look(scene, state);
             scroll_both_ends(scene, state);
+        }
+    }
+
+    // Each game played to its end through touches, as a child wins it: the states on the way
+    // (a wrong answer's show, a right one's, a level done) and the result or end panel.
+    void play_to_ends() {
+        for (const test::play::WayToEnd& way : test::play::ways_to_end) {
+            SCOPED_TRACE(way.scene);
+            const std::string scene(way.scene);
+            way.play(lines, [&](const std::string& state) {
+                EXPECT_EQ(scene_name(), scene) << "on the way to the end, at " << state;
+                if (scene_name() != scene) return;
+                look(scene, "to the end: " + state);
+                scroll_both_ends(scene, "to the end: " + state);
+            });
+            if (HasFatalFailure()) return;
+            EXPECT_TRUE(scene_name() == scene && shows(way.end))
+                << scene << " never reached its end; it shows:\n"
+                << test::screen_listing();
         }
     }
 
@@ -263,6 +283,7 @@ TEST_P(Layout, EveryStateFitsTheScreen) {
     offline();
     if (HasFatalFailure()) return;
     longest_words();
+    play_to_ends();
     if (HasFatalFailure()) return;
     std::printf("layout: %d scene states, %zu shown nodes looked at\n", states_, nodes_);
     int fresh = 0;
@@ -327,6 +348,28 @@ protected:
 TEST_F(LayoutRules, SoundLayoutHasNoFindings) {
     auto found = findings_of([](engine::Node&) {});
     EXPECT_TRUE(found.empty()) << found.front();
+}
+
+// A dialog over the screen that takes every touch leaves the buttons under it out of play: a
+// picture drawn over it there (a figure cheering on the dimmed game) is not reported as
+// covering them; over a dimmed layer that lets the touches through, it is.
+TEST_F(LayoutRules, AButtonUnderADialogThatTakesTheTouchesIsOutOfPlay) {
+    for (bool takes : {true, false}) {
+        SCOPED_TRACE(takes ? "taking the touches" : "letting them through");
+        auto found = findings_of([&](engine::Node& s) {
+            const engine::Rect v = engine::visible_area();
+            auto layer = s.add(engine::Layer::create());
+            auto dialog = layer->add(engine::ColorLayer::create({0, 0, 0, 100}));
+            if (takes) dialog->swallow_touches();
+            auto cover = layer->add(engine::Sprite::create("game/ui/bar_coin.png"));
+            cover->place({v.right() - 5, named(s, "back").position().y - 64},
+                         engine::anchor::right);
+        });
+        const bool covered = std::any_of(found.begin(), found.end(), [](const std::string& f) {
+            return f.find("is covered by") != std::string::npos;
+        });
+        EXPECT_EQ(covered, !takes);
+    }
 }
 
 TEST_F(LayoutRules, EachBrokenRuleIsNamed) {

@@ -11,6 +11,7 @@
 #include "lesson_support.hpp"
 #include "lessons/belajar_menulis.hpp"
 #include "lessons/tracing.hpp"
+#include "support/play_to_end.hpp"
 
 namespace {
 
@@ -204,26 +205,7 @@ protected:
     }
     // A finger down at the stroke's start, along its middle line in short steps, and up.
     void trace_stroke(int g, int k, float share = 1) {
-        const auto line = catalog::stroke_line(catalog::tracing_glyphs()[g].strokes[k]);
-        float total = 0;
-        for (size_t i = 1; i < line.size(); ++i)
-            total += std::hypot(line[i].x - line[i - 1].x, line[i].y - line[i - 1].y);
-        engine::stage().touch_began(0, world(line.front()));
-        engine::stage().touch_moved(0, world(line.front()));
-        float walked = 0;
-        for (size_t i = 1; i < line.size() && walked < total * share; ++i) {
-            const TracePoint a = line[i - 1], b = line[i];
-            const float seg = std::hypot(b.x - a.x, b.y - a.y);
-            const int steps = std::max(1, static_cast<int>(seg / 12));
-            for (int s = 1; s <= steps; ++s) {
-                const float t = float(s) / float(steps);
-                engine::stage().touch_moved(0,
-                                            world({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}));
-            }
-            walked += seg;
-        }
-        engine::stage().touch_ended(0, world(line.back()));
-        wait(1.0 / 60);
+        test::play::trace_stroke(*scene(), g, k, share);
     }
     int scene_tab_ = 0;
 };

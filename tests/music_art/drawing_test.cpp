@@ -16,6 +16,7 @@
 #include "music_art/galeri.hpp"
 #include "shell/navigation.hpp"
 #include "support/app_fixture.hpp"
+#include "support/play_to_end.hpp"
 
 namespace {
 
@@ -296,11 +297,8 @@ TEST_F(Drawing, AVisitWithNothingDrawnLeavesAtOnce) {
 
 class Gallery : public test::AppTest {
 protected:
-    void save_picture(const std::string& name, engine::Color c) {
-        engine::Image image(320, 180);
-        for (int y = 0; y < 180; ++y)
-            for (int x = 0; x < 320; ++x) image.set_pixel(x, y, c);
-        ASSERT_TRUE(image.save_png(engine::files().writable_path() / name));
+    static void save_picture(const std::string& name, engine::Color c) {
+        test::play::save_gallery_picture(name, c);
     }
 };
 

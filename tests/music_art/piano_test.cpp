@@ -12,6 +12,7 @@
 #include "music_art/recorder.hpp"
 #include "shell/navigation.hpp"
 #include "support/app_fixture.hpp"
+#include "support/play_to_end.hpp"
 
 namespace {
 
@@ -27,12 +28,7 @@ protected:
         return n ? n->box.centre() : Vec2{};
     }
     // White key i, low on the key where no black key covers it.
-    Vec2 white(int i) {
-        auto shown = engine::shown_nodes();
-        auto* n = engine::find_shown(shown, "asset_piano/all/piano/" + std::to_string(i) + ".png");
-        EXPECT_TRUE(n);
-        return n ? Vec2{n->box.centre().x, n->box.bottom() + 40} : Vec2{};
-    }
+    static Vec2 white(int i) { return test::play::piano_white_key(i); }
     // Black key j, from the left.
     Vec2 black(int j) {
         std::vector<Vec2> at;
@@ -43,22 +39,14 @@ protected:
         EXPECT_EQ(at.size(), 5u);
         return at.size() == 5 ? at[j] : Vec2{};
     }
-    const engine::Sprite* white_sprite(int i) {
-        auto shown = engine::shown_nodes();
-        auto* n = engine::find_shown(shown, "asset_piano/all/piano/" + std::to_string(i) + ".png");
-        return n ? static_cast<const engine::Sprite*>(n->node) : nullptr;
-    }
+    static const engine::Sprite* white_sprite(int i) { return test::play::piano_white_sprite(i); }
     int count(std::string_view kind, std::string_view text) {
         auto all = traced(kind);
         return static_cast<int>(std::count(all.begin(), all.end(), text));
     }
     void close_lesson_picker() { tap("asset_piano/all/main_bebas/in_hasil/b_close.png"); }
     // Twenty kept melodies, slots 0 to 19: the recorder's memory is full.
-    static void fill_memory() {
-        engine::store().set_int("total_data_direcord", 20);
-        engine::store().set_int("last_recordss", 20);
-        for (int i = 0; i < 20; ++i) engine::store().set_bool("ada_rec_" + std::to_string(i), true);
-    }
+    static void fill_memory() { test::play::piano_memory_full(); }
 };
 
 TEST_F(Piano, TwoFingersSoundTwoKeysAndASlideSoundsTheKeyReached) {
@@ -206,11 +194,7 @@ TEST(LessonTunes, ThePackedNoteFileHasEveryNoteOfTheNineSongs) {
 TEST_F(Piano, ALessonIsLearntToItsEndAndAWrongKeyStaysSilent) {
     open(SceneId::belajar_piano);
     tap("asset_piano/all/belajar/stage_lagu/7.png");  // the round hat: 24 notes
-    auto hinted = [&] {
-        for (int i = 0; i < 8; ++i)
-            if (white_sprite(i) && white_sprite(i)->opacity() == 100) return i;
-        return -1;
-    };
+    auto hinted = [] { return test::play::piano_lit_key(); };
     int first = hinted();
     ASSERT_GE(first, 0);
     lines.clear();

@@ -8,38 +8,20 @@
 #include "quiz_support.hpp"
 #include "shell/globals.hpp"
 #include "support/pictures.hpp"
+#include "support/play_to_end.hpp"
 
 namespace {
 
 using shell::SceneId;
 using varezozu::Globals;
 
-constexpr const char* plate_art = "game/game_pasang/kotak_jawaban.png";
-constexpr const char* box_art = "game/game_pasang/kotak_soal.png";
-
 class Matching : public test::QuizTest {
 protected:
-    struct Shown {
-        engine::Vec2 at;
-        std::string what;  // a plate's name, a box's picture
-    };
-    std::vector<Shown> plates() {
-        std::vector<Shown> out;
-        for (const auto& s : all_shown(plate_art)) out.push_back({s.box.centre(), text_of(s.node)});
-        return out;
-    }
-    std::vector<Shown> boxes() {
-        std::vector<Shown> out;
-        for (const auto& s : all_shown(box_art))
-            out.push_back({s.box.centre(), content_of(s.node)});
-        return out;
-    }
-    // The fruit's picture by its name, as the flashcards number them.
+    using Shown = test::play::Placed;
+    static std::vector<Shown> plates() { return test::play::matching_plates(); }
+    static std::vector<Shown> boxes() { return test::play::matching_boxes(); }
     static std::string fruit_picture(const std::string& name) {
-        const auto& names = catalog::fruit.names;
-        for (size_t i = 0; i < names.size(); ++i)
-            if (names[i] == name) return "buah/belajar/objek/" + std::to_string(i) + ".png";
-        return "?";
+        return test::play::fruit_picture(name);
     }
     // One question: the first plate dropped on the wrong picture, then both on their own.
     void answer() {

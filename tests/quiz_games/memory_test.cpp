@@ -9,6 +9,7 @@
 #include "quiz_games/memory_deal.hpp"
 #include "quiz_support.hpp"
 #include "shell/globals.hpp"
+#include "support/play_to_end.hpp"
 
 namespace {
 
@@ -19,20 +20,9 @@ constexpr const char* tutor_close = "game/memory/tutor/b_close.png";
 
 class Memory : public test::QuizTest {
 protected:
-    struct Card {
-        engine::Vec2 at;
-        std::string picture;
-    };
+    using Card = test::play::MemoryCard;
     // The face-down cards on screen with what each hides.
-    std::vector<Card> closed_cards() {
-        std::vector<Card> out;
-        for (const char* art : {"game/memory/card_close.png", "game/memory/card_close_2.png"})
-            for (const auto& s : all_shown(art)) {
-                const engine::Node* button = s.node->parent();
-                out.push_back({s.box.centre(), content_of(button, s.node)});
-            }
-        return out;
-    }
+    static std::vector<Card> closed_cards() { return test::play::memory_closed_cards(); }
     // One deal after its face-up show: a wrong pair first where there is one, then every pair.
     void play_deal(int pairs) {
         wait(3.05);

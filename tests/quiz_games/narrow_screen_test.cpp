@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -14,10 +15,12 @@
 #include "shell/globals.hpp"
 #include "support/app_fixture.hpp"
 #include "support/layout_rules.hpp"
+#include "support/play_to_end.hpp"
 
 namespace {
 
 using shell::SceneId;
+using varezozu::Globals;
 
 struct Layout {
     SceneId scene;
@@ -220,6 +223,37 @@ TEST_F(NarrowScreen, EveryThemeAndMaterialPassesTheLayoutRules) {
                     ADD_FAILURE() << static_cast<int>(c.scene) << " " << k << " at " << w << "x"
                                   << h << ": " << f;
             }
+}
+
+// On a short 20:9 screen the question's board comes down towards the middle: the icon that
+// answers a tap stands under the question written on it, and on the screen.
+TEST_F(NarrowScreen, TheAnswerIconLeavesTheQuestionInView) {
+    struct Case {
+        SceneId scene;
+        std::function<void()> answer;
+    };
+    const Case cases[] = {
+        {SceneId::game_mtk, [this] { test::play::spoken_sum_answer(lines, true); }},
+        {SceneId::game_perbandingan, [this] { test::play::comparison_answer(lines, true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.scene));
+        engine::stage().set_screen_size(1600, 720);
+        Globals::select_jenis_menguji = 20;
+        open(c.scene);
+        c.answer();
+        wait(1.2);
+        auto icon = test::play::shown_with("menguji/icon_win_lose/");
+        ASSERT_EQ(icon.size(), 1u);
+        const engine::ShownNode* question = nullptr;
+        for (const auto& n : engine::shown_nodes())
+            if (n.node->describe().kind == "text" &&
+                n.node->describe().what.find("...") != std::string_view::npos)
+                question = &n;
+        ASSERT_TRUE(question);
+        EXPECT_LE(icon[0].box.top(), question->box.bottom());
+        EXPECT_GE(icon[0].box.bottom(), engine::visible_area().bottom());
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "shell/wallet.hpp"
 #include "support/app_fixture.hpp"
 #include "support/pictures.hpp"
+#include "support/play_to_end.hpp"
 
 namespace {
 
@@ -69,59 +70,14 @@ protected:
         return static_cast<int>(std::count(all.begin(), all.end(), text));
     }
     int stars_shown(const std::string& on) { return static_cast<int>(shown_with(on).size()); }
-    std::string last_sound() {
-        auto s = traced("sound");
-        return s.empty() ? "" : s.back();
-    }
 };
 
 // --- The listening puzzle.
 
-// The item number in "buah/belajar/objek/12.png" or "sfx/voice/buah/12.mp3".
-std::string item_of(const std::string& path) {
-    auto slash = path.rfind('/'), dot = path.rfind('.');
-    return path.substr(slash + 1, dot - slash - 1);
-}
-
 class ListeningPuzzle : public PuzzlesAndBoard {
 public:
     int solve(bool with_wrong) {
-        int wrong = 0;
-        for (int piece = 0; piece < 3; ++piece) {
-            auto speakers = shown_with("game/game_puzzle_suara/b_voice.png");
-            auto boxes = shown_with("game/game_puzzle_suara/kotak_soal.png");
-            // The speakers still below the boxes are the ones not placed yet.
-            std::vector<engine::ShownNode> loose;
-            for (auto& s : speakers)
-                if (s.box.centre().y < boxes[0].box.bottom()) loose.push_back(s);
-            EXPECT_EQ(loose.size(), size_t(3 - piece));
-            if (loose.empty()) return wrong;
-            Vec2 at = loose[0].box.centre();
-            engine::stage().touch_began(0, at);
-            wait(1.0 / 60);
-            std::string item = item_of(last_sound());
-            engine::stage().touch_ended(0, at);
-            wait(1.1);
-            const engine::ShownNode* own = nullptr;
-            const engine::ShownNode* other = nullptr;
-            for (auto& b : boxes) {
-                bool mine = false;
-                for (auto& p : shown_with(folder_))
-                    if (b.box.contains(p.box.centre()) && item_of(picture_of(p)) == item)
-                        mine = true;
-                (mine ? own : other) = &b;
-            }
-            EXPECT_TRUE(own) << "no box shows item " << item;
-            if (!own) return wrong;
-            if (with_wrong && other) {
-                drag(at, other->box.centre());
-                wait(1.1);
-                ++wrong;
-            }
-            drag(at, own->box.centre());
-            wait(1.1);
-        }
-        return wrong;
+        return test::play::listening_puzzle_solve(lines, folder_, with_wrong);
     }
     std::string folder_ = "buah/belajar/objek/";
 };
@@ -184,30 +140,7 @@ class ShadowPuzzle : public PuzzlesAndBoard {
 public:
     // The piece is the rightmost coloured picture; its shadow the black one of the same picture.
     int solve(bool with_wrong) {
-        int wrong = 0;
-        for (int n = 0; n < 3; ++n) {
-            auto shown = shown_with("buah/belajar/objek/");
-            auto piece = *std::max_element(shown.begin(), shown.end(), [](auto& a, auto& b) {
-                return a.box.centre().x < b.box.centre().x;
-            });
-            std::string want = picture_of(piece);
-            const engine::ShownNode* own = nullptr;
-            const engine::ShownNode* other = nullptr;
-            for (auto& s : shown) {
-                if (s.node == piece.node || s.node->color() != engine::Color::black()) continue;
-                (picture_of(s) == want ? own : other) = &s;
-            }
-            EXPECT_TRUE(own);
-            if (!own) return wrong;
-            if (with_wrong && other) {
-                drag(piece.box.centre(), other->box.centre());
-                wait(1.1);
-                ++wrong;
-            }
-            drag(piece.box.centre(), own->box.centre());
-            wait(0.2);
-        }
-        return wrong;
+        return test::play::shadow_puzzle_solve("buah/belajar/objek/", with_wrong);
     }
 };
 
@@ -320,12 +253,7 @@ TEST_F(PuzzlesAndBoard, AllEightBoardsArePlayedToTheirEnd) {
 class PrayerQuiz : public PuzzlesAndBoard {
 public:
     // The icon of the prayer being recited, once the recitation has started.
-    std::string recited_icon() {
-        for (auto it = lines.rbegin(); it != lines.rend(); ++it)
-            if (it->kind == "sound" && it->text.starts_with("sfx/voice/doa_doa/arb/"))
-                return "doa_doa/icon/" + item_of(it->text) + ".png";
-        return "";
-    }
+    std::string recited_icon() { return test::play::recited_prayer_icon(lines); }
 };
 
 TEST_F(PrayerQuiz, RightAnswersPayFiveWrongOnesMoveOnAndTenGiveThreeStars) {

@@ -13,6 +13,7 @@
 #include "shell/globals.hpp"
 #include "shell/wallet.hpp"
 #include "support/app_fixture.hpp"
+#include "support/play_to_end.hpp"
 
 namespace {
 
@@ -63,21 +64,7 @@ protected:
     // One question from its start: the entry, the name, then a tap on the named picture or on
     // another. Returns the tapped picture's box.
     engine::Rect answer(const std::string& folder, bool right) {
-        wait(3.2);
-        std::string voice = last_sound("sfx/voice/" + folder + "/");
-        EXPECT_FALSE(voice.empty()) << "the name is said 2 s into the question";
-        std::string n = voice.substr(voice.rfind('/') + 1);
-        n = n.substr(0, n.size() - 4);
-        std::string named = folder + "/belajar/objek/" + n + ".png";
-        auto pictures = shown_with(folder + "/belajar/objek/");
-        EXPECT_EQ(pictures.size(), 3u);
-        std::string pick = named;
-        if (!right)
-            for (auto& [p, box] : pictures)
-                if (p != named) pick = p;
-        engine::Rect box = pictures[pick];
-        tap(box.centre());
-        return box;
+        return test::play::picture_quiz_answer(lines, folder, right);
     }
 };
 
@@ -185,18 +172,7 @@ class SpokenSums : public QuizGames {
 protected:
     // Waits through the four beats and the fish's swim, then taps the fish with the result
     // (or another); returns the number tapped.
-    std::string answer(bool right) {
-        wait(16.1);
-        int r = std::stoi(last_log("jwb_benar_is "));
-        std::vector<std::string> xs;
-        for (auto& l : traced("log"))
-            if (l.rfind("x ", 0) == 0) xs.push_back(l.substr(2));
-        EXPECT_GE(xs.size(), 3u);
-        std::string right_number = xs[xs.size() - 3 + r];
-        std::string pick = xs[xs.size() - 3 + (right ? r : (r + 1) % 3)];
-        tap("game/mtk/0/number/" + pick + ".png");
-        return right_number;
-    }
+    std::string answer(bool right) { return test::play::spoken_sum_answer(lines, right); }
 };
 
 TEST_F(SpokenSums, TheBoardSaysTheSumAndTenRightFishEndTheGame) {

@@ -9,13 +9,12 @@
 #include "quiz_games/spelling_draw.hpp"
 #include "quiz_support.hpp"
 #include "shell/globals.hpp"
+#include "support/play_to_end.hpp"
 
 namespace {
 
 using shell::SceneId;
 using varezozu::Globals;
-
-constexpr const char* box_art = "game/game_eja/box.png";
 
 class Spelling : public test::QuizTest {
 protected:
@@ -23,16 +22,7 @@ protected:
         return std::string("game/game_eja/huruf_kecil/") + c + ".png";
     }
     // The word asked, read from the picture in the box.
-    const catalog::SpellingWord* asked() {
-        auto box = all_shown(box_art);
-        if (box.size() != 1) return nullptr;
-        const std::string picture = content_of(box[0].node);
-        for (const auto& w : catalog::spelling_words)
-            if (picture ==
-                std::string(w.folder) + "/belajar/objek/" + std::to_string(w.item) + ".png")
-                return &w;
-        return nullptr;
-    }
+    static const catalog::SpellingWord* asked() { return test::play::spelling_asked(); }
     // Taps a wrong letter first, then the word in order, and waits for the next word.
     void spell() {
         const catalog::SpellingWord* w = asked();

@@ -27,8 +27,9 @@ namespace test {
 
 // Pictures drawn to bleed past the screen's edge: backdrops, ornaments, the sky and what
 // drifts across it, the songs' animated scenes and their lyric band, the fruit thrown in from
-// below and the fish that swim in past one edge and out past the other. An entry is a word of a
-// picture's name ("bg" names "hp/bg_2.png"), or a folder when it ends in '/'.
+// below, the fish that swim in past one edge and out past the other, the light turning behind
+// a win and the fireworks of a served order. An entry is a word of a picture's name ("bg" names
+// "hp/bg_2.png"), or a folder when it ends in '/'.
 inline constexpr std::string_view may_bleed[] = {
     "bg",
     "background",
@@ -45,6 +46,8 @@ inline constexpr std::string_view may_bleed[] = {
     "file_anim/",
     "game/fruit/buah/",
     "game/pancing/ikan/",
+    "cahaya",
+    "partikel/",
 };
 
 // Marks that answer a tap for a moment, drawn over the answer that was tapped, and notices that
@@ -116,8 +119,17 @@ inline bool swallows(const engine::Node* n) {
     return false;
 }
 
-// Shown nodes in drawing order, with the clip each stands under.
-inline std::vector<Seen> seen_nodes() {
+// A dialog or overlay below the scene's top layers that takes every touch on its box: what
+// is drawn before it there is out of play while it shows.
+struct TouchTaker {
+    const engine::Node* node;
+    engine::Rect box;
+    size_t drawn_after;  // the number of seen nodes drawn before it
+};
+
+// Shown nodes in drawing order, with the clip each stands under; and, when asked, the layers
+// that take every touch.
+inline std::vector<Seen> seen_nodes(std::vector<TouchTaker>* takers = nullptr) {
     std::vector<Seen> out;
     const engine::Rect visible = engine::visible_area();
     auto walk = [&](auto& self, const engine::Node* n, const engine::Affine& parent,
@@ -128,6 +140,7 @@ inline std::vector<Seen> seen_nodes() {
         // The scene and its top layers take every touch of a game; a deeper swallower is an
         // overlay or a dialog.
         swallowed = swallowed || (depth >= 2 && swallows(n));
+        if (takers && depth >= 2 && swallows(n)) takers->push_back({n, box, out.size()});
         const bool view = dynamic_cast<const engine::ScrollView*>(n) != nullptr;
         const auto& kids = n->children();
         size_t i = 0;
@@ -250,7 +263,8 @@ inline std::vector<std::string> layout_findings(const LayoutRules& rules = {}) {
     using namespace layout_detail;
     std::vector<std::string> out;
     const engine::Rect visible = engine::visible_area();
-    const std::vector<Seen> seen = seen_nodes();
+    std::vector<TouchTaker> takers;
+    const std::vector<Seen> seen = seen_nodes(&takers);
     auto picture_of = [](const engine::Node* n) -> std::string {
         if (auto* b = dynamic_cast<const engine::Button*>(n)) return b->picture();
         auto d = n->describe();
@@ -310,6 +324,11 @@ inline std::vector<std::string> layout_findings(const LayoutRules& rules = {}) {
         if (!b || !b->enabled() || seen[i].opacity <= 0.01f) continue;
         const engine::Rect mine = meet(seen[i].box, seen[i].clip);
         if (!b->hears(mine.centre())) continue;
+        // Under a dialog that takes the touches, it is out of play: nothing can cover it.
+        if (std::any_of(takers.begin(), takers.end(), [&](const TouchTaker& t) {
+                return t.drawn_after > i && !descends(b, t.node) && t.box.contains(mine.centre());
+            }))
+            continue;
         for (size_t j = i + 1; j < seen.size(); ++j) {
             const Seen& o = seen[j];
             if (descends(o.node, b) || o.swallowed) continue;
