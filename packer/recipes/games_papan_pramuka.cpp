@@ -43,20 +43,8 @@ Make drawn(int w, int h, const std::string& what, std::function<void(cairo_t*)> 
 
 void tiles(Pack& pack) {
     pack.add(dir + "tanah.png", drawn(270, 220, "slab", [](cairo_t* cr) { slab(cr, grass); }));
-    // A ravine: a dark jagged gap across the ground.
-    pack.add(dir + "jurang.png", drawn(220, 120, "ravine", [](cairo_t* cr) {
-                 const double pts[][2] = {{10, 60},  {40, 30},   {80, 42},  {115, 18},
-                                          {150, 38}, {190, 26},  {212, 60}, {185, 92},
-                                          {150, 80}, {110, 104}, {72, 86},  {36, 98}};
-                 cairo_move_to(cr, pts[0][0], pts[0][1]);
-                 for (auto& p : pts) cairo_line_to(cr, p[0], p[1]);
-                 cairo_close_path(cr);
-                 set_colour(cr, {70, 44, 30});
-                 cairo_fill_preserve(cr);
-                 set_colour(cr, {40, 24, 16});
-                 cairo_set_line_width(cr, 6);
-                 cairo_stroke(cr);
-             }));
+    // A ravine: an opening in the ground, its earth walls going down into the dark.
+    pack.add(dir + "jurang.png", svg_picture("games/scout_board/ravine.svg", 220, 120));
     pack.add(dir + "sungai.png", drawn(230, 110, "river", [](cairo_t* cr) {
                  fill_rounded(cr, {4, 14, 222, 84}, 40, water);
                  cairo_set_line_width(cr, 7);

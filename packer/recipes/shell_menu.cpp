@@ -247,8 +247,9 @@ std::vector<Tile> bermain() {
     return {
         {"Es Krim", one("noto:soft-ice-cream")},
         {"Memori",
-         {{"noto:flower-playing-cards", 0.38, 0.52, 0.7, -12},
-          {"noto:flower-playing-cards", 0.64, 0.5, 0.7, 10}}},
+         {{"shell/memory_cards.svg", 0.5, 0.52, 0.94},
+          {"noto:red-apple", 0.325, 0.61, 0.25, -10},
+          {"noto:red-apple", 0.675, 0.61, 0.25, 10}}},
         {"Pasangkan", one("noto:socks")},
         {"Mengeja", {{"letters:S A P I", 0.5, 0.24, 0.42}, {"noto:cow-face", 0.5, 0.66, 0.6}}},
         {"Memancing", two("noto:fishing-pole", "noto:tropical-fish")},
