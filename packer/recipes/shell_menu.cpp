@@ -197,9 +197,9 @@ std::vector<Tile> belajar() {
         {"Perbandingan", one("noto:balance-scale")},
         {"Pancasila", pancasila()},
         {"Bahasa Arab",
-         {{"noto:speech-balloon", 0.5, 0.5, 0.94}, {"letters:عَرَبِي", 0.5, 0.42, 0.5}}},
+         {{"shell/speech_bubble.svg", 0.5, 0.5, 0.94}, {"letters:عَرَبِي", 0.5, 0.45, 0.5}}},
         {"Bahasa Inggris",
-         {{"noto:speech-balloon", 0.5, 0.5, 0.94}, {"letters:Hello", 0.5, 0.42, 0.34}}},
+         {{"shell/speech_bubble.svg", 0.5, 0.5, 0.94}, {"letters:Hello", 0.5, 0.45, 0.34}}},
         {"Menulis", two("noto:memo", "noto:pencil")},
     };
 }
