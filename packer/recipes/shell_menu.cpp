@@ -295,7 +295,7 @@ std::vector<Tile> lagu() {
         {"Lagu ABC", {{"letters:A B C", 0.5, 0.55, 0.7}}},
         {"Cicak", one("noto:lizard", 0.84)},
         {"Naik Kereta", one("noto:locomotive", 0.84)},
-        {"Naik Becak", one("shell/becak.svg", 0.9)},
+        {"Naik Becak", one("shell/becak.svg", 1.08)},
         {"Bangun Pagi", two("noto:sun-with-face", "noto:alarm-clock")},
         {"Tek Kotek", two("noto:chicken", "noto:egg")},
     };
