@@ -5,7 +5,9 @@
 // A card's picture stands on the left of the card frame at the category's scale, about 320
 // across on screen, so a frame is 320 divided by that scale.
 #include <cmath>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalog/arabic_words.hpp"
@@ -29,6 +31,18 @@ std::string data_file(const catalog::ArabicCategory& c) {
     return xml + "</bahasa_arab>\n";
 }
 
+// A topic's picture: an icon, or "letters:1 2 3", glyphs between spaces in the colours of
+// alphabet blocks.
+lessons::TileArt tile_art(std::string_view icon) {
+    constexpr std::string_view lettering = "letters:";
+    if (!icon.starts_with(lettering))
+        return {.layers = {icon_layer(std::string(icon), {36, 18, 160, 160})}};
+    std::vector<std::string> glyphs;
+    std::istringstream words{std::string(icon.substr(lettering.size()))};
+    for (std::string g; words >> g;) glyphs.push_back(g);
+    return {.letters = lessons::coloured(glyphs)};
+}
+
 }  // namespace
 
 PACK_RECIPE(lessons_bahasa_arab) {
@@ -37,9 +51,7 @@ PACK_RECIPE(lessons_bahasa_arab) {
         const auto& cat = all[c];
         const std::string n = std::to_string(c);
         pack.add("bahasa_arab/stage/" + n + ".png",
-                 lessons::picker_tile(
-                     std::string(cat.name),
-                     {.layers = {icon_layer(std::string(cat.icon), {36, 18, 160, 160})}}));
+                 lessons::picker_tile(std::string(cat.name), tile_art(cat.icon)));
         pack.add("bahasa_arab/xml/" + n + ".xml", text_file(data_file(cat)));
         std::vector<Frame> frames;
         const int side = static_cast<int>(std::lround(320 / cat.picture_scale));

@@ -214,10 +214,10 @@ constexpr std::array<ArabicCategory, 12> table{{
     {"Benda", "noto:closed-book", 1.0f, things},
     {"Kendaraan", "noto:automobile", 0.8f, vehicles},
     {"Alam", "noto:sun-behind-cloud", 0.6f, nature},
-    {"Angka", "noto:keycap-1", 0.8f, numbers},
+    {"Angka", "letters:1 2 3", 0.8f, numbers},
     {"Makanan", "noto:bread", 1.0f, food},
     {"Tempat", "noto:house", 1.0f, places},
-    {"Ucapan", "noto:speech-balloon", 1.0f, phrases},
+    {"Ucapan", "noto:waving-hand-medium-skin-tone", 1.0f, phrases},
 }};
 
 }  // namespace

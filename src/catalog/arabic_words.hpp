@@ -17,7 +17,7 @@ struct ArabicWord {
 
 struct ArabicCategory {
     std::string_view name;  // the picker's label
-    std::string_view icon;  // the picker's picture
+    std::string_view icon;  // the picker's picture: an icon, or "letters:1 2 3"
     float picture_scale;    // the card picture's scale on the card
     std::span<const ArabicWord> words;
 };
