@@ -33,12 +33,15 @@ std::string data_file(const catalog::ArabicCategory& c) {
 
 // A topic's picture: an icon, or "letters:1 2 3", glyphs between spaces in the colours of
 // alphabet blocks.
+constexpr std::string_view kLettering = "letters:";
+constexpr Rgb kNumeralColours[] = {palette::mengenal, palette::belajar, palette::mengaji,
+                                   palette::bermain,  palette::lagu,    palette::sunny};
+
 lessons::TileArt tile_art(std::string_view icon) {
-    constexpr std::string_view lettering = "letters:";
-    if (!icon.starts_with(lettering))
+    if (!icon.starts_with(kLettering))
         return {.layers = {icon_layer(std::string(icon), {36, 18, 160, 160})}};
     std::vector<std::string> glyphs;
-    std::istringstream words{std::string(icon.substr(lettering.size()))};
+    std::istringstream words{std::string(icon.substr(kLettering.size()))};
     for (std::string g; words >> g;) glyphs.push_back(g);
     return {.letters = lessons::coloured(glyphs)};
 }
@@ -61,11 +64,19 @@ PACK_RECIPE(lessons_bahasa_arab) {
                      speech_phonemes(arabic_phonemes(w.arabic), Language::arabic));
             if (w.icon.empty()) continue;
             const double m = side * 0.04;
-            frames.push_back(
-                {std::to_string(i) + ".png",
-                 side,
-                 side,
-                 {icon_layer(std::string(w.icon), {m, m, side - 2 * m, side - 2 * m})}});
+            Frame f{std::to_string(i) + ".png", side, side};
+            if (w.icon.starts_with(kLettering)) {
+                // A numeral in the numbers' font, in the look's colours by turn.
+                f.text = std::string(w.icon.substr(kLettering.size()));
+                f.text_style = {.font = "font/angka_font.ttf",
+                                .size = side * 0.75,
+                                .fill = kNumeralColours[i % std::size(kNumeralColours)],
+                                .outline = palette::white,
+                                .outline_width = side * 0.044};
+            } else {
+                f.layers = {icon_layer(std::string(w.icon), {m, m, side - 2 * m, side - 2 * m})};
+            }
+            frames.push_back(std::move(f));
         }
         if (!frames.empty()) sprite_sheet(pack, "bahasa_arab/objek/belajar_" + n, frames);
     }

@@ -12,7 +12,7 @@ struct ArabicWord {
     std::string_view arabic;   // fully vowelled
     std::string_view latin;    // as Indonesian readers spell it
     std::string_view meaning;  // Indonesian
-    std::string_view icon;     // the card's picture; empty for a text card
+    std::string_view icon;  // the card's picture, "letters:7" for a numeral; empty for a text card
 };
 
 struct ArabicCategory {
