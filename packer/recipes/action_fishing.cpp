@@ -18,22 +18,6 @@ using namespace pack;
 
 const std::string kDir = "game/pancing/";
 
-Make boat() {
-    Drawing d(340, 110);
-    d.shape("rowing boat", [](cairo_t* cr) {
-        cairo_move_to(cr, 0, 20);
-        cairo_line_to(cr, 340, 20);
-        cairo_curve_to(cr, 320, 100, 60, 110, 20, 90);
-        cairo_close_path(cr);
-        set_colour(cr, palette::gentle_red);
-        cairo_fill(cr);
-        cairo_rectangle(cr, 0, 12, 340, 18);
-        set_colour(cr, palette::white);
-        cairo_fill(cr);
-    });
-    return d.make();
-}
-
 Make rod() {
     Drawing d(290, 40);
     d.shape("rod", [](cairo_t* cr) {
@@ -59,7 +43,9 @@ void angler(Pack& pack) {
     SceneNode child = sprite("child", dir + "child.png",
                              icon_picture("noto:child-medium-skin-tone", 150, 150), {170, 165});
     SceneNode pole = sprite("rod", dir + "rod.png", rod(), {196, 152}, {0, 0.2});
-    SceneNode hull = sprite("boat", dir + "boat.png", boat(), {200, 75});
+    // A fisherman's painted wooden boat, bow and stern curving up.
+    SceneNode hull = sprite("boat", dir + "boat.png",
+                            svg_picture("games/fishing/boat.svg", 340, 110), {200, 75});
     hull.z = 1;
     s.nodes = {child, pole, hull};
     Animation idle;
@@ -86,7 +72,8 @@ void angler(Pack& pack) {
 }
 
 void fish(Pack& pack) {
-    const char* icons[] = {"noto:fish", "noto:tropical-fish", "noto:blowfish", "noto:dolphin"};
+    // What a fisherman here brings up: fish of three kinds and a squid.
+    const char* icons[] = {"noto:fish", "noto:tropical-fish", "noto:blowfish", "noto:squid"};
     for (int i = 0; i < 4; ++i) {
         const std::string body = kDir + "ikan/" + std::to_string(i) + ".png";
         Scene s;

@@ -126,7 +126,7 @@ PACK_RECIPE(action_sandbox) {
     pack.add(kDir + "ui/b_p_char.png",
              round_button(icon_symbol("noto:teddy-bear"), palette::bermain, 130));
     pack.add(kDir + "menu_selection/bar.png", panel());
-    const char* tab_icons[] = {"noto:child-medium-skin-tone", "noto:paw-prints",
+    const char* tab_icons[] = {"noto:child-medium-skin-tone", "noto:dog-face",
                                "noto:deciduous-tree"};
     for (int t = 0; t < 3; ++t) {
         const std::string base = kDir + "menu_selection/b_s_item_" + std::to_string(t);

@@ -23,7 +23,6 @@ using namespace pack;
 const std::string dir = "game/papan_pramuka/";
 constexpr Rgb grass{120, 196, 84};
 constexpr Rgb earth{196, 140, 86};
-constexpr Rgb water{70, 160, 230};
 
 void slab(cairo_t* cr, Rgb top) {
     // Earth below, a grass top with a lighter rim: a thick piece of ground seen a little
@@ -43,54 +42,29 @@ Make drawn(int w, int h, const std::string& what, std::function<void(cairo_t*)> 
 
 void tiles(Pack& pack) {
     pack.add(dir + "tanah.png", drawn(270, 220, "slab", [](cairo_t* cr) { slab(cr, grass); }));
-    // A ravine: a dark jagged gap across the ground.
-    pack.add(dir + "jurang.png", drawn(220, 120, "ravine", [](cairo_t* cr) {
-                 const double pts[][2] = {{10, 60},  {40, 30},   {80, 42},  {115, 18},
-                                          {150, 38}, {190, 26},  {212, 60}, {185, 92},
-                                          {150, 80}, {110, 104}, {72, 86},  {36, 98}};
-                 cairo_move_to(cr, pts[0][0], pts[0][1]);
-                 for (auto& p : pts) cairo_line_to(cr, p[0], p[1]);
-                 cairo_close_path(cr);
-                 set_colour(cr, {70, 44, 30});
-                 cairo_fill_preserve(cr);
-                 set_colour(cr, {40, 24, 16});
-                 cairo_set_line_width(cr, 6);
-                 cairo_stroke(cr);
-             }));
-    pack.add(dir + "sungai.png", drawn(230, 110, "river", [](cairo_t* cr) {
-                 fill_rounded(cr, {4, 14, 222, 84}, 40, water);
-                 cairo_set_line_width(cr, 7);
-                 set_colour(cr, water.lighter(0.6));
-                 for (int row = 0; row < 2; ++row) {
-                     double y = 42 + row * 28;
-                     cairo_move_to(cr, 30 + row * 20, y);
-                     for (int i = 0; i < 4; ++i) cairo_rel_curve_to(cr, 10, -12, 25, -12, 35, 0);
-                     cairo_stroke(cr);
-                 }
-             }));
-    // Arrow stones: a grey rock with a white arrow that says where it pushes.
+    // A ravine: an opening in the ground, its earth walls going down into the dark.
+    pack.add(dir + "jurang.png", svg_picture("games/scout_board/ravine.svg", 220, 120));
+    // A river: a stream winding across the ground between muddy banks.
+    pack.add(dir + "sungai.png", svg_picture("games/scout_board/river.svg", 230, 110));
+    // Arrow stones: a boulder with a white arrow painted on it that says where it pushes.
     for (int dir_x : {-1, 1}) {
         std::string name = dir_x < 0 ? "batu_2.png" : "batu_1.png";
-        pack.add(dir + name,
-                 drawn(170, 130, "stone " + std::to_string(dir_x), [dir_x](cairo_t* cr) {
-                     ellipse(cr, 85, 73.36, 80, 56);
-                     set_colour(cr, {120, 124, 132});
-                     cairo_fill(cr);
-                     ellipse(cr, 85, 62, 76, 50);
-                     set_colour(cr, {168, 172, 180});
-                     cairo_fill(cr);
-                     double s = dir_x;
-                     cairo_move_to(cr, 85 + 46 * s, 62);
-                     cairo_line_to(cr, 85 + 6 * s, 30);
-                     cairo_line_to(cr, 85 + 6 * s, 50);
-                     cairo_line_to(cr, 85 - 42 * s, 50);
-                     cairo_line_to(cr, 85 - 42 * s, 74);
-                     cairo_line_to(cr, 85 + 6 * s, 74);
-                     cairo_line_to(cr, 85 + 6 * s, 94);
-                     cairo_close_path(cr);
-                     set_colour(cr, palette::white);
-                     cairo_fill(cr);
-                 }));
+        Drawing stone(170, 130);
+        stone.layer(svg_layer("games/scout_board/stone.svg", {0, 0, 170, 130}));
+        stone.shape("arrow " + std::to_string(dir_x), [dir_x](cairo_t* cr) {
+            const double s = dir_x, cx = 88, cy = 78;
+            cairo_move_to(cr, cx + 42 * s, cy);
+            cairo_line_to(cr, cx + 6 * s, cy - 28);
+            cairo_line_to(cr, cx + 6 * s, cy - 12);
+            cairo_line_to(cr, cx - 38 * s, cy - 12);
+            cairo_line_to(cr, cx - 38 * s, cy + 12);
+            cairo_line_to(cr, cx + 6 * s, cy + 12);
+            cairo_line_to(cr, cx + 6 * s, cy + 28);
+            cairo_close_path(cr);
+            set_colour(cr, palette::white, 0.95);
+            cairo_fill(cr);
+        });
+        pack.add(dir + name, stone.make());
     }
     // Tall grass that pushes to the right: a tuft with the same white arrow.
     Drawing tuft(190, 150);

@@ -5,6 +5,8 @@
 // with the row in the middle, so a star is 120 wide; the score at (344, 176); the two buttons
 // at (155, 76) and (447, 76). That makes a panel about 690 wide and 450 high.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "packer/kit/audio.hpp"
 #include "packer/kit/drawing.hpp"
@@ -81,41 +83,53 @@ void result(Pack& pack) {
 // A test game opened from a flashcard topic goes back to it: its menu buttons then show that
 // topic's own thing, numbered by the origin codes 1 to 16, in place of the menu page's house.
 void origin_buttons(Pack& pack) {
-    const char* const things[] = {
-        "noto:red-apple",
-        "noto:carrot",
-        "noto:automobile",
-        "noto:lion",
-        "noto:raised-hand-medium-skin-tone",
-        "noto:chair",
-        "noto:artist-palette",
-        "noto:ringed-planet",
-        "noto:family-man-woman-boy",
-        "noto:input-latin-uppercase",
-        "noto:input-numbers",
-        "noto:red-triangle-pointed-up",
-        "noto:television",
-        "noto:firefighter-medium-skin-tone",
-        "noto:vertical-traffic-light",
-        nullptr,  // the Arabic letters: lettering, below
+    // Each button shows what its topic's menu tile shows: one thing, a group of things, or
+    // the letters themselves.
+    struct Origin {
+        std::vector<Layer> things;
+        std::vector<std::string> glyphs = {};
+    };
+    auto one = [](const char* icon) { return Origin{{icon_layer(icon, {22, 22, 86, 86})}}; };
+    const Origin origins[] = {
+        one("noto:red-apple"),
+        one("noto:carrot"),
+        one("noto:automobile"),
+        one("noto:lion"),
+        one("noto:raised-hand-medium-skin-tone"),
+        one("noto:chair"),
+        one("noto:artist-palette"),
+        one("noto:ringed-planet"),
+        {{icon_layer("noto:man-medium-skin-tone", {12, 30, 50, 50}),
+          icon_layer("noto:woman-medium-skin-tone", {68, 30, 50, 50}),
+          icon_layer("noto:child-medium-skin-tone", {40, 62, 50, 50})}},
+        {{}, {"A", "B", "C"}},
+        {{}, {"1", "2", "3"}},
+        {{icon_layer("noto:red-triangle-pointed-up", {36, 10, 58, 58}),
+          icon_layer("noto:blue-square", {24, 62, 42, 42}),
+          icon_layer("noto:yellow-circle", {66, 62, 42, 42})}},
+        one("noto:television"),
+        one("noto:firefighter-medium-skin-tone"),
+        one("noto:vertical-traffic-light"),
+        {{}, {"ت", "ب", "ا"}},
     };
     constexpr int side = 130;
     int height = side;
     while (face_within(height) < side) ++height;
     for (int code = 1; code <= 16; ++code) {
-        const char* thing = things[code - 1];
-        const Rgb colour = thing ? palette::mengenal : palette::mengaji;
+        const Origin& o = origins[code - 1];
+        const bool arabic = code == 16;
+        const Rgb colour = arabic ? palette::mengaji : palette::mengenal;
         Drawing d(side, height);
         d.tile({0, 0, side, side}, side / 2.0, colour);
-        if (thing) {
-            d.icon(thing, {22, 22, 86, 86});
-        } else {
-            WordStyle style{.font = "font/arab.ttf",
-                            .size = 60,
+        for (const Layer& thing : o.things) d.layer(thing);
+        if (!o.glyphs.empty()) {
+            WordStyle style{.font = arabic ? "font/arab.ttf" : "font/fredoka.ttf",
+                            .size = arabic ? 60.0 : 50.0,
                             .outline = colour.darker(palette::outline),
                             .outline_width = 6};
-            const Rgb white = palette::white;
-            d.letters({{"ت", white}, {"ب", white}, {"ا", white}}, style, {8, 16, 114, 92});
+            std::vector<std::pair<std::string, Rgb>> letters;
+            for (const auto& g : o.glyphs) letters.push_back({g, palette::white});
+            d.letters(letters, style, {8, 16, 114, 92});
         }
         pack.add("game/ui/b_asal/" + std::to_string(code) + ".png", d.make());
     }

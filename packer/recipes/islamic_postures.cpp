@@ -190,18 +190,20 @@ void chooser(Pack& pack) {
 // ---- Ablution: the part of the body that is washed, with water.
 struct AblutionPicture {
     const char* main;
-    const char* beside;  // water, or what goes with the step
-    const char* word;    // "Kanan", "Kiri" or nothing
+    const char* beside;      // water, or what goes with the step
+    const char* word;        // "Kanan", "Kiri" or nothing
+    const char* other = "";  // more water on the other side, where both sides are washed
+    bool on_head = false;    // what goes with the step lies across the top of the head
 };
 const AblutionPicture ablution[] = {
     {"noto:palms-up-together-medium-skin-tone", "noto:droplet", ""},
-    {"noto:face-with-open-mouth", "noto:droplet", ""},
+    {"noto:mouth", "noto:droplet", ""},
     {"noto:nose-medium-skin-tone", "noto:droplet", ""},
     {"noto:folded-hands-medium-skin-tone", "noto:red-heart", ""},
-    {"noto:smiling-face-with-smiling-eyes", "noto:sweat-droplets", ""},
+    {"noto:child-medium-skin-tone", "noto:sweat-droplets", "", "noto:droplet"},
     {"noto:flexed-biceps-medium-skin-tone", "noto:droplet", "Kanan"},
     {"noto:flexed-biceps-medium-skin-tone", "noto:droplet", "Kiri"},
-    {"noto:boy-medium-skin-tone", "noto:raised-back-of-hand-medium-skin-tone", ""},
+    {"noto:boy-medium-skin-tone", "noto:raised-back-of-hand-medium-skin-tone", "", "", true},
     {"noto:ear-medium-skin-tone", "noto:droplet", ""},
     {"noto:foot-medium-skin-tone", "noto:droplet", "Kanan"},
     {"noto:foot-medium-skin-tone", "noto:droplet", "Kiri"},
@@ -214,7 +216,15 @@ void ablution_pictures(Pack& pack) {
         Drawing d(380, 380);
         bool word = *a.word != '\0';
         d.icon(a.main, word ? Box{40, 20, 260, 260} : Box{40, 40, 280, 280});
-        d.icon(a.beside, {250, 20, 110, 110});
+        if (a.on_head) {
+            // A wet hand wiping over the hair, fingers towards the brow.
+            Layer hand = icon_layer(a.beside, {150, 0, 150, 150});
+            hand.rotate = -70;
+            d.layer(hand);
+        } else {
+            d.icon(a.beside, {250, 20, 110, 110});
+        }
+        if (*a.other != '\0') d.icon(a.other, {20, 110, 90, 90});
         if (word) {
             WordStyle s = name_style();
             s.fill = palette::mengaji;

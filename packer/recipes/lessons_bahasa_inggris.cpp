@@ -30,7 +30,13 @@ std::string data_file(const catalog::EnglishCategory& c) {
 }
 
 void picker(Pack& pack) {
-    const std::pair<const char*, const char*> tiles[] = {
+    struct Entry {
+        const char* name;
+        const char* icon;
+        std::vector<std::string> glyphs = {};  // shown as themselves where there is no icon
+        std::vector<Layer> group = {};         // several things where one would not say it
+    };
+    const Entry tiles[] = {
         {"Body", "noto:raised-hand-medium-skin-tone"},
         {"Fruit", "noto:red-apple"},
         {"Vegetables", "noto:carrot"},
@@ -39,20 +45,31 @@ void picker(Pack& pack) {
         {"Clothes", "noto:t-shirt"},
         {"Vehicles", "noto:automobile"},
         {"Colours", "noto:artist-palette"},
-        {"Shapes", "noto:red-triangle-pointed-up"},
+        {"Shapes",
+         "",
+         {},
+         {icon_layer("noto:red-triangle-pointed-up", {50, -16, 132, 132}),
+          icon_layer("noto:blue-square", {26, 84, 90, 90}),
+          icon_layer("noto:yellow-circle", {116, 84, 90, 90})}},
         {"Family", "noto:woman-and-man-holding-hands-medium-skin-tone"},
-        {"Letters", "noto:input-latin-lowercase"},
-        {"Numbers", "noto:input-numbers"},
+        {"Letters", "", {"A", "B", "C"}},
+        {"Numbers", "", {"1", "2", "3"}},
         {"Days", "noto:calendar"},
         {"Months", "noto:spiral-calendar"},
         {"Actions", "noto:person-running-medium-skin-tone"},
         {"Words", "noto:books"},
     };
-    for (size_t i = 0; i < std::size(tiles); ++i)
+    for (size_t i = 0; i < std::size(tiles); ++i) {
+        lessons::TileArt art;
+        if (!tiles[i].group.empty())
+            art.layers = tiles[i].group;
+        else if (tiles[i].glyphs.empty())
+            art.layers = {icon_layer(tiles[i].icon, {36, 18, 160, 160})};
+        else
+            art.letters = lessons::coloured(tiles[i].glyphs);  // as on alphabet blocks
         pack.add("b_inggris/stage/" + std::to_string(i) + ".png",
-                 lessons::picker_tile(tiles[i].first,
-                                      {.layers = {icon_layer(tiles[i].second, {36, 18, 160, 160})}},
-                                      palette::lagu));
+                 lessons::picker_tile(tiles[i].name, art, palette::lagu));
+    }
     pack.add("b_inggris/stage/t.png", lessons::title_plate("English", palette::lagu));
 }
 

@@ -48,6 +48,23 @@ Make number_box(Rgb colour) {
     return d.make();
 }
 
+// The button that opens the choice of numbers: a round button with "123" on its face.
+Make numbers_button(int side) {
+    int height = side;
+    while (face_within(height) < side) ++height;
+    const Rgb colour = palette::belajar;
+    Drawing d(side, height);
+    d.tile({0, 0, double(side), double(side)}, side / 2.0, colour);
+    WordStyle style{.font = "font/fredoka.ttf",
+                    .size = side * 0.46,
+                    .outline = colour.darker(palette::outline),
+                    .outline_width = 5};
+    const Rgb white = palette::white;
+    d.letters({{"1", white}, {"2", white}, {"3", white}}, style,
+              {side * 0.06, side * 0.14, side * 0.88, side * 0.68});
+    return d.make();
+}
+
 }  // namespace
 
 PACK_RECIPE(lessons_penjumlahan) {
@@ -57,8 +74,7 @@ PACK_RECIPE(lessons_penjumlahan) {
     for (int i = 0; i < 5; ++i)
         pack.add("penjumlahan/main/objek_1/" + std::to_string(i) + ".png",
                  icon_picture(things[i], widths[i], 100));
-    pack.add("penjumlahan/main/b_atur_angka.png",
-             round_button(icon_symbol("noto:input-numbers"), palette::belajar, 110));
+    pack.add("penjumlahan/main/b_atur_angka.png", numbers_button(110));
 
     pack.add(kSet + "bar.png", panel(820, 520, palette::cream, 44));
     pack.add(kSet + "b_close.png",

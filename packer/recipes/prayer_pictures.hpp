@@ -7,6 +7,7 @@
 
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "packer/kit/drawing.hpp"
 #include "packer/kit/palette.hpp"
@@ -16,7 +17,7 @@ namespace pack::prayer {
 enum class Arrow { none, in, out };
 
 struct Picture {
-    const char* icon;
+    const char* icon;    // an icon, or a drawing of ours ("….svg", under assets/)
     const char* beside;  // a second, smaller picture at the lower right; empty: none
     Arrow arrow;         // entering or leaving a place
 };
@@ -40,7 +41,7 @@ inline constexpr Picture pictures[] = {
     {"noto:books", "noto:glowing-star", Arrow::none},
     {"noto:woman-and-man-holding-hands-medium-skin-tone", "noto:red-heart", Arrow::none},
     {"noto:old-woman-medium-skin-tone", "noto:old-man-medium-skin-tone", Arrow::none},
-    {"noto:shower", "noto:soap", Arrow::none},
+    {"flashcards/benda/bak_mandi.svg", "noto:soap", Arrow::none},  // a tiled basin and a gayung
 };
 static_assert(std::size(pictures) == 18);
 
@@ -69,10 +70,13 @@ inline void draw(Drawing& d, const Picture& p, double x, double y, double scale 
         return Box{x + bx * scale, y + by * scale, side * scale, side * scale};
     };
     bool beside = *p.beside != '\0';
-    if (p.arrow == Arrow::none)
-        d.icon(p.icon, beside ? box(34, 28, 190) : box(50, 38, 200));
+    const Box main = p.arrow == Arrow::none ? (beside ? box(34, 28, 190) : box(50, 38, 200))
+                     : p.arrow == Arrow::in ? box(96, 36, 180)
+                                            : box(24, 36, 180);
+    if (std::string_view(p.icon).ends_with(".svg"))
+        d.layer(svg_layer(p.icon, main));
     else
-        d.icon(p.icon, p.arrow == Arrow::in ? box(96, 36, 180) : box(24, 36, 180));
+        d.icon(p.icon, main);
     if (beside) d.icon(p.beside, box(170, 146, 110));
     if (p.arrow != Arrow::none) {
         Arrow a = p.arrow;

@@ -197,9 +197,9 @@ std::vector<Tile> belajar() {
         {"Perbandingan", one("noto:balance-scale")},
         {"Pancasila", pancasila()},
         {"Bahasa Arab",
-         {{"noto:speech-balloon", 0.5, 0.5, 0.94}, {"letters:عَرَبِي", 0.5, 0.42, 0.5}}},
+         {{"shell/speech_bubble.svg", 0.5, 0.5, 0.94}, {"letters:عَرَبِي", 0.5, 0.45, 0.5}}},
         {"Bahasa Inggris",
-         {{"noto:speech-balloon", 0.5, 0.5, 0.94}, {"letters:Hello", 0.5, 0.42, 0.34}}},
+         {{"shell/speech_bubble.svg", 0.5, 0.5, 0.94}, {"letters:Hello", 0.5, 0.45, 0.34}}},
         {"Menulis", two("noto:memo", "noto:pencil")},
     };
 }
@@ -247,8 +247,9 @@ std::vector<Tile> bermain() {
     return {
         {"Es Krim", one("noto:soft-ice-cream")},
         {"Memori",
-         {{"noto:flower-playing-cards", 0.38, 0.52, 0.7, -12},
-          {"noto:flower-playing-cards", 0.64, 0.5, 0.7, 10}}},
+         {{"shell/memory_cards.svg", 0.5, 0.52, 0.94},
+          {"noto:red-apple", 0.325, 0.61, 0.25, -10},
+          {"noto:red-apple", 0.675, 0.61, 0.25, 10}}},
         {"Pasangkan", one("noto:socks")},
         {"Mengeja", {{"letters:S A P I", 0.5, 0.24, 0.42}, {"noto:cow-face", 0.5, 0.66, 0.6}}},
         {"Memancing", two("noto:fishing-pole", "noto:tropical-fish")},
@@ -294,7 +295,7 @@ std::vector<Tile> lagu() {
         {"Lagu ABC", {{"letters:A B C", 0.5, 0.55, 0.7}}},
         {"Cicak", one("noto:lizard", 0.84)},
         {"Naik Kereta", one("noto:locomotive", 0.84)},
-        {"Naik Becak", one("shell/becak.svg", 0.9)},
+        {"Naik Becak", one("shell/becak.svg", 1.08)},
         {"Bangun Pagi", two("noto:sun-with-face", "noto:alarm-clock")},
         {"Tek Kotek", two("noto:chicken", "noto:egg")},
     };

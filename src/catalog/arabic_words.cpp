@@ -140,16 +140,16 @@ constexpr ArabicWord nature[] = {
 };
 
 constexpr ArabicWord numbers[] = {
-    {"وَاحِدٌ", "waahidun", "satu", "noto:keycap-1"},
-    {"اِثْنَانِ", "itsnaani", "dua", "noto:keycap-2"},
-    {"ثَلَاثَةٌ", "tsalaatsatun", "tiga", "noto:keycap-3"},
-    {"أَرْبَعَةٌ", "arba'atun", "empat", "noto:keycap-4"},
-    {"خَمْسَةٌ", "khamsatun", "lima", "noto:keycap-5"},
-    {"سِتَّةٌ", "sittatun", "enam", "noto:keycap-6"},
-    {"سَبْعَةٌ", "sab'atun", "tujuh", "noto:keycap-7"},
-    {"ثَمَانِيَةٌ", "tsamaaniyatun", "delapan", "noto:keycap-8"},
-    {"تِسْعَةٌ", "tis'atun", "sembilan", "noto:keycap-9"},
-    {"عَشَرَةٌ", "'asyaratun", "sepuluh", "noto:keycap-10"},
+    {"وَاحِدٌ", "waahidun", "satu", "letters:1"},
+    {"اِثْنَانِ", "itsnaani", "dua", "letters:2"},
+    {"ثَلَاثَةٌ", "tsalaatsatun", "tiga", "letters:3"},
+    {"أَرْبَعَةٌ", "arba'atun", "empat", "letters:4"},
+    {"خَمْسَةٌ", "khamsatun", "lima", "letters:5"},
+    {"سِتَّةٌ", "sittatun", "enam", "letters:6"},
+    {"سَبْعَةٌ", "sab'atun", "tujuh", "letters:7"},
+    {"ثَمَانِيَةٌ", "tsamaaniyatun", "delapan", "letters:8"},
+    {"تِسْعَةٌ", "tis'atun", "sembilan", "letters:9"},
+    {"عَشَرَةٌ", "'asyaratun", "sepuluh", "letters:10"},
 };
 
 constexpr ArabicWord food[] = {
@@ -214,10 +214,10 @@ constexpr std::array<ArabicCategory, 12> table{{
     {"Benda", "noto:closed-book", 1.0f, things},
     {"Kendaraan", "noto:automobile", 0.8f, vehicles},
     {"Alam", "noto:sun-behind-cloud", 0.6f, nature},
-    {"Angka", "noto:keycap-1", 0.8f, numbers},
+    {"Angka", "letters:1 2 3", 0.8f, numbers},
     {"Makanan", "noto:bread", 1.0f, food},
     {"Tempat", "noto:house", 1.0f, places},
-    {"Ucapan", "noto:speech-balloon", 1.0f, phrases},
+    {"Ucapan", "noto:waving-hand-medium-skin-tone", 1.0f, phrases},
 }};
 
 }  // namespace

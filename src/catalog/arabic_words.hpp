@@ -12,12 +12,12 @@ struct ArabicWord {
     std::string_view arabic;   // fully vowelled
     std::string_view latin;    // as Indonesian readers spell it
     std::string_view meaning;  // Indonesian
-    std::string_view icon;     // the card's picture; empty for a text card
+    std::string_view icon;  // the card's picture, "letters:7" for a numeral; empty for a text card
 };
 
 struct ArabicCategory {
     std::string_view name;  // the picker's label
-    std::string_view icon;  // the picker's picture
+    std::string_view icon;  // the picker's picture: an icon, or "letters:1 2 3"
     float picture_scale;    // the card picture's scale on the card
     std::span<const ArabicWord> words;
 };
