@@ -5,17 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/action.hpp"
 #include "engine/page_view.hpp"
 #include "engine/random.hpp"
 #include "support/layout_rules.hpp"
 #include "support/longest_words.hpp"
 #include "support/tour.hpp"
+#include "support/variants.hpp"
 
 namespace {
 
@@ -185,7 +188,24 @@ protected:
         return false;
     }
 
-    void look(const std::string& scene, const std::string& state) {
+    // Each variant a scene takes from its globals, opened and played as its class is.
+    void variants() {
+        for (const test::Variant& v : test::variants()) {
+            SCOPED_TRACE(v.line());
+            const app::SceneClass* c = app::find_scene_class(v.scene);
+            ASSERT_TRUE(c) << "no scene class " << v.scene;
+            varezozu::reset_globals();
+            ASSERT_TRUE(v.apply()) << "not a field in " << v.fields;
+            variant_ = v.fields;
+            play_inside(*c);
+            variant_.clear();
+            if (HasFatalFailure()) return;
+        }
+    }
+
+    void look(const std::string& shown_scene, const std::string& state) {
+        const std::string scene =
+            variant_.empty() ? shown_scene : shown_scene + " (" + variant_ + ")";
         if (!looked_.insert(scene + " | " + state).second) return;
         ++states_;
         nodes_ += test::layout_detail::seen_nodes().size();
@@ -247,6 +267,7 @@ protected:
         return std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);
     }
 
+    std::string variant_;  // the fields of the variant being played, if any
     std::set<std::string> looked_, findings_;
     int states_ = 0;
     size_t nodes_ = 0;
@@ -260,6 +281,8 @@ TEST_P(Layout, EveryStateFitsTheScreen) {
         play_inside(c);
         if (HasFatalFailure()) return;
     }
+    variants();
+    if (HasFatalFailure()) return;
     offline();
     if (HasFatalFailure()) return;
     longest_words();
@@ -385,6 +408,23 @@ TEST_F(LayoutRules, EachBrokenRuleIsNamed) {
         for (const std::string& f : found) named_it = named_it || f.starts_with(c.finding);
         EXPECT_TRUE(named_it) << "found " << found.size()
                               << (found.empty() ? "" : ": " + found.front());
+    }
+}
+
+TEST_F(LayoutRules, ACarrierHalfOffTheEdgeIsNamedOnceItHasComeIn) {
+    const std::string boat = "menguji/jenis/perahu.png";
+    for (bool moving : {false, true}) {
+        SCOPED_TRACE(moving ? "on its way in" : "at rest");
+        auto found = findings_of([&](engine::Node& s) {
+            const engine::Rect v = engine::visible_area();
+            auto carrier = s.add(engine::Sprite::create(boat));
+            carrier->place({v.right() + 50, v.centre().y}, engine::anchor::right);
+            if (moving) carrier->run(engine::move_to(v.centre(), std::chrono::seconds(3)));
+        });
+        bool named = false;
+        for (const std::string& f : found)
+            named = named || f.starts_with("picture " + boat + " runs past the visible area");
+        EXPECT_EQ(named, !moving) << "found " << found.size();
     }
 }
 
