@@ -201,6 +201,46 @@ protected:
             variant_.clear();
             if (HasFatalFailure()) return;
         }
+        for (const app::SceneClass& c : app::scene_classes()) {
+            SCOPED_TRACE(std::string("spelling in ") + std::string(c.name));
+            spell_through(c);
+            if (HasFatalFailure()) return;
+        }
+    }
+
+    // In a scene with a spelling button, each entry's name spelled: the whole word stands on
+    // the dimmed screen as the show starts, at the size it keeps for every step; the show is
+    // let run to its end before the next entry.
+    void spell_through(const app::SceneClass& c) {
+        const std::string scene(c.name);
+        auto is_spell = [](std::string_view base) { return base.starts_with("b_eja"); };
+        auto is_next = [](std::string_view base) { return base.starts_with("b_next"); };
+        engine::Rect box;
+        open(c.id);
+        if (HasFatalFailure()) return;
+        wait(3);
+        std::set<std::string> spelled;
+        for (int k = 1; k <= 100 && scene_name() == scene; ++k) {
+            if (!test::shown_button(is_spell, &box)) return;
+            const size_t from = lines.size();
+            tap(box.centre());
+            wait(0.5);
+            // The show logs each step's prefix as it starts; the last is the whole word.
+            int letters = 0;
+            std::string word;
+            for (size_t i = from; i < lines.size(); ++i)
+                if (lines[i].kind == "log" && lines[i].text.starts_with("ary_p_e") &&
+                    !lines[i].text.starts_with("ary_p_ee")) {
+                    ++letters;
+                    word = lines[i].text.substr(lines[i].text.find(" : ") + 3);
+                }
+            if (letters == 0 || !spelled.insert(word).second) return;
+            look(scene, "spelling \"" + word + "\"");
+            wait(2.0 * letters + 7);
+            if (scene_name() != scene || !test::shown_button(is_next, &box)) return;
+            tap(box.centre());
+            wait(0.6);
+        }
     }
 
     void look(const std::string& shown_scene, const std::string& state) {
