@@ -190,7 +190,9 @@ protected:
 
     // Each variant a scene takes from its globals, opened and played as its class is.
     void variants() {
-        for (const test::Variant& v : test::variants()) {
+        const std::vector<test::Variant> all = test::variants();
+        std::printf("layout: %zu variants opened\n", all.size());
+        for (const test::Variant& v : all) {
             SCOPED_TRACE(v.line());
             const app::SceneClass* c = app::find_scene_class(v.scene);
             ASSERT_TRUE(c) << "no scene class " << v.scene;
