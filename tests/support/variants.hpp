@@ -4,9 +4,9 @@
 // written as the driver's `open CLASS FIELD=N ...`.
 //
 // Left at one of their kind, as they only swap pictures of one size in the same places: the
-// picture quiz's subjects beyond one from a topic (its themes are all here), the sound and
-// picture puzzles' topics beyond two, and the drawings of the colouring book beyond its
-// first, its largest and its last.
+// picture quiz's subjects in themes other than the first (each theme is here with its drawn
+// subjects), the sound and picture puzzles' topics beyond two, and the drawings of the
+// colouring book beyond its first, its largest and its last.
 #pragma once
 
 #include <cstdio>
@@ -68,9 +68,10 @@ inline std::vector<Variant> variants() {
         if (catalog::colouring_regions[size_t(i)] > catalog::colouring_regions[size_t(largest)])
             largest = i;
     const VariantRow rows[] = {
-        // The picture quiz: each theme (its vehicle, its track, its slots), and from a topic.
+        // The picture quiz: each theme (its vehicle, its track, its slots), and from a topic
+        // each subject, the letters large or small.
         {"menguji", "dari_mana=0", "select_jenis_menguji", 0, 7},
-        {"menguji", "dari_mana=1 jenis_materi_uji=10", "select_jenis_menguji", 0, 0},  // letters
+        {"menguji", "dari_mana=1 select_jenis_menguji=0", "jenis_materi_uji", 0, 10},
         // The matching and memory games from a topic: each material, its own names and cards.
         {"game_pasang", "dari_mana=1", "jenis_materi_uji", 0, matching - 1},
         {"game_memory", "dari_mana=1", "jenis_materi_uji", 0, memory - 1},
