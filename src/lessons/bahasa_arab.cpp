@@ -105,11 +105,13 @@ protected:
         auto latin = Label::create("", "font/jnd.ttf", 48);
         latin->set_text_color({242, 15, 58, 225});
         latin->set_box({width, 120});
+        latin->shrink_to_fit(32);  // the longest phrases take two lines at full size
         latin->set_position(x, middle ? 185 : 200);
         latin_ = frame->add(latin);
         auto meaning = Label::create("", "font/scb.ttf", 48);
         meaning->set_text_color({255, 108, 0, 225});
         meaning->set_box({width, 120});
+        meaning->shrink_to_fit(32);
         meaning->set_position(x, 86);
         meaning_ = frame->add(meaning);
     }

@@ -150,11 +150,13 @@ protected:
         auto english = Label::create("", "font/jnd.ttf", text_only ? 70 : 60);
         english->set_text_color(kEnglishColour);
         english->set_box({width, 160}, HAlign::centre, VAlign::bottom);
+        english->shrink_to_fit(36);  // a long name keeps to its half of the card
         english->place({3 * fw / 4 - 20, fh / 2}, {0.5f, 0});
         english_ = frame->add(english);
         auto meaning = Label::create("", "font/jnd.ttf", text_only ? 64 : 54);
         meaning->set_text_color(kMeaningColour);
         meaning->set_box({width, 160}, HAlign::centre, VAlign::top);
+        meaning->shrink_to_fit(36);
         meaning->place({3 * fw / 4 - 20, fh / 2}, {0.5f, 1});
         meaning_ = frame->add(meaning);
     }

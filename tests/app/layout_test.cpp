@@ -5,17 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/action.hpp"
 #include "engine/page_view.hpp"
 #include "engine/random.hpp"
 #include "support/layout_rules.hpp"
 #include "support/longest_words.hpp"
 #include "support/tour.hpp"
+#include "support/variants.hpp"
 #include "support/ways_to_end.hpp"
 
 namespace {
@@ -205,7 +208,66 @@ protected:
         return false;
     }
 
-    void look(const std::string& scene, const std::string& state) {
+    // Each variant a scene takes from its globals, opened and played as its class is.
+    void variants() {
+        const std::vector<test::Variant> all = test::variants();
+        std::printf("layout: %zu variants opened\n", all.size());
+        for (const test::Variant& v : all) {
+            SCOPED_TRACE(v.line());
+            const app::SceneClass* c = app::find_scene_class(v.scene);
+            ASSERT_TRUE(c) << "no scene class " << v.scene;
+            varezozu::reset_globals();
+            ASSERT_TRUE(v.apply()) << "not a field in " << v.fields;
+            variant_ = v.fields;
+            play_inside(*c);
+            variant_.clear();
+            if (HasFatalFailure()) return;
+        }
+        for (const app::SceneClass& c : app::scene_classes()) {
+            SCOPED_TRACE(std::string("spelling in ") + std::string(c.name));
+            spell_through(c);
+            if (HasFatalFailure()) return;
+        }
+    }
+
+    // In a scene with a spelling button, each entry's name spelled: the whole word stands on
+    // the dimmed screen as the show starts, at the size it keeps for every step; the show is
+    // let run to its end before the next entry.
+    void spell_through(const app::SceneClass& c) {
+        const std::string scene(c.name);
+        auto is_spell = [](std::string_view base) { return base.starts_with("b_eja"); };
+        auto is_next = [](std::string_view base) { return base.starts_with("b_next"); };
+        engine::Rect box;
+        open(c.id);
+        if (HasFatalFailure()) return;
+        wait(3);
+        std::set<std::string> spelled;
+        for (int k = 1; k <= 100 && scene_name() == scene; ++k) {
+            if (!test::shown_button(is_spell, &box)) return;
+            const size_t from = lines.size();
+            tap(box.centre());
+            wait(0.5);
+            // The show logs each step's prefix as it starts; the last is the whole word.
+            int letters = 0;
+            std::string word;
+            for (size_t i = from; i < lines.size(); ++i)
+                if (lines[i].kind == "log" && lines[i].text.starts_with("ary_p_e") &&
+                    !lines[i].text.starts_with("ary_p_ee")) {
+                    ++letters;
+                    word = lines[i].text.substr(lines[i].text.find(" : ") + 3);
+                }
+            if (letters == 0 || !spelled.insert(word).second) return;
+            look(scene, "spelling \"" + word + "\"");
+            wait(2.0 * letters + 7);
+            if (scene_name() != scene || !test::shown_button(is_next, &box)) return;
+            tap(box.centre());
+            wait(0.6);
+        }
+    }
+
+    void look(const std::string& shown_scene, const std::string& state) {
+        const std::string scene =
+            variant_.empty() ? shown_scene : shown_scene + " (" + variant_ + ")";
         if (!looked_.insert(scene + " | " + state).second) return;
         ++states_;
         nodes_ += test::layout_detail::seen_nodes().size();
@@ -267,6 +329,7 @@ protected:
         return std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);
     }
 
+    std::string variant_;  // the fields of the variant being played, if any
     std::set<std::string> looked_, findings_;
     int states_ = 0;
     size_t nodes_ = 0;
@@ -280,6 +343,8 @@ TEST_P(Layout, EveryStateFitsTheScreen) {
         play_inside(c);
         if (HasFatalFailure()) return;
     }
+    variants();
+    if (HasFatalFailure()) return;
     offline();
     if (HasFatalFailure()) return;
     longest_words();
@@ -428,6 +493,23 @@ TEST_F(LayoutRules, EachBrokenRuleIsNamed) {
         for (const std::string& f : found) named_it = named_it || f.starts_with(c.finding);
         EXPECT_TRUE(named_it) << "found " << found.size()
                               << (found.empty() ? "" : ": " + found.front());
+    }
+}
+
+TEST_F(LayoutRules, ACarrierHalfOffTheEdgeIsNamedOnceItHasComeIn) {
+    const std::string boat = "menguji/jenis/perahu.png";
+    for (bool moving : {false, true}) {
+        SCOPED_TRACE(moving ? "on its way in" : "at rest");
+        auto found = findings_of([&](engine::Node& s) {
+            const engine::Rect v = engine::visible_area();
+            auto carrier = s.add(engine::Sprite::create(boat));
+            carrier->place({v.right() + 50, v.centre().y}, engine::anchor::right);
+            if (moving) carrier->run(engine::move_to(v.centre(), std::chrono::seconds(3)));
+        });
+        bool named = false;
+        for (const std::string& f : found)
+            named = named || f.starts_with("picture " + boat + " runs past the visible area");
+        EXPECT_EQ(named, !moving) << "found " << found.size();
     }
 }
 

@@ -54,10 +54,15 @@ inline constexpr std::string_view may_bleed[] = {
 // pop up over a chooser for a moment and go by themselves.
 inline constexpr std::string_view may_cover[] = {"icon_win_lose/", "notif/"};
 
+// Pictures that travel in past an edge to their places (the picture quiz's carriers slide in
+// from the side): held to the screen once they have come to rest.
+inline constexpr std::string_view may_come_in[] = {"menguji/jenis/"};
+
 struct LayoutRules {
     bool check_text_size = false;  // only at 1280x720, where the rule is measured
     std::span<const std::string_view> bleed = may_bleed;
     std::span<const std::string_view> cover = may_cover;
+    std::span<const std::string_view> come_in = may_come_in;
 };
 
 namespace layout_detail {
@@ -277,8 +282,9 @@ inline std::vector<std::string> layout_findings(const LayoutRules& rules = {}) {
         const auto* label = dynamic_cast<const engine::Label*>(n);
         if (s.opacity <= 0.01f && !button) continue;
         if (label && label->text().find_first_not_of(" \n") == std::string::npos) continue;
-        const bool content =
-            !button && !label && !within_button(n) && !bleeds(picture_of(n), rules.bleed);
+        const bool content = !button && !label && !within_button(n) &&
+                             !bleeds(picture_of(n), rules.bleed) &&
+                             (at_rest(n) || !bleeds(picture_of(n), rules.come_in));
 
         // Cut by the screen's edge (inside a scroll view, by the view's edge: it brings the
         // rest in, so only the view itself must be on screen).

@@ -63,7 +63,7 @@ inline constexpr WordPicture word_pictures[] = {
     {"hadis/belajar/text/latin/", 1},
     {"hewan/belajar/name/", 1},
     {"hijaiyah/", 1},
-    {"hijaiyah/belajar/objek/", 1.3f},
+    {"hijaiyah/belajar/objek/", 0.65f},
     {"hijaiyah/belajar/objek/papan/", 1},
     {"hp/b_belajar/", 0.9f},
     {"hp/b_bermain/", 0.9f},
