@@ -38,6 +38,7 @@ inline constexpr WordPicture word_pictures[] = {
     {"asset_piano/id/belajar/notif/", 1},
     {"asset_piano/id/main_bebas/notif/", 1},
     {"b_inggris/stage/", 1},
+    {"bahasa_arab/objek/belajar_8.png", 0.8f},  // the numbers, on the card at 0.8
     {"bahasa_arab/stage/", 1},
     {"benda/belajar/name/", 1},
     {"bentuk/name/", 1},
@@ -123,6 +124,7 @@ inline constexpr WordPicture word_pictures[] = {
     {"nabi/belajar/", 1},
     {"opening/", 1},
     {"pancasila/belajar/objek/", 1},
+    {"penjumlahan/main/b_atur_angka.png", 0},  // "123" on the numbers button: an emblem
     {"penjumlahan/main/set/", 1},
     {"perbandingan/", 1},
     {"quran/stage/", 1},
