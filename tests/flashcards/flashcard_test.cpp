@@ -938,7 +938,7 @@ TEST_F(Flashcards, ApplianceCardDrawsThePictureOverItsNameAndSpellsDigits) {
     ASSERT_TRUE(last);
     EXPECT_EQ(last->children().front()->describe().what, card(t, 23));
     EXPECT_EQ(first->parent()->child_by_tag(1023), nullptr);
-    EXPECT_FLOAT_EQ(first->children().front()->scale(), 0.4f);
+    EXPECT_FLOAT_EQ(first->children().front()->scale(), 0.6f);
 
     // "pemutar mp3": eleven steps, the last one the whole name with the voice of "3".
     tap(std::string(ui) + "b_petak_0.png");
