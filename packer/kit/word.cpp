@@ -172,38 +172,33 @@ double fitted_size(const std::string& text, const WordStyle& style, Box box) {
     return style.size * fit_in(text, style, box);
 }
 
-void draw_word(cairo_t* cr, const std::string& text, const WordStyle& style, Box box) {
-    const double fit = fit_in(text, style, box);
-    const double size = style.size * fit;
-    PangoLayout* layout = thread_fonts().layout(text, style, size);
-    pango_cairo_update_layout(cr, layout);
-    PangoRectangle ink, logical;
-    pango_layout_get_pixel_extents(layout, &ink, &logical);
-    double left = std::min(ink.x, logical.x), top = std::min(ink.y, logical.y);
-    double w = std::max(ink.x + ink.width, logical.x + logical.width) - left;
-    double h = std::max(ink.y + ink.height, logical.y + logical.height) - top;
-    double x = box.x + (box.w - w) / 2 - left, y = box.y + (box.h - h) / 2 - top;
-    double outline = style.outline_width * fit;
-    y -= outline * 0.3;  // room for the lip below
-    if (kept().on) {
-        // The letters' ink, widened by the outline on every side and the lip below.
-        Box drawn{x + ink.x - outline, y + ink.y - outline, ink.width + 2 * outline,
-                  ink.height + 2.6 * outline};
-        double dx = 0, dy = size;
-        cairo_user_to_device_distance(cr, &dx, &dy);
-        // The clip, read in the canvas's own pixels: the picture, or the frame drawn into.
-        double l, t, r, b;
-        cairo_save(cr);
-        cairo_identity_matrix(cr);
-        cairo_clip_extents(cr, &l, &t, &r, &b);
-        cairo_restore(cr);
-        kept().words.push_back({text,
-                                kept().frame,
-                                std::hypot(dx, dy),
-                                on_canvas(cr, drawn),
-                                on_canvas(cr, box),
-                                {l, t, r - l, b - t}});
-    }
+namespace {
+// Keeps what was drawn, when keeping is on: the letters' ink at (x, y), widened by the outline
+// on every side and the lip below, and the box it was given.
+void keep_drawn(cairo_t* cr, const std::string& text, double size, const PangoRectangle& ink,
+                double x, double y, double outline, Box box) {
+    if (!kept().on) return;
+    Box drawn{x + ink.x - outline, y + ink.y - outline, ink.width + 2 * outline,
+              ink.height + 2.6 * outline};
+    double dx = 0, dy = size;
+    cairo_user_to_device_distance(cr, &dx, &dy);
+    // The clip, read in the canvas's own pixels: the picture, or the frame drawn into.
+    double l, t, r, b;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_clip_extents(cr, &l, &t, &r, &b);
+    cairo_restore(cr);
+    kept().words.push_back({text,
+                            kept().frame,
+                            std::hypot(dx, dy),
+                            on_canvas(cr, drawn),
+                            on_canvas(cr, box),
+                            {l, t, r - l, b - t}});
+}
+
+// The lip, the outline and the face of a laid-out text whose line starts at (x, y).
+void paint_layout(cairo_t* cr, PangoLayout* layout, const WordStyle& style, double x, double y,
+                  double outline) {
     cairo_save(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_width(cr, 2 * outline);
@@ -213,7 +208,6 @@ void draw_word(cairo_t* cr, const std::string& text, const WordStyle& style, Box
         set_colour(cr, style.fill);
         cairo_fill(cr);
         cairo_restore(cr);
-        g_object_unref(layout);
         return;
     }
     // The lip: the outline again, a little lower, as panels have.
@@ -232,7 +226,69 @@ void draw_word(cairo_t* cr, const std::string& text, const WordStyle& style, Box
         set_colour(cr, style.fill);
     cairo_fill(cr);
     cairo_restore(cr);
+}
+}  // namespace
+
+void draw_word(cairo_t* cr, const std::string& text, const WordStyle& style, Box box) {
+    const double fit = fit_in(text, style, box);
+    const double size = style.size * fit;
+    PangoLayout* layout = thread_fonts().layout(text, style, size);
+    pango_cairo_update_layout(cr, layout);
+    PangoRectangle ink, logical;
+    pango_layout_get_pixel_extents(layout, &ink, &logical);
+    double left = std::min(ink.x, logical.x), top = std::min(ink.y, logical.y);
+    double w = std::max(ink.x + ink.width, logical.x + logical.width) - left;
+    double h = std::max(ink.y + ink.height, logical.y + logical.height) - top;
+    double x = box.x + (box.w - w) / 2 - left, y = box.y + (box.h - h) / 2 - top;
+    double outline = style.outline_width * fit;
+    y -= outline * 0.3;  // room for the lip below
+    keep_drawn(cr, text, size, ink, x, y, outline, box);
+    paint_layout(cr, layout, style, x, y, outline);
     g_object_unref(layout);
+}
+
+void draw_glyph(cairo_t* cr, const std::string& text, const WordStyle& style, Box box,
+                double fill) {
+    // Measured once at the style's size, then laid out again at the size whose ink, outline
+    // and lip fit in `fill` of the box, if smaller; the ink is what is centred.
+    auto ink_at = [&](double size, PangoLayout** out) {
+        PangoLayout* layout = thread_fonts().layout(text, style, size);
+        pango_cairo_update_layout(cr, layout);
+        PangoRectangle ink;
+        pango_layout_get_pixel_extents(layout, &ink, nullptr);
+        *out = layout;
+        return ink;
+    };
+    const double outline = style.outline_width;
+    PangoLayout* layout = nullptr;
+    PangoRectangle ink = ink_at(style.size, &layout);
+    g_object_unref(layout);
+    if (ink.width <= 0 || ink.height <= 0) return;
+    const double k = std::min({1.0, (box.w * fill - 2 * outline) / ink.width,
+                               (box.h * fill - 2.6 * outline) / ink.height});
+    const double size = style.size * k;
+    ink = ink_at(size, &layout);
+    const double x = box.x + (box.w - ink.width) / 2 - ink.x;
+    const double y = box.y + (box.h - ink.height - 0.6 * outline) / 2 - ink.y;
+    keep_drawn(cr, text, size, ink, x, y, outline, box);
+    paint_layout(cr, layout, style, x, y, outline);
+    g_object_unref(layout);
+}
+
+Make glyph(const std::string& text, const WordStyle& style, int side, double fill) {
+    auto params =
+        "glyph|" + text + "|" + style.font + "|" + std::to_string(style.size) + "|" +
+        std::to_string(style.fill.r * 65536 + style.fill.g * 256 + style.fill.b) + "|" +
+        std::to_string(style.outline.r * 65536 + style.outline.g * 256 + style.outline.b) + "|" +
+        std::to_string(style.outline_width) + "|" + std::to_string(side) + "|" +
+        std::to_string(fill);
+    std::vector<Source> sources;
+    for (auto& f : fonts()) sources.push_back(f.source);
+    return {sources, params, [text, style, side, fill](Work& w) {
+                Canvas canvas(side, side);
+                draw_glyph(canvas.cr(), text, style, {0, 0, double(side), double(side)}, fill);
+                for (auto& path : w.todo()) canvas.save_png(w.output(path));
+            }};
 }
 
 Make word(const std::string& text, const WordStyle& style, int width, int height) {

@@ -51,6 +51,13 @@ std::vector<DrawnWords> take_drawn_words();
 // Names the sheet frame the words drawn next on this thread go into.
 void drawing_frame(std::string name);
 
+// Draws `text` centred by its ink (marks included), not by its line, at the style's size or
+// smaller, so that the ink with its outline and lip spans at most `fill` of the box's width or
+// height.
+void draw_glyph(cairo_t* cr, const std::string& text, const WordStyle& style, Box box, double fill);
+// A side x side picture of `text` drawn so.
+Make glyph(const std::string& text, const WordStyle& style, int side, double fill);
+
 // A picture just large enough for the word (outline included), or fitted into width x height.
 Make word(const std::string& text, const WordStyle& style, int width = 0, int height = 0);
 

@@ -4,10 +4,11 @@
 //
 // The kitchen (2300 by 1023) is centred on the screen and everything stands in its
 // coordinates: the counter's top lies 450 up, where the bottles (soy and chilli sauce at 957 and
-// 856, seasoning at 750, oil at 616) stand with their feet; the stove is centred at (1283, 522)
-// with its knob at (1283, 490) and the wok above it at (1277, 592). What runs out of a bottle
-// sits at its nozzle: (103, 314) in a sauce bottle, (92, 221) in the seasoning, (111, 285) in
-// the oil and (80, 0) under the egg; tipped over the wok, each lands just above it.
+// 856, seasoning at 750, oil at 616) stand with their feet; the stove is centred at (1388, 522)
+// with the knob of its left burner at (1283, 490) and the wok on that burner at (1277, 592). What
+// runs out of a bottle sits at its nozzle: (103, 314) in a sauce bottle, (92, 221) in the
+// seasoning, (111, 285) in the oil and (80, 0) under the egg; tipped over the wok, each lands just
+// above it.
 #include <cmath>
 #include <string>
 
@@ -43,16 +44,85 @@ Make kitchen() {
     return d.make();
 }
 
+// A two-burner gas stove as Indonesian kitchens have, seen a little from above: a steel top
+// with two burners on their black pan supports, a red enamel front with a knob under each
+// burner, on two feet. 540 by 170, centred at (1388, 522): the left burner and its knob (the
+// scene's button, drawn over the socket at (165, 117) here) lie under the wok; the right knob,
+// never turned in the game, is painted.
+void burner(cairo_t* cr, double cx) {
+    const Rgb iron{52, 54, 62};
+    ellipse(cr, cx, 42, 70, 15);
+    set_colour(cr, iron);
+    cairo_fill(cr);
+    ellipse(cr, cx, 40, 40, 9);
+    set_colour(cr, Rgb{92, 96, 108});
+    cairo_fill(cr);
+    ellipse(cr, cx, 37, 26, 6);
+    set_colour(cr, Rgb{196, 156, 88});  // the brass cap
+    cairo_fill(cr);
+    // Four prongs of the pan support stand up round the ring.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 9);
+    set_colour(cr, iron);
+    for (double dx : {-58.0, -24.0, 24.0, 58.0}) {
+        const double y = 42 + (std::abs(dx) < 30 ? 12 : 4);
+        cairo_move_to(cr, cx + dx, y);
+        cairo_line_to(cr, cx + dx, y - 16);
+    }
+    cairo_stroke(cr);
+}
+
+void knob_socket(cairo_t* cr, double cx, double cy, bool knob) {
+    cairo_arc(cr, cx, cy, 52, 0, 2 * M_PI);
+    auto chrome = cairo_pattern_create_linear(0, cy - 52, 0, cy + 52);
+    cairo_pattern_add_color_stop_rgb(chrome, 0, 0.93, 0.94, 0.96);
+    cairo_pattern_add_color_stop_rgb(chrome, 1, 0.62, 0.64, 0.70);
+    cairo_set_source(cr, chrome);
+    cairo_fill(cr);
+    cairo_pattern_destroy(chrome);
+    if (!knob) return;
+    // As the scene's knob when off.
+    cairo_arc(cr, cx, cy, 44, 0, 2 * M_PI);
+    set_colour(cr, Rgb{200, 204, 212});
+    cairo_fill(cr);
+    rounded_rect(cr, {cx - 10, cy - 38, 20, 76}, 10);
+    set_colour(cr, palette::white);
+    cairo_fill(cr);
+}
+
 Make stove() {
-    Drawing d(420, 170);
-    d.tile({0, 0, 420, 159}, 26, Rgb{90, 96, 110});
-    d.shape("stove top", [](cairo_t* cr) {
-        rounded_rect(cr, {16, 12, 388, 36}, 14);
-        set_colour(cr, Rgb{60, 64, 74});
+    Drawing d(540, 170);
+    d.shape("two-burner gas stove", [](cairo_t* cr) {
+        const Rgb enamel{206, 62, 58};
+        // Feet, then the front, lit from above and shaded below.
+        for (double x : {44.0, 456.0}) fill_rounded(cr, {x, 150, 40, 20}, 8, Rgb{60, 62, 70});
+        fill_rounded(cr, {6, 56, 528, 104}, 20, enamel.darker(0.3));
+        fill_rounded(cr, {6, 54, 528, 98}, 20, enamel);
+        auto light = cairo_pattern_create_linear(0, 54, 0, 152);
+        cairo_pattern_add_color_stop_rgba(light, 0, 1, 1, 1, 0.28);
+        cairo_pattern_add_color_stop_rgba(light, 0.35, 1, 1, 1, 0);
+        cairo_pattern_add_color_stop_rgba(light, 1, 0, 0, 0, 0.16);
+        rounded_rect(cr, {6, 54, 528, 98}, 20);
+        cairo_set_source(cr, light);
         cairo_fill(cr);
-        rounded_rect(cr, {150, 72, 120, 70}, 16);
-        set_colour(cr, Rgb{120, 126, 140});
+        cairo_pattern_destroy(light);
+        // The steel top, its far edge narrower.
+        cairo_move_to(cr, 30, 18);
+        cairo_line_to(cr, 510, 18);
+        cairo_line_to(cr, 532, 62);
+        cairo_line_to(cr, 8, 62);
+        cairo_close_path(cr);
+        auto steel = cairo_pattern_create_linear(0, 18, 0, 62);
+        cairo_pattern_add_color_stop_rgb(steel, 0, 0.80, 0.83, 0.87);
+        cairo_pattern_add_color_stop_rgb(steel, 1, 0.66, 0.69, 0.74);
+        cairo_set_source(cr, steel);
         cairo_fill(cr);
+        cairo_pattern_destroy(steel);
+        fill_rounded(cr, {8, 58, 524, 8}, 4, Rgb{150, 156, 166});  // the top's front edge
+        burner(cr, 165);
+        burner(cr, 375);
+        knob_socket(cr, 165, 117, false);
+        knob_socket(cr, 375, 117, true);
     });
     return d.make();
 }

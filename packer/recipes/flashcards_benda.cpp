@@ -9,7 +9,8 @@ namespace {
 
 using namespace pack;
 
-// Objects are shown at full scale on the card and at 0.6 in the strip, so they are smaller.
+// Objects are shown at 0.6 in the strip and in the games at their own scales; the card pops them
+// to 1.25, so they fill its 300 like the other topics' pictures.
 constexpr int kSize = 240;
 
 Make icon(const char* name) { return card_icon(name, kSize); }

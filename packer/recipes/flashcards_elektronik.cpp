@@ -9,8 +9,8 @@ namespace {
 
 using namespace pack;
 
-// Shown at full scale on the card (centred 35 above the frame's middle, the name below it) and
-// at 0.4 in a strip row, like the objects.
+// Shown at 1.25 on the card (300, centred 35 above the frame's middle, the name below it) and
+// at 0.6 in a strip row, like the objects.
 constexpr int kSize = 240;
 
 Make icon(const char* name) { return card_icon(name, kSize); }

@@ -1,8 +1,8 @@
 // The card scenes' own art: the board under each hijaiyah letter, a wooden plank with the
-// letter's name as Indonesian children say it (the frame is 940 x 450 and the board stands 75
-// above its bottom, under the letter: 360 x 110 keeps them apart); and each name of God as
-// three pictures (its Arabic, reading and meaning, at 331, 166 and 74 of the frame, so at most
-// 170, 110 and 80 high) with its voice, and the rows of its list.
+// letter's name as Indonesian children say it (the frame is 940 x 450 and the board stands 90
+// above its bottom, under the letter: 360 x 110 keeps it clear of the rim and the letter); and each
+// name of God as three pictures (its Arabic, reading and meaning, at 331, 166 and 74 of the frame,
+// so at most 170, 110 and 80 high) with its voice, and the rows of its list.
 #include <cairo.h>
 
 #include <cctype>

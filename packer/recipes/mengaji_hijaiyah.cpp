@@ -13,7 +13,8 @@ namespace {
 using namespace pack;
 
 // The puzzles fit a letter into 247 x 217 and the cards pop it at 0.8: 320 square, as the
-// numerals are.
+// numerals are. Each letter, its dots and marks, is sized and centred by its own ink, as the
+// font's line leaves much room above and below it.
 constexpr int kSize = 320;
 
 constexpr Rgb colours[] = {palette::mengaji, palette::belajar, palette::mengenal, palette::bermain,
@@ -22,11 +23,11 @@ constexpr Rgb colours[] = {palette::mengaji, palette::belajar, palette::mengenal
 Make letter(size_t i, std::string_view glyph) {
     WordStyle style;
     style.font = "font/arab.ttf";
-    style.size = 250;
+    style.size = 400;  // the small letters' size; the tall and wide ones shrink to fit
     style.fill = colours[i % std::size(colours)];
     style.outline = palette::white;
     style.outline_width = 14;
-    return word(std::string(glyph), style, kSize, kSize);
+    return pack::glyph(std::string(glyph), style, kSize, 0.86);
 }
 
 Source recorded(int n) {

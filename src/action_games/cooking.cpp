@@ -121,7 +121,7 @@ bool Layer::init() {
     add(engine::Layer::create());
 
     auto stove = Sprite::create(kDir + "kompor.png");
-    stove->set_position({1283, 522});
+    stove->set_position({1388, 522});  // its left burner under the wok, its knob at 1283
     bg_->add(stove);
     auto wok = Sprite::create(kDir + "wajan.png");
     wok->set_position({1277, 592});

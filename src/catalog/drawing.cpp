@@ -28,7 +28,7 @@ const Row kRows[] = {
     {"angka/belajar/objek/", 11, 0.32f, {}},
     {"huruf/belajar/objek/besar/", 26, 0.32f, {}},
     {"huruf/belajar/objek/kecil/", 26, 0.32f, {}},
-    {"hijaiyah/belajar/objek/", 28, 0.5f, {}},
+    {"hijaiyah/belajar/objek/", 28, 0.26f, {}},
     {"benda/belajar/objek/", 43, 0.5f, {}},
     {"buah/belajar/objek/", 27, 0.32f, {}},
     {"sayur/belajar/objek/", 25, 0.32f, {}},

@@ -15,10 +15,12 @@ public:
     }
 
     bool init() {
+        // The pictures are packed at 240 for the strip and the games; on the card they pop to
+        // 300, the room above the name bar that the other topics' pictures fill.
         return build({
             .content = &catalog::objects,
             .origin = 6,
-            .card = {.picture_scale = 1.0f, .pop_scale = 1.0f, .refresh_picture = false},
+            .card = {.picture_scale = 1.0f, .pop_scale = 1.25f, .refresh_picture = false},
             .strip = {.first_x = 10, .picture_scale = 0.6f},
             .stops = {.on_game = true},
             .tests = {{SceneId::game_memory, 2},

@@ -17,14 +17,16 @@ public:
     }
 
     bool init() {
+        // Packed at 240 like the objects, and shown as they are: popped to 300 on the card, at 144
+        // in the strip.
         const bool built = build({
             .content = &catalog::appliances,
             .card = {.picture_offset = {0, 35},
                      .picture_scale = 1.0f,
-                     .pop_scale = 1.0f,
+                     .pop_scale = 1.25f,
                      .refresh_picture = false,
                      .name_under = true},
-            .strip = {.first_x = 10, .picture_scale = 0.4f},
+            .strip = {.first_x = 10, .picture_scale = 0.6f},
         });
         if (built) add_sound_button();
         return built;

@@ -35,8 +35,9 @@ public:
                 .origin = 9,
                 .background = "lagu_anak/bg/6.png",
                 .parts = {.strip_button = false},
+                // The faces are packed at 280 for the strip; the card shows them at 300.
                 .card = {.picture_scale = 1,
-                         .pop_scale = 0.7f,
+                         .pop_scale = 1.07f,
                          .picture_zoom = 0.1f,
                          .picture_tap = PictureTap::always,
                          .refresh_picture = false},

@@ -22,15 +22,18 @@ using shell::SceneId;
 
 constexpr int kOrigin = 16;  // this scene's number in the test-game protocol
 constexpr int kMemoryLetters = 7, kQuizLetters = 10;
+// The name board's centre above the frame's bottom: its 110 then clear the 20 of rim below.
+constexpr float kBoardY = 90;
 
 class belajar_hijaiyah : public kit::CardScene {
 public:
     bool init() {
         if (!build({.background = "hp/bg.png",
                     .frame_lift = -10,
-                    .picture_at = {470, 275},  // the 940 x 450 frame's centre, 50 up
-                    // The letter pictures leave room round the glyph for the games; larger here.
-                    .picture_scale = 1.3f,
+                    // The letter, at most 275 of its 320 picture, between the board's top (145)
+                    // and the frame's inner rim (430).
+                    .picture_at = {470, 288},
+                    .picture_scale = 0.95f,
                     .tap = kit::CardTap::stop_audio_first,
                     .turn_gap = 20,
                     .autoplay_seconds = 2,
@@ -62,12 +65,12 @@ protected:
     }
     void add_to_card(Sprite* frame) override {
         auto board = Sprite::create("hijaiyah/belajar/objek/papan/0.png");
-        board->set_position(frame->width() / 2, frame->height() / 2 - 150);
+        board->set_position(frame->width() / 2, kBoardY);
         board_ = frame->add(board);
     }
     void on_shown(int i) override {
         board_->set_picture("hijaiyah/belajar/objek/papan/" + std::to_string(i) + ".png");
-        board_->set_position(frame_->width() / 2, 75);
+        board_->set_position(frame_->width() / 2, kBoardY);
         board_->set_scale(0.3f);
         board_->run(scale_to(1, 0.5s, Ease::back_out));
     }

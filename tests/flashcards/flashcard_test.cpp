@@ -807,7 +807,7 @@ TEST_F(Flashcards, ObjectsAndVehiclesPopOverOneLastingWobble) {
          {SceneId::belajar_benda, SceneId::belajar_transportasi, SceneId::belajar_elektronik}) {
         SetUp();
         const TopicCase& t = topic(id);
-        const float pop = id == SceneId::belajar_transportasi ? 0.8f : 1.0f;
+        const float pop = id == SceneId::belajar_transportasi ? 0.8f : 1.25f;
         open(id);
         tap(std::string(ui) + "b_next.png");
         wait(0.2);  // the first pop still runs when the second starts
@@ -899,7 +899,7 @@ TEST_F(Flashcards, ApplianceSoundButtonComesOnlyAfterAutoplayAndSaysTheSameItem)
     EXPECT_LT(card_button(t, 2)->scale(), 1.0f);  // popping again
     wait(1);
     EXPECT_TRUE(card_shows(t, 2));
-    EXPECT_EQ(card_button(t, 2)->scale(), 1.0f);
+    EXPECT_EQ(card_button(t, 2)->scale(), 1.25f);
     Globals::dari_mana = -7;
     tap(std::string(ui) + "b_otomatis.png");
     EXPECT_FALSE(shows(sound));
@@ -922,7 +922,7 @@ TEST_F(Flashcards, ApplianceCardDrawsThePictureOverItsNameAndSpellsDigits) {
     const engine::Button* picture = card_button(t, 0);
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->position().y, picture->parent()->height() / 2 + 35);
-    EXPECT_EQ(picture->scale(), 1.0f);
+    EXPECT_EQ(picture->scale(), 1.25f);
 
     // Eight columns of three, tags 999 on, the first column at 10, pictures at 0.4.
     int columns = 0;
@@ -938,7 +938,7 @@ TEST_F(Flashcards, ApplianceCardDrawsThePictureOverItsNameAndSpellsDigits) {
     ASSERT_TRUE(last);
     EXPECT_EQ(last->children().front()->describe().what, card(t, 23));
     EXPECT_EQ(first->parent()->child_by_tag(1023), nullptr);
-    EXPECT_FLOAT_EQ(first->children().front()->scale(), 0.4f);
+    EXPECT_FLOAT_EQ(first->children().front()->scale(), 0.6f);
 
     // "pemutar mp3": eleven steps, the last one the whole name with the voice of "3".
     tap(std::string(ui) + "b_petak_0.png");

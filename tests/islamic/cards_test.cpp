@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/inspect.hpp"
 #include "engine/store.hpp"
 #include "islamic_support.hpp"
 #include "shell/navigation.hpp"
@@ -32,6 +33,23 @@ TEST_F(IslamicTest, LetterCardsGoRoundWithTheirBoardsAndVoices) {
         tap(ui + "b_next.png");
     }
     EXPECT_TRUE(traced("missing").empty());
+}
+
+// The board stands clear of the frame's rim below it, and the letter (at most 0.86 of its
+// picture) clear of the board and of the rim above.
+TEST_F(IslamicTest, LetterCardsKeepTheLetterTheBoardAndTheRimApart) {
+    open(SceneId::belajar_hijaiyah);
+    wait(1);
+    auto shown = engine::shown_nodes();
+    const auto* frame = engine::find_shown(shown, ui + "bar_belajar.png");
+    const auto* board = engine::find_shown(shown, "hijaiyah/belajar/objek/papan/0.png");
+    const auto* letter = engine::find_shown(shown, "hijaiyah/belajar/objek/0.png");
+    ASSERT_TRUE(frame && board && letter);
+    constexpr float rim = 20;
+    EXPECT_GE(board->box.bottom(), frame->box.bottom() + rim + 10);
+    const float ink = letter->box.size.height * 0.86f;
+    EXPECT_GE(letter->box.centre().y - ink / 2, board->box.top());
+    EXPECT_LE(letter->box.centre().y + ink / 2, frame->box.top() - rim);
 }
 
 TEST_F(IslamicTest, LetterCardsStartATestOnTheLetters) {

@@ -2,7 +2,9 @@
 // has not changed, a recording replaces what would be made, and words never show boxes.
 #include <gtest/gtest.h>
 
+#include <cairo.h>
 #include <unistd.h>
+#include <array>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -399,6 +401,47 @@ TEST_F(PackTest, LatinAndArabicWordHasInkAndNoBoxes) {
     EXPECT_NO_THROW(pack::measure_word("\xd9\xb1\xd9\x84\xd9\x92\xd8\xad\xdb\xa1", style));
     // A glyph that no font of the pack has is an error, never a box.
     EXPECT_THROW(pack::measure_word("\xe6\xbc\xa2", style), pack::Error);  // a CJK character
+}
+
+// The box of a canvas's painted pixels: left, top, right, bottom.
+std::array<int, 4> ink_bounds(const pack::Canvas& canvas) {
+    cairo_surface_t* surface = cairo_get_target(canvas.cr());
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    std::array<int, 4> b{canvas.width(), canvas.height(), -1, -1};
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            if (data[y * stride + x * 4 + 3] > 16)
+                b = {std::min(b[0], x), std::min(b[1], y), std::max(b[2], x), std::max(b[3], y)};
+    return b;
+}
+
+TEST_F(PackTest, AGlyphIsCentredAndSizedByItsInk) {
+    struct Case {
+        const char* text;
+        double size;
+        double least, most;  // of the canvas, the larger of the ink's width and height
+    } cases[] = {
+        {"\xd8\xa7", 400, 0.8, 0.87},  // alif: tall, shrunk to the height
+        {"\xd8\xa8", 400, 0.8, 0.87},  // ba: wide, its dot below included
+        {"\xd8\xaf", 60, 0.1, 0.3},    // dal at a small size stays at that size
+    };
+    for (const Case& c : cases) {
+        pack::WordStyle style;
+        style.font = "font/arab.ttf";
+        style.size = c.size;
+        style.outline_width = 10;
+        pack::Canvas canvas(320, 320);
+        pack::draw_glyph(canvas.cr(), c.text, style, {0, 0, 320, 320}, 0.86);
+        const auto [l, t, r, b] = ink_bounds(canvas);
+        ASSERT_GE(r, l) << c.text;
+        const double span = std::max(r - l, b - t) / 320.0;
+        EXPECT_GE(span, c.least) << c.text;
+        EXPECT_LE(span, c.most) << c.text;
+        EXPECT_NEAR((l + r) / 2.0, 160, 4) << c.text;
+        EXPECT_NEAR((t + b) / 2.0, 160, 4) << c.text;
+    }
 }
 
 TEST_F(PackTest, ScoreLengthFollowsTempoAndRepeats) {
