@@ -1,6 +1,7 @@
 #include "engine/renderer.hpp"
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 #include <SDL.h>
 
 #include <algorithm>
@@ -217,11 +218,11 @@ public:
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         glActiveTexture(GL_TEXTURE0);
-        // The kept frame is made when parts are first asked for; until then (the first frames,
-        // a program that draws every frame whole) frames go straight to the screen.
-        bool kept = parts.empty() ? has_kept_frame(width, height) : keep_frame(width, height);
+        bool kept = keep_frame(width, height);
         upload_vertices(canvas);
-        Surface screen{kept ? frame_.framebuffer : 0, width, height, view, 1.f, true};
+        // The kept frame is drawn top row first, as the screen lies in memory (see keep_frame),
+        // and as render targets are: a picture of the screen's pixels drawn into one is exact.
+        Surface screen{kept ? frame_.framebuffer : 0, width, height, view, kept ? -1.f : 1.f, true};
         if (parts.empty() || !frame_valid_) {
             play(canvas, screen);
         } else {
@@ -235,7 +236,7 @@ public:
                 int x1 = std::min(width, static_cast<int>(std::ceil(px(part.right()))));
                 int y1 = std::min(height, static_cast<int>(std::ceil(py(part.top()))));
                 if (x1 <= x0 || y1 <= y0) continue;
-                glScissor(x0, y0, x1 - x0, y1 - y0);
+                glScissor(x0, height - y1, x1 - x0, y1 - y0);
                 play(canvas, screen);
             }
             glDisable(GL_SCISSOR_TEST);
@@ -305,8 +306,7 @@ private:
                 }
                 case DrawCommand::target_begin: {
                     Target& t = target_for(*c.target);
-                    surfaces.push_back({t.framebuffer, t.width, t.height, c.view,
-                                        c.target->bottom_up ? 1.f : -1.f});
+                    surfaces.push_back({t.framebuffer, t.width, t.height, c.view, -1.f});
                     bind(surfaces.back(), c.clear);
                     break;
                 }
@@ -324,9 +324,8 @@ public:
         auto it = targets_.find(target.gpu_handle);
         if (it == targets_.end()) return {};
         glBindFramebuffer(GL_FRAMEBUFFER, it->second.framebuffer);
-        // Targets are drawn upside down already, their first row the top, unless drawn the
-        // screen's way up.
-        Image image = read_pixels(it->second.width, it->second.height, target.bottom_up);
+        // Targets are drawn upside down already, their first row the top.
+        Image image = read_pixels(it->second.width, it->second.height, false);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return image;
     }
@@ -502,20 +501,17 @@ private:
     // The frame drawn last, kept in a texture of the screen's size: after a swap the screen's
     // own buffer holds nothing certain. False when the driver cannot give one; then every
     // frame is drawn whole, straight to the screen.
-    [[nodiscard]] bool has_kept_frame(int width, int height) const {
-        return frame_.framebuffer && frame_.width == width && frame_.height == height;
-    }
-
     bool keep_frame(int width, int height) {
-        if (has_kept_frame(width, height)) return true;
+        if (frame_.framebuffer && frame_.width == width && frame_.height == height) return true;
         drop_kept_frame();
         if (frame_failed_) return false;
         frame_.width = width;
         frame_.height = height;
         glGenTextures(1, &frame_texture_);
         glBindTexture(GL_TEXTURE_2D, frame_texture_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     nullptr);
+        GLenum format = screen_format();
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format,
+                     GL_UNSIGNED_BYTE, nullptr);
         set_filtering(true);
         glGenFramebuffers(1, &frame_.framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
@@ -545,6 +541,20 @@ private:
         frame_valid_ = false;
     }
 
+    // The kept frame's channel order: the screen's own where the driver can give a texture that
+    // (blue first on many screens). Laid out as the screen is, top row first and in its order,
+    // the copy onto it is a copy of memory even for a GL that draws in software; else such a GL
+    // shades every pixel of the copy, as much work as a whole-screen picture.
+    static GLenum screen_format() {
+        const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        std::string_view have = extensions ? extensions : "";
+        if (have.find("GL_EXT_texture_format_BGRA8888") == std::string_view::npos) return GL_RGBA;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        GLint read_format = 0;
+        glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &read_format);
+        return read_format == GL_BGRA_EXT ? GL_BGRA_EXT : GL_RGBA;
+    }
+
     // A context of GL ES 3 (the drivers give one for 2 where they can) copies between
     // framebuffers itself; on 2 an extension may.
     void find_blit() {
@@ -564,7 +574,7 @@ private:
         if (blit_) {
             glBindFramebuffer(kReadFramebuffer, frame_.framebuffer);
             glBindFramebuffer(kDrawFramebuffer, 0);
-            blit_(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            blit_(0, height, width, 0, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             return;
         }
@@ -575,10 +585,10 @@ private:
         glUniform4f(u_view_, 0, 0, 1, 1);
         glUniform1f(u_flip_, 1.f);
         glUniform1f(u_threshold_, -1.f);
-        const Vertex quad[4] = {{0, 0, 0, 0, 255, 255, 255, 255},
-                                {1, 0, 1, 0, 255, 255, 255, 255},
-                                {1, 1, 1, 1, 255, 255, 255, 255},
-                                {0, 1, 0, 1, 255, 255, 255, 255}};
+        const Vertex quad[4] = {{0, 0, 0, 1, 255, 255, 255, 255},
+                                {1, 0, 1, 1, 255, 255, 255, 255},
+                                {1, 1, 1, 0, 255, 255, 255, 255},
+                                {0, 1, 0, 0, 255, 255, 255, 255}};
         glBindBuffer(GL_ARRAY_BUFFER, copy_vertices_);
         glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
         glBindTexture(GL_TEXTURE_2D, frame_texture_);

@@ -46,9 +46,6 @@ public:
     // Sampled texel for texel rather than blended: a picture of the screen's own pixels shown
     // back over them stays exact even where float rounding moves a sample by a hair.
     bool nearest = false;
-    // A render target drawn the screen's way up, so that its pixels are the screen's to the
-    // last rounding: its first row is the bottom (show it flipped).
-    bool bottom_up = false;
 
 private:
     Texture() = default;

@@ -237,7 +237,6 @@ TEST_F(Render, PaintedAreaShownBackGivesTheScreenPixels) {
     auto flat = Sprite::create(copy->texture());
     flat->place(v.centre(), anchor::centre);
     flat->set_scale(1 / stage().pixel_scale());
-    flat->set_flip_y(true);
     layer->add(flat);
     Image after = frame();
     ASSERT_EQ(after.rgba.size(), before.rgba.size());
