@@ -103,7 +103,10 @@ std::vector<std::optional<Image>> Image::load_pngs(std::span<const std::filesyst
     // What the own reader does not take, or could not read, goes to the general decoder,
     // which also judges whether the file is damaged. Such files are few: one at a time.
     for (std::size_t i = 0; i < n; ++i) {
-        if (plans[i] && !failed[i]) continue;
+        if (plans[i] && !failed[i]) {
+            images[i]->opaque = plans[i]->channels == 3;
+            continue;
+        }
         images[i] = read[i] ? decode_png(bytes[i]->data(), bytes[i]->size()) : std::nullopt;
     }
     return images;

@@ -18,6 +18,8 @@ struct Image {
 
     int width = 0, height = 0;
     Pixels rgba;  // width * height * 4 bytes
+    // Known to have no pixel but of full alpha: read from a file without transparency.
+    bool opaque = false;
 
     Image() = default;
     // Clear: every pixel transparent black.

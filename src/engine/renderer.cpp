@@ -40,7 +40,19 @@ void main() {
 const char* fragment_source = R"(
 precision mediump float;
 uniform sampler2D u_texture;
-uniform float u_threshold;  // masks: pixels at or below this alpha are not part of the mask
+varying vec2 v_uv;
+varying vec4 v_color;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_uv) * v_color;
+}
+)";
+
+// For writing clip masks. Kept apart: a shader that may discard pixels keeps a software GL
+// from its fast ways with opaque pictures, which then cover what lies under them unblended.
+const char* mask_source = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+uniform float u_threshold;  // pixels at or below this alpha are not part of the mask
 varying vec2 v_uv;
 varying vec4 v_color;
 void main() {
@@ -160,14 +172,22 @@ class GlRenderer final : public Renderer {
         bool screen = false;  // cleared opaque
         int depth = 0;
     };
+    // A linked shader program and where its scene rectangle goes.
+    struct Program {
+        GLuint id = 0;
+        GLint view = -1, flip = -1;
+    };
 
 public:
     bool init() {
-        program_ = link_shaders(vertex_source, fragment_source);
-        if (!program_) return false;
-        u_view_ = glGetUniformLocation(program_, "u_view");
-        u_flip_ = glGetUniformLocation(program_, "u_flip");
-        u_threshold_ = glGetUniformLocation(program_, "u_threshold");
+        plain_.id = link_shaders(vertex_source, fragment_source);
+        mask_.id = plain_.id ? link_shaders(vertex_source, mask_source) : 0;
+        if (!mask_.id) return false;
+        for (Program* p : {&plain_, &mask_}) {
+            p->view = glGetUniformLocation(p->id, "u_view");
+            p->flip = glGetUniformLocation(p->id, "u_flip");
+        }
+        u_threshold_ = glGetUniformLocation(mask_.id, "u_threshold");
         glGenBuffers(1, &vertices_);
         glGenBuffers(1, &indices_);
         glGenBuffers(1, &copy_vertices_);
@@ -196,7 +216,8 @@ public:
         glDeleteBuffers(1, &indices_);
         glDeleteBuffers(1, &copy_vertices_);
         drop_kept_frame();
-        glDeleteProgram(program_);
+        glDeleteProgram(plain_.id);
+        glDeleteProgram(mask_.id);
     }
 
     void forget(unsigned handle) {
@@ -212,8 +233,11 @@ public:
     void render(const Canvas& canvas, int width, int height, Rect view,
                 const std::vector<Rect>& parts) override {
         decode_new_pictures(canvas);
-        glUseProgram(program_);
+        find_opaque(canvas);
+        current_ = nullptr;
+        use(plain_);
         glEnable(GL_BLEND);
+        blending_ = true;
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
@@ -262,12 +286,13 @@ private:
             size_t first, last;  // command range of the mask's quads
         };
         std::vector<Mask> masks;
+        bool masking = false;
         for (size_t i = 0; i < commands.size(); ++i) {
             const DrawCommand& c = commands[i];
             Surface& s = surfaces.back();
             switch (c.kind) {
                 case DrawCommand::quads:
-                    draw_quads(c);
+                    draw_quads(i, c, masking);
                     break;
                 case DrawCommand::mask_begin: {
                     size_t end = i + 1;
@@ -277,12 +302,14 @@ private:
                         if (commands[end].kind == DrawCommand::mask_end && nesting-- == 0) break;
                     }
                     masks.push_back({i + 1, end});
+                    masking = true;
+                    use(mask_);
                     glUniform1f(u_threshold_, c.threshold);
                     stencil_pass(s.depth, GL_INCR);
                     break;
                 }
                 case DrawCommand::mask_end:
-                    glUniform1f(u_threshold_, -1.f);
+                    masking = false;
                     ++s.depth;
                     content_pass(s.depth);
                     break;
@@ -292,10 +319,11 @@ private:
                     masks.pop_back();
                     // Take the mask back out of the stencil by drawing it again.
                     stencil_pass(s.depth, GL_DECR);
+                    use(mask_);
                     glUniform1f(u_threshold_, commands[m.first - 1].threshold);
                     for (size_t k = m.first; k < m.last; ++k)
-                        if (commands[k].kind == DrawCommand::quads) draw_quads(commands[k]);
-                    glUniform1f(u_threshold_, -1.f);
+                        if (commands[k].kind == DrawCommand::quads)
+                            draw_quads(k, commands[k], true);
                     --s.depth;
                     if (s.depth == 0) {
                         glDisable(GL_STENCIL_TEST);
@@ -367,9 +395,7 @@ private:
     void bind(const Surface& s, bool clear) {
         glBindFramebuffer(GL_FRAMEBUFFER, s.framebuffer);
         glViewport(0, 0, s.width, s.height);
-        glUniform4f(u_view_, s.view.left(), s.view.bottom(), s.view.size.width, s.view.size.height);
-        glUniform1f(u_flip_, s.flip);
-        glUniform1f(u_threshold_, -1.f);
+        set_view(s.view, s.flip);
         if (clear) {
             glClearColor(0, 0, 0, s.screen ? 1 : 0);
             glClearStencil(0);
@@ -428,6 +454,48 @@ private:
         glEnableVertexAttribArray(0);
         glEnableVertexAttribArray(1);
         glEnableVertexAttribArray(2);
+        attributes_once_ = v.size() <= index_quads_ * 4;
+        if (attributes_once_) point_attributes(0);
+    }
+
+    // Which quad commands draw only opaque colour (every vertex at full alpha), for the frame.
+    void find_opaque(const Canvas& canvas) {
+        const auto& v = canvas.vertices();
+        const auto& commands = canvas.commands();
+        opaque_.assign(commands.size(), false);
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            const DrawCommand& c = commands[i];
+            if (c.kind != DrawCommand::quads) continue;
+            bool all = true;
+            for (std::uint32_t k = c.first; all && k < c.first + c.count; ++k) all = v[k].a == 255;
+            opaque_[i] = all;
+        }
+    }
+
+    void use(const Program& program) {
+        if (current_ == &program) return;
+        glUseProgram(program.id);
+        current_ = &program;
+    }
+
+    void set_blending(bool on) {
+        if (on == blending_) return;
+        if (on)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
+        blending_ = on;
+    }
+
+    // The scene rectangle drawn, for both programs.
+    void set_view(Rect view, float flip) {
+        const Program* was = current_;
+        for (const Program* p : {&plain_, &mask_}) {
+            use(*p);
+            glUniform4f(p->view, view.left(), view.bottom(), view.size.width, view.size.height);
+            glUniform1f(p->flip, flip);
+        }
+        if (was) use(*was);
     }
 
     // The attributes read from the bound buffer, its vertices from `first` on.
@@ -446,10 +514,24 @@ private:
                               offset(offsetof(Vertex, r)));
     }
 
-    void draw_quads(const DrawCommand& c) {
+    // Command `index` of the frame; `mask`: its quads write a clip mask.
+    void draw_quads(std::size_t index, const DrawCommand& c, bool mask) {
         GLuint texture = texture_for(c.texture);
         if (!texture) return;  // a damaged picture draws nothing, not a white box
         glBindTexture(GL_TEXTURE_2D, texture);
+        if (!mask) {
+            use(plain_);
+            // Over an opaque picture blending changes nothing: source alpha is one exactly.
+            set_blending(!opaque_[index] || !(c.texture ? c.texture->opaque : true));
+        }
+        if (attributes_once_) {
+            // Every vertex of the frame is in reach of the 16-bit indices from the first.
+            // NOLINTNEXTLINE(performance-no-int-to-ptr)
+            const auto* offset = reinterpret_cast<const void*>(c.first / 4 * 6 * sizeof(GLushort));
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.count / 4 * 6), GL_UNSIGNED_SHORT,
+                           offset);
+            return;
+        }
         const std::uint32_t per_chunk = 16383 * 4;
         for (std::uint32_t done = 0; done < c.count; done += per_chunk) {
             std::uint32_t first = c.first + done;
@@ -494,6 +576,7 @@ private:
         set_filtering();
         t->gpu_handle = handle;
         t->gpu_version = t->version();
+        t->opaque = pixels.opaque;
         t->release_pixels();
         return handle;
     }
@@ -580,11 +663,10 @@ private:
         }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, width, height);
-        glDisable(GL_BLEND);
         glDisable(GL_STENCIL_TEST);
-        glUniform4f(u_view_, 0, 0, 1, 1);
-        glUniform1f(u_flip_, 1.f);
-        glUniform1f(u_threshold_, -1.f);
+        set_blending(false);
+        use(plain_);
+        set_view({{0, 0}, {1, 1}}, 1.f);
         const Vertex quad[4] = {{0, 0, 0, 1, 255, 255, 255, 255},
                                 {1, 0, 1, 1, 255, 255, 255, 255},
                                 {1, 1, 1, 0, 255, 255, 255, 255},
@@ -595,7 +677,7 @@ private:
         point_attributes(0);
         glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
         glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-        glEnable(GL_BLEND);
+        set_blending(true);
     }
 
     Target& target_for(const Texture& t) {
@@ -631,11 +713,16 @@ private:
                           GLenum);
     static constexpr GLenum kReadFramebuffer = 0x8CA8, kDrawFramebuffer = 0x8CA9;
     Blit blit_ = nullptr;
-    GLuint program_ = 0, vertices_ = 0, indices_ = 0, white_ = 0, copy_vertices_ = 0;
+    Program plain_, mask_;
+    const Program* current_ = nullptr;
+    GLint u_threshold_ = -1;  // the mask program's
+    bool blending_ = true;
+    std::vector<bool> opaque_;      // the frame's commands whose vertices are all opaque
+    bool attributes_once_ = false;  // the frame's vertices are pointed at once, not a batch
+    GLuint vertices_ = 0, indices_ = 0, white_ = 0, copy_vertices_ = 0;
     Target frame_;
     GLuint frame_texture_ = 0;
     bool frame_valid_ = false, frame_failed_ = false;
-    GLint u_view_ = -1, u_flip_ = -1, u_threshold_ = -1;
     size_t index_quads_ = 0;
     std::unordered_map<GLuint, Target> targets_;
     KeptTextures kept_;

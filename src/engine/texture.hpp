@@ -41,6 +41,8 @@ public:
     // The renderer's handle; 0 until first drawn.
     mutable unsigned gpu_handle = 0;
     mutable unsigned gpu_version = 0;
+    // Every pixel of what was uploaded is opaque: drawn at full alpha it covers what lies under.
+    mutable bool opaque = false;
     // Set for render targets, whose pixels live only on the GPU.
     bool gpu_only = false;
     // Sampled texel for texel rather than blended: a picture of the screen's own pixels shown

@@ -100,6 +100,48 @@ TEST_F(Render, ADamagedPictureDrawsNothing) {
     EXPECT_EQ(at(frame(), c), (Color{0, 0, 0, 255}));
 }
 
+// A picture without transparency covers what lies under it, tinted too; faded, it is blended as
+// any other; a picture with a transparent part shows what lies under that part.
+TEST_F(Render, AnOpaquePictureCoversWhatIsUnderItAndBlendsOnceFaded) {
+    // 40 x 20, every pixel opaque: the left half (200, 40, 0), the right (0, 40, 200).
+    std::filesystem::copy_file(std::filesystem::path(LIRASENA_TEST_DATA) / "opaque.png",
+                               folder / "opaque.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    Vec2 c = stage().visible_area().centre();
+    scene->add(ColorLayer::create({0, 255, 0, 255}));
+    auto solid = Sprite::create("opaque.png");
+    solid->set_position(c - Vec2{150, 0});
+    solid->set_scale(4);
+    scene->add(solid);
+    auto half = Sprite::create("half.png");
+    half->set_position(c + Vec2{150, 0});
+    scene->add(half);
+    auto near = [](Color a, Color b) {
+        return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
+    };
+    struct Case {
+        std::uint8_t opacity;
+        Color tint, left, right;
+    };
+    const Case cases[] = {
+        {255, {255, 255, 255, 255}, {200, 40, 0, 255}, {0, 40, 200, 255}},
+        {128, {255, 255, 255, 255}, {100, 148, 0, 255}, {0, 148, 100, 255}},
+        {255, {128, 255, 255, 255}, {100, 40, 0, 255}, {0, 40, 200, 255}},
+    };
+    for (const Case& k : cases) {
+        solid->set_opacity(k.opacity);
+        solid->set_color(k.tint);
+        Image shot = frame();
+        SCOPED_TRACE(std::to_string(k.opacity) + " " + std::to_string(k.tint.r));
+        EXPECT_TRUE(near(at(shot, c - Vec2{190, 0}), k.left));
+        EXPECT_TRUE(near(at(shot, c - Vec2{110, 0}), k.right));
+        EXPECT_EQ(at(shot, c + Vec2{125, 0}), (Color{255, 0, 0, 255}));
+        EXPECT_EQ(at(shot, c + Vec2{175, 0}), (Color{0, 255, 0, 255})) << "the transparent half";
+    }
+    EXPECT_TRUE(solid->texture()->opaque);
+    EXPECT_FALSE(half->texture()->opaque);
+}
+
 TEST_F(Render, OpacityDoesNotPassToChildrenUnlessAsked) {
     Vec2 c = stage().visible_area().centre();
     auto frame_node = ColorLayer::create({0, 0, 255, 255}, {300, 300});
