@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/log.hpp"
+#include "engine/overdraw.hpp"
 #include "engine/texture.hpp"
 
 namespace engine {
@@ -233,7 +234,7 @@ public:
     void render(const Canvas& canvas, int width, int height, Rect view,
                 const std::vector<Rect>& parts) override {
         decode_new_pictures(canvas);
-        find_opaque(canvas);
+        Overdraw overdraw(canvas);
         current_ = nullptr;
         use(plain_);
         glEnable(GL_BLEND);
@@ -248,20 +249,29 @@ public:
         // and as render targets are: a picture of the screen's pixels drawn into one is exact.
         Surface screen{kept ? frame_.framebuffer : 0, width, height, view, kept ? -1.f : 1.f, true};
         if (parts.empty() || !frame_valid_) {
-            play(canvas, screen);
+            play(canvas, overdraw, screen, view, false);
         } else {
-            // Each part is the whole frame again, cut to it: masks and order stay as they are.
+            // Each part is the frame again, cut to it: masks and order stay as they are, and only
+            // the quads that reach it from the last one hiding all of it are drawn.
             glEnable(GL_SCISSOR_TEST);
+            const float per_x = view.size.width / static_cast<float>(width);
+            const float per_y = view.size.height / static_cast<float>(height);
             for (const Rect& part : parts) {
-                auto px = [&](float x) { return (x - view.left()) / view.size.width * width; };
-                auto py = [&](float y) { return (y - view.bottom()) / view.size.height * height; };
+                auto px = [&](float x) { return (x - view.left()) / per_x; };
+                auto py = [&](float y) { return (y - view.bottom()) / per_y; };
                 int x0 = std::max(0, static_cast<int>(std::floor(px(part.left()))));
                 int y0 = std::max(0, static_cast<int>(std::floor(py(part.bottom()))));
                 int x1 = std::min(width, static_cast<int>(std::ceil(px(part.right()))));
                 int y1 = std::min(height, static_cast<int>(std::ceil(py(part.top()))));
                 if (x1 <= x0 || y1 <= y0) continue;
                 glScissor(x0, height - y1, x1 - x0, y1 - y0);
-                play(canvas, screen);
+                // The pixels cut to, in scene points, a quarter pixel in from their edges: what
+                // covers that covers every pixel's centre.
+                Rect cut{{view.left() + (static_cast<float>(x0) + 0.25f) * per_x,
+                          view.bottom() + (static_cast<float>(y0) + 0.25f) * per_y},
+                         {(static_cast<float>(x1 - x0) - 0.5f) * per_x,
+                          (static_cast<float>(y1 - y0) - 0.5f) * per_y}};
+                play(canvas, overdraw, screen, cut, true);
             }
             glDisable(GL_SCISSOR_TEST);
         }
@@ -276,10 +286,12 @@ public:
     }
 
 private:
-    // Plays the draw list onto the screen's surface (the kept frame, when there is one).
-    void play(const Canvas& canvas, Surface screen) {
+    // Plays the draw list onto the screen's surface (the kept frame, when there is one), from
+    // what hides all of `area`; with `cut`, only the quads that reach `area`.
+    void play(const Canvas& canvas, const Overdraw& overdraw, Surface screen, Rect area, bool cut) {
         std::vector<Surface> surfaces{screen};
         bind(surfaces.back(), true);
+        Overdraw::Start start = overdraw.start(area);
 
         const auto& commands = canvas.commands();
         struct Mask {
@@ -287,13 +299,18 @@ private:
         };
         std::vector<Mask> masks;
         bool masking = false;
-        for (size_t i = 0; i < commands.size(); ++i) {
+        for (size_t i = start.command; i < commands.size(); ++i) {
             const DrawCommand& c = commands[i];
             Surface& s = surfaces.back();
             switch (c.kind) {
-                case DrawCommand::quads:
-                    draw_quads(i, c, masking);
+                case DrawCommand::quads: {
+                    Overdraw::Range r =
+                        cut ? overdraw.reach(i, area) : Overdraw::Range{c.first, c.count};
+                    std::uint32_t from = std::max(r.first, i == start.command ? start.first : 0);
+                    std::uint32_t to = r.first + r.count;
+                    if (to > from) draw_quads(c, overdraw.opaque(i), masking, from, to - from);
                     break;
+                }
                 case DrawCommand::mask_begin: {
                     size_t end = i + 1;
                     int nesting = 0;
@@ -321,9 +338,11 @@ private:
                     stencil_pass(s.depth, GL_DECR);
                     use(mask_);
                     glUniform1f(u_threshold_, commands[m.first - 1].threshold);
-                    for (size_t k = m.first; k < m.last; ++k)
-                        if (commands[k].kind == DrawCommand::quads)
-                            draw_quads(k, commands[k], true);
+                    for (size_t k = m.first; k < m.last; ++k) {
+                        const DrawCommand& q = commands[k];
+                        if (q.kind == DrawCommand::quads)
+                            draw_quads(q, false, true, q.first, q.count);
+                    }
                     --s.depth;
                     if (s.depth == 0) {
                         glDisable(GL_STENCIL_TEST);
@@ -458,20 +477,6 @@ private:
         if (attributes_once_) point_attributes(0);
     }
 
-    // Which quad commands draw only opaque colour (every vertex at full alpha), for the frame.
-    void find_opaque(const Canvas& canvas) {
-        const auto& v = canvas.vertices();
-        const auto& commands = canvas.commands();
-        opaque_.assign(commands.size(), false);
-        for (std::size_t i = 0; i < commands.size(); ++i) {
-            const DrawCommand& c = commands[i];
-            if (c.kind != DrawCommand::quads) continue;
-            bool all = true;
-            for (std::uint32_t k = c.first; all && k < c.first + c.count; ++k) all = v[k].a == 255;
-            opaque_[i] = all;
-        }
-    }
-
     void use(const Program& program) {
         if (current_ == &program) return;
         glUseProgram(program.id);
@@ -514,30 +519,30 @@ private:
                               offset(offsetof(Vertex, r)));
     }
 
-    // Command `index` of the frame; `mask`: its quads write a clip mask.
-    void draw_quads(std::size_t index, const DrawCommand& c, bool mask) {
+    // `count` of the command's vertices from `first`; `mask`: they write a clip mask.
+    void draw_quads(const DrawCommand& c, bool opaque, bool mask, std::uint32_t first,
+                    std::uint32_t count) {
         GLuint texture = texture_for(c.texture);
         if (!texture) return;  // a damaged picture draws nothing, not a white box
         glBindTexture(GL_TEXTURE_2D, texture);
         if (!mask) {
             use(plain_);
             // Over an opaque picture blending changes nothing: source alpha is one exactly.
-            set_blending(!opaque_[index] || !(c.texture ? c.texture->opaque : true));
+            set_blending(!opaque);
         }
         if (attributes_once_) {
             // Every vertex of the frame is in reach of the 16-bit indices from the first.
             // NOLINTNEXTLINE(performance-no-int-to-ptr)
-            const auto* offset = reinterpret_cast<const void*>(c.first / 4 * 6 * sizeof(GLushort));
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.count / 4 * 6), GL_UNSIGNED_SHORT,
+            const auto* offset = reinterpret_cast<const void*>(first / 4 * 6 * sizeof(GLushort));
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count / 4 * 6), GL_UNSIGNED_SHORT,
                            offset);
             return;
         }
         const std::uint32_t per_chunk = 16383 * 4;
-        for (std::uint32_t done = 0; done < c.count; done += per_chunk) {
-            std::uint32_t first = c.first + done;
-            std::uint32_t count = std::min(per_chunk, c.count - done);
-            point_attributes(first);
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count / 4 * 6), GL_UNSIGNED_SHORT,
+        for (std::uint32_t done = 0; done < count; done += per_chunk) {
+            std::uint32_t n = std::min(per_chunk, count - done);
+            point_attributes(first + done);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(n / 4 * 6), GL_UNSIGNED_SHORT,
                            nullptr);
         }
     }
@@ -717,7 +722,6 @@ private:
     const Program* current_ = nullptr;
     GLint u_threshold_ = -1;  // the mask program's
     bool blending_ = true;
-    std::vector<bool> opaque_;      // the frame's commands whose vertices are all opaque
     bool attributes_once_ = false;  // the frame's vertices are pointed at once, not a batch
     GLuint vertices_ = 0, indices_ = 0, white_ = 0, copy_vertices_ = 0;
     Target frame_;

@@ -41,7 +41,7 @@ public:
     // The renderer's handle; 0 until first drawn.
     mutable unsigned gpu_handle = 0;
     mutable unsigned gpu_version = 0;
-    // Every pixel of what was uploaded is opaque: drawn at full alpha it covers what lies under.
+    // Every pixel is opaque (known once decoded): drawn at full alpha it hides what lies under.
     mutable bool opaque = false;
     // Set for render targets, whose pixels live only on the GPU.
     bool gpu_only = false;

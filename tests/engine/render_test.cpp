@@ -40,6 +40,9 @@ protected:
         for (int y = 0; y < 100; ++y)
             for (int x = 0; x < 50; ++x) half.set_pixel(x, y, {255, 0, 0, 255});
         ASSERT_TRUE(half.save_png(folder / "half.png"));
+        // 40 x 20, every pixel opaque: the left half (200, 40, 0), the right (0, 40, 200).
+        std::filesystem::copy_file(std::filesystem::path(LIRASENA_TEST_DATA) / "opaque.png",
+                                   folder / "opaque.png");
     }
     static void TearDownTestSuite() {
         window.reset();
@@ -103,10 +106,6 @@ TEST_F(Render, ADamagedPictureDrawsNothing) {
 // A picture without transparency covers what lies under it, tinted too; faded, it is blended as
 // any other; a picture with a transparent part shows what lies under that part.
 TEST_F(Render, AnOpaquePictureCoversWhatIsUnderItAndBlendsOnceFaded) {
-    // 40 x 20, every pixel opaque: the left half (200, 40, 0), the right (0, 40, 200).
-    std::filesystem::copy_file(std::filesystem::path(LIRASENA_TEST_DATA) / "opaque.png",
-                               folder / "opaque.png",
-                               std::filesystem::copy_options::overwrite_existing);
     Vec2 c = stage().visible_area().centre();
     scene->add(ColorLayer::create({0, 255, 0, 255}));
     auto solid = Sprite::create("opaque.png");
@@ -564,9 +563,21 @@ TEST_F(Render, ShadersThatFailLeaveNoProgramOrShaderBehind) {
 }
 
 TEST_F(Render, PartsDrawnAgainOverTheKeptFrameGiveTheWholeFramesPixels) {
-    // A picture over the screen, another clipped by a third, and one that moves over both.
+    // Under an opaque picture over the left of the screen, a colour; over it a picture with a
+    // transparent half over the screen, a row of small ones, another clipped by a third, and
+    // one that moves over them all.
     auto scene = Scene::create();
     Rect v = stage().visible_area();
+    scene->add(ColorLayer::create({0, 0, 255, 255}));
+    auto solid = Sprite::create("opaque.png");
+    solid->place(v.bottom_left(), anchor::bottom_left);
+    solid->set_scale(v.size.height / 40);
+    scene->add(solid);
+    for (int i = 0; i < 6; ++i) {
+        auto small = Sprite::create("opaque.png");
+        small->set_position(v.centre() + Vec2{-400.f + 130 * static_cast<float>(i), -240});
+        scene->add(small);
+    }
     auto back = Sprite::create("half.png");
     back->set_position(v.centre());
     back->set_scale(v.size.width / 100);
@@ -578,7 +589,7 @@ TEST_F(Render, PartsDrawnAgainOverTheKeptFrameGiveTheWholeFramesPixels) {
     scene->add(clip);
     auto mover = Sprite::create("half.png");
     mover->set_color({0, 255, 0, 255});
-    mover->set_position(v.centre() - Vec2{300, 0});
+    mover->set_position(v.centre() - Vec2{300, 200});
     scene->add(mover);
     stage().run(scene);
     stage().step(0);
