@@ -32,7 +32,9 @@ bool holds(const Rect& outer, const Rect& inner) {
 
 }  // namespace
 
-Overdraw::Overdraw(const Canvas& canvas) : canvas_(canvas) {
+void Overdraw::read(const Canvas& canvas) {
+    canvas_ = &canvas;
+    targets_ = false;
     const auto& commands = canvas.commands();
     const auto& v = canvas.vertices();
     opaque_.assign(commands.size(), false);
@@ -72,8 +74,8 @@ Overdraw::Overdraw(const Canvas& canvas) : canvas_(canvas) {
 }
 
 Overdraw::Start Overdraw::start(Rect area) const {
-    const auto& commands = canvas_.commands();
-    const auto& v = canvas_.vertices();
+    const auto& commands = canvas_->commands();
+    const auto& v = canvas_->vertices();
     // What is drawn into a picture is not on the screen where it lies: all of it runs.
     if (targets_) return {};
     for (std::size_t i = commands.size(); i-- > 0;) {
@@ -90,7 +92,7 @@ Overdraw::Start Overdraw::start(Rect area) const {
 }
 
 Overdraw::Range Overdraw::reach(std::size_t i, Rect area) const {
-    const DrawCommand& c = canvas_.commands()[i];
+    const DrawCommand& c = canvas_->commands()[i];
     std::uint32_t first = 0, last = 0;
     bool any = false;
     for (std::uint32_t k = c.first; k + 4 <= c.first + c.count; k += 4) {

@@ -15,8 +15,11 @@ namespace engine {
 
 class Overdraw {
 public:
-    // Read after the frame's new pictures are decoded, when their opacity is known.
-    explicit Overdraw(const Canvas& canvas);
+    Overdraw() = default;
+    explicit Overdraw(const Canvas& canvas) { read(canvas); }
+    // Read after the frame's new pictures are decoded, when their opacity is known. The canvas
+    // must outlive the reading; the room for it is kept for the next frame.
+    void read(const Canvas& canvas);
 
     // Quad command `i` draws only opaque colour: every vertex at full alpha, over a picture
     // without transparency (or a solid colour).
@@ -39,7 +42,7 @@ public:
     [[nodiscard]] Range reach(std::size_t i, Rect area) const;
 
 private:
-    const Canvas& canvas_;
+    const Canvas* canvas_ = nullptr;
     std::vector<bool> opaque_;
     std::vector<bool> top_;      // quad commands outside every mask, clip and target
     std::vector<Rect> bounds_;   // each quad's box, by its first vertex / 4

@@ -233,8 +233,10 @@ public:
 
     void render(const Canvas& canvas, int width, int height, Rect view,
                 const std::vector<Rect>& parts) override {
+        measure_scales(canvas, static_cast<float>(width) / view.size.width);
         decode_new_pictures(canvas);
-        Overdraw overdraw(canvas);
+        overdraw_.read(canvas);
+        const Overdraw& overdraw = overdraw_;
         current_ = nullptr;
         use(plain_);
         glEnable(GL_BLEND);
@@ -549,39 +551,114 @@ private:
 
     // The pictures this frame shows for the first time are decoded together, over all cores,
     // before any is uploaded: a scene's first frame waits for its largest picture, not the sum.
-    static void decode_new_pictures(const Canvas& canvas) {
+    void decode_new_pictures(const Canvas& canvas) const {
         std::vector<const Texture*> fresh;
         for (const auto& c : canvas.commands()) {
             const Texture* t = c.texture;
-            if (t && !t->gpu_only && !(t->gpu_handle && t->gpu_version == t->version()))
-                fresh.push_back(t);
+            if (t && !t->gpu_only && needs_upload(*t)) fresh.push_back(t);
         }
         Texture::decode_all(fresh);
+    }
+
+    // Big pictures go up at the size they are drawn, never more than their own: one drawn at a
+    // fraction of its size on this screen (a background of 2300 x 1023 at 1280 x 720) is
+    // sampled from a texture of that size, which holds less and reads faster. Never below the
+    // screen's own scale, so that one growing into place goes up once; drawn larger later (a
+    // bigger window, a zoom past its size) it goes up again, at the new size.
+    static constexpr std::size_t shrink_from_bytes = std::size_t{1} << 20;
+    static constexpr float worth_shrinking = 0.9f;
+
+    static bool shrinkable(const Texture* t) {
+        return t && t->from_file() && !t->gpu_only && !t->nearest &&
+               static_cast<std::size_t>(t->pixel_width()) * t->pixel_height() * 4 >=
+                   shrink_from_bytes;
+    }
+
+    // The most screen pixels a texel this frame draws each big picture at; one drawn into a
+    // picture of its own counts as drawn whole.
+    void measure_scales(const Canvas& canvas, float pixels_per_point) {
+        pixels_per_point_ = pixels_per_point;
+        drawn_.clear();
+        const auto& v = canvas.vertices();
+        int targets = 0;
+        for (const DrawCommand& c : canvas.commands()) {
+            targets += c.kind == DrawCommand::target_begin;
+            targets -= c.kind == DrawCommand::target_end;
+            if (c.kind != DrawCommand::quads || !shrinkable(c.texture)) continue;
+            auto it = std::find_if(drawn_.begin(), drawn_.end(),
+                                   [&](const auto& d) { return d.first == c.texture; });
+            if (it == drawn_.end()) it = drawn_.insert(drawn_.end(), {c.texture, 0.f});
+            float& most = it->second;
+            for (std::uint32_t k = c.first; k + 4 <= c.first + c.count; k += 4) {
+                float x0 = v[k].x, x1 = x0, y0 = v[k].y, y1 = y0, u0 = v[k].u, u1 = u0, v0 = v[k].v,
+                      v1 = v0;
+                for (std::uint32_t i = k + 1; i < k + 4; ++i) {
+                    x0 = std::min(x0, v[i].x), x1 = std::max(x1, v[i].x);
+                    y0 = std::min(y0, v[i].y), y1 = std::max(y1, v[i].y);
+                    u0 = std::min(u0, v[i].u), u1 = std::max(u1, v[i].u);
+                    v0 = std::min(v0, v[i].v), v1 = std::max(v1, v[i].v);
+                }
+                float texels_x = (u1 - u0) * static_cast<float>(c.texture->pixel_width());
+                float texels_y = (v1 - v0) * static_cast<float>(c.texture->pixel_height());
+                if (targets > 0 || texels_x <= 0 || texels_y <= 0) {
+                    most = 1;
+                    continue;
+                }
+                most = std::max({most, (x1 - x0) * pixels_per_point / texels_x,
+                                 (y1 - y0) * pixels_per_point / texels_y});
+            }
+        }
+    }
+
+    // The share of its size a picture goes up at this frame.
+    [[nodiscard]] float upload_scale(const Texture& t) const {
+        auto it = std::find_if(drawn_.begin(), drawn_.end(),
+                               [&](const auto& d) { return d.first == &t; });
+        if (it == drawn_.end()) return 1;
+        float share = std::min(1.f, std::max(it->second, pixels_per_point_));
+        return share < worth_shrinking ? share : 1.f;
+    }
+
+    [[nodiscard]] bool needs_upload(const Texture& t) const {
+        if (!t.gpu_handle || t.gpu_version != t.version()) return true;
+        // Drawn larger than it went up at (a hair's rounding aside): up again at the new size.
+        return t.gpu_scale < 1 && upload_scale(t) > t.gpu_scale * 1.02f;
     }
 
     GLuint texture_for(const Texture* t) {
         if (!t) return white_;
         if (t->gpu_only) return target_for(*t).framebuffer ? t->gpu_handle : white_;
-        if (t->gpu_handle && t->gpu_version == t->version()) return t->gpu_handle;
-        const Image& pixels = t->pixels();
-        if (pixels.empty()) return 0;
+        if (!needs_upload(*t)) return t->gpu_handle;
+        const Image& decoded = t->pixels();
+        if (decoded.empty()) return 0;
+        const float share = upload_scale(*t);
+        int w = decoded.width, h = decoded.height;
+        const std::uint8_t* data = decoded.rgba.data();
+        // The smaller copy lives only until it is uploaded: its memory goes straight back.
+        std::vector<std::uint8_t, BlockAllocator<std::uint8_t>> smaller;
+        if (share < 1) {
+            w = std::max(1, static_cast<int>(std::ceil(static_cast<float>(w) * share)));
+            h = std::max(1, static_cast<int>(std::ceil(static_cast<float>(h) * share)));
+            smaller.resize(static_cast<std::size_t>(w) * h * 4);
+            decoded.shrink_into(w, h, smaller.data());
+            data = smaller.data();
+        }
         GLuint handle = t->gpu_handle;
-        GLuint reused = handle ? 0 : kept_.take(pixels.width, pixels.height);
+        GLuint reused = handle ? 0 : kept_.take(w, h);
         if (reused) handle = reused;
         if (!handle) glGenTextures(1, &handle);
         glBindTexture(GL_TEXTURE_2D, handle);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         if (reused)
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.width, pixels.height, GL_RGBA,
-                            GL_UNSIGNED_BYTE, pixels.rgba.data());
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, data);
         else
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA,
-                         GL_UNSIGNED_BYTE, pixels.rgba.data());
-        kept_.uploaded(handle, pixels.width, pixels.height);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
+        kept_.uploaded(handle, w, h);
         set_filtering();
         t->gpu_handle = handle;
         t->gpu_version = t->version();
-        t->opaque = pixels.opaque;
+        t->opaque = decoded.opaque;
+        t->gpu_scale = share;
         t->release_pixels();
         return handle;
     }
@@ -723,6 +800,9 @@ private:
     GLint u_threshold_ = -1;  // the mask program's
     bool blending_ = true;
     bool attributes_once_ = false;  // the frame's vertices are pointed at once, not a batch
+    Overdraw overdraw_;             // the frame's, its room kept from frame to frame
+    std::vector<std::pair<const Texture*, float>> drawn_;  // see measure_scales
+    float pixels_per_point_ = 1;
     GLuint vertices_ = 0, indices_ = 0, white_ = 0, copy_vertices_ = 0;
     Target frame_;
     GLuint frame_texture_ = 0;

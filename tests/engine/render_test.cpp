@@ -284,6 +284,35 @@ TEST_F(Render, PaintedAreaShownBackGivesTheScreenPixels) {
     EXPECT_TRUE(after.rgba == before.rgba);
 }
 
+// A big picture drawn at a fraction of its size goes up at the size drawn on this screen, and
+// again, larger, once drawn larger: its colours stay where they are.
+TEST_F(Render, ABigPictureGoesUpAtTheSizeItIsDrawn) {
+    Image quarters(800, 400);  // 1.3 MB once decoded
+    const Color colours[4] = {
+        {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}};
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 800; ++x)
+            quarters.set_pixel(x, y, colours[(y >= 200) * 2 + (x >= 400)]);
+    ASSERT_TRUE(quarters.save_png(folder / "quarters.png"));
+    Vec2 c = stage().visible_area().centre();
+    auto s = Sprite::create("quarters.png");
+    s->set_position(c);
+    scene->add(s);
+    const float screen = stage().pixel_scale();  // about 0.2 at 320 x 180
+    ASSERT_LT(screen, 0.3f);
+    for (float scale : {0.5f, 1.f, 2.f}) {
+        s->set_scale(scale);
+        Image shot = frame();
+        SCOPED_TRACE(scale);
+        // Never below the screen's scale, so that growing into place does not go up each frame.
+        EXPECT_NEAR(s->texture()->gpu_scale, screen * std::max(1.f, scale), 0.01f);
+        for (int q = 0; q < 4; ++q) {
+            Vec2 at_quarter{(q % 2 ? 200.f : -200.f) * scale, (q / 2 ? -100.f : 100.f) * scale};
+            EXPECT_EQ(at(shot, c + at_quarter), colours[q]) << "quarter " << q;
+        }
+    }
+}
+
 // A big texture let go is kept for the next picture of its size: that one shows its own pixels.
 TEST_F(Render, BigPictureOfAKeptSizeShowsItsOwnPixels) {
     Vec2 c = stage().visible_area().centre();
