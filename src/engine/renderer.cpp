@@ -562,9 +562,10 @@ private:
 
     // Big pictures go up at the size they are drawn, never more than their own: one drawn at a
     // fraction of its size on this screen (a background of 2300 x 1023 at 1280 x 720) is
-    // sampled from a texture of that size, which holds less and reads faster. Never below the
-    // screen's own scale, so that one growing into place goes up once; drawn larger later (a
-    // bigger window, a zoom past its size) it goes up again, at the new size.
+    // sampled from a texture of that size, which holds less and reads faster. One first drawn
+    // smaller than the screen's own scale may be growing into place: it goes up whole. Drawn
+    // larger later than it went up at (a bigger window, a zoom), it goes up again, whole: a
+    // picture is decoded again at most once.
     static constexpr std::size_t shrink_from_bytes = std::size_t{1} << 20;
     static constexpr float worth_shrinking = 0.9f;
 
@@ -610,19 +611,26 @@ private:
         }
     }
 
-    // The share of its size a picture goes up at this frame.
-    [[nodiscard]] float upload_scale(const Texture& t) const {
+    // The most screen pixels a texel this frame draws the picture at; 0 when not measured.
+    [[nodiscard]] float drawn_scale(const Texture& t) const {
         auto it = std::find_if(drawn_.begin(), drawn_.end(),
                                [&](const auto& d) { return d.first == &t; });
-        if (it == drawn_.end()) return 1;
-        float share = std::min(1.f, std::max(it->second, pixels_per_point_));
+        return it == drawn_.end() ? 0.f : it->second;
+    }
+
+    // The share of its size a picture goes up at this frame.
+    [[nodiscard]] float upload_scale(const Texture& t) const {
+        if (t.gpu_handle) return 1;  // up again: drawn larger than before
+        float drawn = drawn_scale(t);
+        // A hair's rounding below the screen's scale is still drawn at it.
+        if (drawn < pixels_per_point_ * 0.98f) return 1;
+        float share = std::min(1.f, std::max(drawn, pixels_per_point_));
         return share < worth_shrinking ? share : 1.f;
     }
 
     [[nodiscard]] bool needs_upload(const Texture& t) const {
         if (!t.gpu_handle || t.gpu_version != t.version()) return true;
-        // Drawn larger than it went up at (a hair's rounding aside): up again at the new size.
-        return t.gpu_scale < 1 && upload_scale(t) > t.gpu_scale * 1.02f;
+        return t.gpu_scale < 1 && drawn_scale(t) > t.gpu_scale * 1.02f;
     }
 
     GLuint texture_for(const Texture* t) {

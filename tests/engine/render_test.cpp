@@ -285,7 +285,8 @@ TEST_F(Render, PaintedAreaShownBackGivesTheScreenPixels) {
 }
 
 // A big picture drawn at a fraction of its size goes up at the size drawn on this screen, and
-// again, larger, once drawn larger: its colours stay where they are.
+// again, whole, once drawn larger; one first drawn smaller still (growing into place, it may
+// be) goes up whole. Their colours stay where they are.
 TEST_F(Render, ABigPictureGoesUpAtTheSizeItIsDrawn) {
     Image quarters(800, 400);  // 1.3 MB once decoded
     const Color colours[4] = {
@@ -295,17 +296,27 @@ TEST_F(Render, ABigPictureGoesUpAtTheSizeItIsDrawn) {
             quarters.set_pixel(x, y, colours[(y >= 200) * 2 + (x >= 400)]);
     ASSERT_TRUE(quarters.save_png(folder / "quarters.png"));
     Vec2 c = stage().visible_area().centre();
-    auto s = Sprite::create("quarters.png");
-    s->set_position(c);
-    scene->add(s);
+    ASSERT_TRUE(quarters.save_png(folder / "growing.png"));
     const float screen = stage().pixel_scale();  // about 0.2 at 320 x 180
     ASSERT_LT(screen, 0.3f);
-    for (float scale : {0.5f, 1.f, 2.f}) {
-        s->set_scale(scale);
+    struct Case {
+        const char* picture;
+        float scale, share;
+    };
+    Ptr<Sprite> s;
+    for (Case k : {Case{"quarters.png", 1, screen}, Case{"quarters.png", 2, 1},
+                   Case{"growing.png", 0.5f, 1}}) {
+        if (!s || s->texture()->path() != k.picture) {
+            if (s) s->remove_from_parent();
+            s = Sprite::create(k.picture);
+            s->set_position(c);
+            scene->add(s);
+        }
+        s->set_scale(k.scale);
         Image shot = frame();
-        SCOPED_TRACE(scale);
-        // Never below the screen's scale, so that growing into place does not go up each frame.
-        EXPECT_NEAR(s->texture()->gpu_scale, screen * std::max(1.f, scale), 0.01f);
+        SCOPED_TRACE(std::string(k.picture) + " at " + std::to_string(k.scale));
+        EXPECT_NEAR(s->texture()->gpu_scale, k.share, 0.01f);
+        const float scale = k.scale;
         for (int q = 0; q < 4; ++q) {
             Vec2 at_quarter{(q % 2 ? 200.f : -200.f) * scale, (q / 2 ? -100.f : 100.f) * scale};
             EXPECT_EQ(at(shot, c + at_quarter), colours[q]) << "quarter " << q;
