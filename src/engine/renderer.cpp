@@ -173,6 +173,11 @@ class GlRenderer final : public Renderer {
         bool screen = false;  // cleared opaque
         int depth = 0;
     };
+    // How a frame draws a big picture (see measure_scales).
+    struct Drawn {
+        float scale = 0;
+        bool covers = false;
+    };
     // A linked shader program and where its scene rectangle goes.
     struct Program {
         GLuint id = 0;
@@ -233,7 +238,7 @@ public:
 
     void render(const Canvas& canvas, int width, int height, Rect view,
                 const std::vector<Rect>& parts) override {
-        measure_scales(canvas, static_cast<float>(width) / view.size.width);
+        measure_scales(canvas, view, static_cast<float>(width) / view.size.width);
         decode_new_pictures(canvas);
         overdraw_.read(canvas);
         const Overdraw& overdraw = overdraw_;
@@ -560,12 +565,12 @@ private:
         Texture::decode_all(fresh);
     }
 
-    // Big pictures go up at the size they are drawn, never more than their own: one drawn at a
-    // fraction of its size on this screen (a background of 2300 x 1023 at 1280 x 720) is
-    // sampled from a texture of that size, which holds less and reads faster. One first drawn
-    // smaller than the screen's own scale may be growing into place: it goes up whole. Drawn
-    // larger later than it went up at (a bigger window, a zoom), it goes up again, whole: a
-    // picture is decoded again at most once.
+    // Backgrounds go up at the size they are drawn, never more than their own: one drawn over
+    // the whole screen at a fraction of its size (2300 x 1023 at 1280 x 720) is sampled from a
+    // texture of that size, which holds less and reads faster. Other pictures go up whole: one
+    // may be growing into place or pulse, and each time it outgrew its texture it would be
+    // decoded again. A background drawn larger later than it went up at (a bigger window, a
+    // zoom) goes up again, whole: a picture is decoded again at most once.
     static constexpr std::size_t shrink_from_bytes = std::size_t{1} << 20;
     static constexpr float worth_shrinking = 0.9f;
 
@@ -575,9 +580,9 @@ private:
                    shrink_from_bytes;
     }
 
-    // The most screen pixels a texel this frame draws each big picture at; one drawn into a
-    // picture of its own counts as drawn whole.
-    void measure_scales(const Canvas& canvas, float pixels_per_point) {
+    // The most screen pixels a texel this frame draws each big picture at, and whether one of
+    // its quads covers the screen; one drawn into a picture of its own counts as drawn whole.
+    void measure_scales(const Canvas& canvas, Rect view, float pixels_per_point) {
         pixels_per_point_ = pixels_per_point;
         drawn_.clear();
         const auto& v = canvas.vertices();
@@ -588,8 +593,8 @@ private:
             if (c.kind != DrawCommand::quads || !shrinkable(c.texture)) continue;
             auto it = std::find_if(drawn_.begin(), drawn_.end(),
                                    [&](const auto& d) { return d.first == c.texture; });
-            if (it == drawn_.end()) it = drawn_.insert(drawn_.end(), {c.texture, 0.f});
-            float& most = it->second;
+            if (it == drawn_.end()) it = drawn_.insert(drawn_.end(), {c.texture, {}});
+            Drawn& most = it->second;
             for (std::uint32_t k = c.first; k + 4 <= c.first + c.count; k += 4) {
                 float x0 = v[k].x, x1 = x0, y0 = v[k].y, y1 = y0, u0 = v[k].u, u1 = u0, v0 = v[k].v,
                       v1 = v0;
@@ -602,35 +607,39 @@ private:
                 float texels_x = (u1 - u0) * static_cast<float>(c.texture->pixel_width());
                 float texels_y = (v1 - v0) * static_cast<float>(c.texture->pixel_height());
                 if (targets > 0 || texels_x <= 0 || texels_y <= 0) {
-                    most = 1;
+                    most.scale = 1;
                     continue;
                 }
-                most = std::max({most, (x1 - x0) * pixels_per_point / texels_x,
-                                 (y1 - y0) * pixels_per_point / texels_y});
+                float scale = std::max((x1 - x0) * pixels_per_point / texels_x,
+                                       (y1 - y0) * pixels_per_point / texels_y);
+                bool covers = x0 <= view.left() && x1 >= view.right() && y0 <= view.bottom() &&
+                              y1 >= view.top();
+                most.scale = std::max(most.scale, scale);
+                most.covers = most.covers || covers;
             }
         }
     }
 
-    // The most screen pixels a texel this frame draws the picture at; 0 when not measured.
-    [[nodiscard]] float drawn_scale(const Texture& t) const {
+    // How this frame draws the picture; scale 0 when not measured.
+    [[nodiscard]] Drawn drawn(const Texture& t) const {
         auto it = std::find_if(drawn_.begin(), drawn_.end(),
                                [&](const auto& d) { return d.first == &t; });
-        return it == drawn_.end() ? 0.f : it->second;
+        return it == drawn_.end() ? Drawn{} : it->second;
     }
 
     // The share of its size a picture goes up at this frame.
     [[nodiscard]] float upload_scale(const Texture& t) const {
         if (t.gpu_handle) return 1;  // up again: drawn larger than before
-        float drawn = drawn_scale(t);
-        // A hair's rounding below the screen's scale is still drawn at it.
-        if (drawn < pixels_per_point_ * 0.98f) return 1;
-        float share = std::min(1.f, std::max(drawn, pixels_per_point_));
+        Drawn d = drawn(t);
+        // Below the screen's scale but for a hair's rounding: growing into place, it may be.
+        if (!d.covers || d.scale < pixels_per_point_ * 0.98f) return 1;
+        float share = std::min(1.f, std::max(d.scale, pixels_per_point_));
         return share < worth_shrinking ? share : 1.f;
     }
 
     [[nodiscard]] bool needs_upload(const Texture& t) const {
         if (!t.gpu_handle || t.gpu_version != t.version()) return true;
-        return t.gpu_scale < 1 && drawn_scale(t) > t.gpu_scale * 1.02f;
+        return t.gpu_scale < 1 && drawn(t).scale > t.gpu_scale * 1.02f;
     }
 
     GLuint texture_for(const Texture* t) {
@@ -809,7 +818,7 @@ private:
     bool blending_ = true;
     bool attributes_once_ = false;  // the frame's vertices are pointed at once, not a batch
     Overdraw overdraw_;             // the frame's, its room kept from frame to frame
-    std::vector<std::pair<const Texture*, float>> drawn_;  // see measure_scales
+    std::vector<std::pair<const Texture*, Drawn>> drawn_;  // see measure_scales
     float pixels_per_point_ = 1;
     GLuint vertices_ = 0, indices_ = 0, white_ = 0, copy_vertices_ = 0;
     Target frame_;

@@ -284,9 +284,9 @@ TEST_F(Render, PaintedAreaShownBackGivesTheScreenPixels) {
     EXPECT_TRUE(after.rgba == before.rgba);
 }
 
-// A big picture drawn at a fraction of its size goes up at the size drawn on this screen, and
-// again, whole, once drawn larger; one first drawn smaller still (growing into place, it may
-// be) goes up whole. Their colours stay where they are.
+// A big picture over the whole screen at a fraction of its size goes up at the size drawn, and
+// again, whole, once drawn larger; one that does not cover the screen goes up whole. Their
+// colours stay where they are.
 TEST_F(Render, ABigPictureGoesUpAtTheSizeItIsDrawn) {
     Image quarters(800, 400);  // 1.3 MB once decoded
     const Color colours[4] = {
@@ -304,8 +304,9 @@ TEST_F(Render, ABigPictureGoesUpAtTheSizeItIsDrawn) {
         float scale, share;
     };
     Ptr<Sprite> s;
-    for (Case k : {Case{"quarters.png", 1, screen}, Case{"quarters.png", 2, 1},
-                   Case{"growing.png", 0.5f, 1}}) {
+    // 800 x 400 at 2.5 covers the 1610 x 906 that shows; at 1 it does not.
+    for (Case k : {Case{"quarters.png", 2.5f, 2.5f * screen}, Case{"quarters.png", 3.2f, 1},
+                   Case{"growing.png", 1, 1}}) {
         if (!s || s->texture()->path() != k.picture) {
             if (s) s->remove_from_parent();
             s = Sprite::create(k.picture);
