@@ -40,16 +40,36 @@ tick=$(getconf CLK_TCK)
 now_ms() { date +%s%3N; }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
 
-# measure NAME COMMAND...: prints "NAME first_ms resident_mb idle_percent".
+# Says why NAME gave no figures, with the end of its log, and fails the run: a program that
+# never came up must not be reported as costing nothing.
+fail() {
+    echo "compare_idle: $1: $2" >&2
+    [ -s "${3:-}" ] && tail -n 15 "$3" | sed 's/^/    /' >&2
+    return 1
+}
+
+# measure NAME COMMAND...: prints "NAME first_ms resident_mb idle_percent", or fails.
 measure() {
     local name=$1
     shift
-    local display=:$((200 + RANDOM % 300))
     local home
     home=$(mktemp -d)
-    Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
+    # Xvfb picks a free display itself and writes its number once it takes connections: a
+    # display number of our choosing may be another's, and a fixed wait may be too short on a
+    # busy machine.
+    Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$home/display" >/dev/null 2>&1 &
     local xvfb=$!
-    sleep 1
+    local deadline=$(($(now_ms) + 30000))
+    while ! grep -q '[0-9]' "$home/display" 2>/dev/null; do
+        if ! kill -0 $xvfb 2>/dev/null || [ "$(now_ms)" -gt $deadline ]; then
+            kill $xvfb 2>/dev/null
+            rm -rf "$home"
+            fail "$name" "Xvfb did not start"
+            return
+        fi
+        sleep 0.05
+    done
+    local display=:$(tr -dc 0-9 <"$home/display")
     local blank
     blank=$(DISPLAY=$display xwd -root -silent | md5sum)
     local t0
@@ -58,20 +78,33 @@ measure() {
     HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache \
         XDG_RUNTIME_DIR=$home DISPLAY=$display SDL_AUDIODRIVER=dummy "$@" >"$home/log" 2>&1 &
     local pid=$!
-    local first=0 deadline=$(($(now_ms) + 60000))
-    while kill -0 $pid 2>/dev/null && [ "$(now_ms)" -lt $deadline ]; do
-        if [ "$(DISPLAY=$display xwd -root -silent | md5sum)" != "$blank" ]; then
-            first=$(($(now_ms) - t0))
+    local first=0 why=""
+    deadline=$(($(now_ms) + 60000))
+    # Its first frame: the first time the screen is not blank.
+    while [ $first -eq 0 ]; do
+        if ! kill -0 $pid 2>/dev/null; then
+            why="it ended before showing anything"
             break
         fi
-        sleep 0.01
+        if [ "$(now_ms)" -gt $deadline ]; then
+            why="its window showed nothing within 60 s"
+            break
+        fi
+        if [ "$(DISPLAY=$display xwd -root -silent | md5sum)" != "$blank" ]; then
+            first=$(($(now_ms) - t0))
+        else
+            sleep 0.01
+        fi
     done
-    sleep "$settle"
-    local a b rss
-    a=$(cpu_ticks $pid)
-    sleep "$measure"
-    b=$(cpu_ticks $pid)
-    rss=$(awk '/VmRSS/ {print int($2 / 1024)}' "/proc/$pid/status" 2>/dev/null || echo 0)
+    local a=0 b=0 rss=""
+    if [ -z "$why" ]; then
+        sleep "$settle"
+        a=$(cpu_ticks $pid)
+        sleep "$measure"
+        b=$(cpu_ticks $pid)
+        rss=$(awk '/VmRSS/ {print int($2 / 1024)}' "/proc/$pid/status" 2>/dev/null)
+        kill -0 $pid 2>/dev/null && [ -n "$rss" ] || why="it ended while being measured"
+    fi
     DISPLAY=$display xwd -root -silent >"/tmp/compare_idle_$name.xwd" 2>/dev/null
     # Asked to end first; one that asks back (Tux Paint would have the child confirm) is killed.
     kill $pid 2>/dev/null
@@ -80,6 +113,12 @@ measure() {
     wait $pid 2>/dev/null
     kill $xvfb 2>/dev/null
     wait $xvfb 2>/dev/null
+    if [ -n "$why" ]; then
+        cp "$home/log" "/tmp/compare_idle_$name.log" 2>/dev/null
+        rm -rf "$home"
+        fail "$name" "$why (its log: /tmp/compare_idle_$name.log)" "/tmp/compare_idle_$name.log"
+        return
+    fi
     rm -rf "$home"
     echo "$name $first $rss $(awk -v d=$((b - a)) -v t="$tick" -v s="$measure" \
         'BEGIN {printf "%.1f", 100 * d / t / s}')"
@@ -87,9 +126,12 @@ measure() {
 
 echo "machine: $(nproc) cores; load average $(cut -d' ' -f1-3 /proc/loadavg)"
 rows=()
-rows+=("$(measure lirasena "$ours" --size 1280x720)")
-rows+=("$(measure gcompris /usr/games/gcompris-qt --window --mute --opengl-renderer)")
-rows+=("$(measure tuxpaint tuxpaint --windowed --1280x720 --nosound)")
+row=$(measure lirasena "$ours" --size 1280x720) || exit 1
+rows+=("$row")
+row=$(measure gcompris /usr/games/gcompris-qt --window --mute --opengl-renderer) || exit 1
+rows+=("$row")
+row=$(measure tuxpaint tuxpaint --windowed --1280x720 --nosound) || exit 1
+rows+=("$row")
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 printf "\n%-10s %16s %14s %22s\n" program "first frame ms" "resident MB" "idle % of a core"
 for r in "${rows[@]}"; do

@@ -276,11 +276,15 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--first-frame")
         return first_frame_child(argv[2], std::atoi(argv[3]));
     bool smoke = argc == 2 && std::string(argv[1]) == "--smoke";
-    if (argc > 1 && !smoke) {
+    // The hub alone, for a profiler: what a stretch of it left alone costs, and its memory.
+    double hub_seconds = 0;
+    if (argc == 3 && std::string(argv[1]) == "--hub") hub_seconds = std::atof(argv[2]);
+    if (argc > 1 && !smoke && hub_seconds <= 0) {
         std::puts(
-            "usage: lirasena-bench [--smoke]\n"
+            "usage: lirasena-bench [--smoke | --hub SECONDS]\n"
             "  prints the measured table for every scene class at 1280x720, offscreen GL;\n"
-            "  --smoke measures a few frames of each, to show that it runs");
+            "  --smoke measures a few frames of each, to show that it runs;\n"
+            "  --hub measures only the hub, left alone for SECONDS");
         return std::string(argv[1]) == "--help" ? 0 : 2;
     }
     if (smoke) frames_measured = still_frames = idle_frames = 3;
@@ -302,7 +306,19 @@ int main(int argc, char** argv) {
         return 1;
     }
     double at_hub = resident_mb();
+    if (hub_seconds > 0) idle_frames = static_cast<int>(hub_seconds * 60);
     double hub_idle = idle_percent(*window);
+    if (hub_seconds > 0) {
+        std::printf(
+            "the hub: idle cost %.1f %% of a core over %.0f s; resident %.0f MB at the hub, "
+            "%.0f MB after%s\n",
+            hub_idle, hub_seconds, at_hub, resident_mb(), heap_figures().c_str());
+        stage().end();
+        shell::set_host(nullptr);
+        std::error_code ec;
+        fs::remove_all(data, ec);
+        return 0;
+    }
 
     std::vector<SceneFigures> table;
     for (const app::SceneClass& c : app::scene_classes()) table.push_back(measure(c, *window));

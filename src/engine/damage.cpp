@@ -90,7 +90,7 @@ FrameRecord::FrameRecord(const Canvas& canvas, Rect view, int width, int height)
 
 std::optional<std::vector<Rect>> FrameRecord::changes_to(const FrameRecord& next) const {
     if (!drawn_ || !next.drawn_ || !(view_ == next.view_) || width_ != next.width_ ||
-        height_ != next.height_ || commands_.size() != next.commands_.size())
+        height_ != next.height_)
         return std::nullopt;
     std::vector<Rect> parts;
     // The quads of a batch from `from` on.
@@ -98,18 +98,26 @@ std::optional<std::vector<Rect>> FrameRecord::changes_to(const FrameRecord& next
         for (std::uint32_t q = from; q + 4 <= c.count; q += 4)
             parts.push_back(bounds(&v[c.first + q]));
     };
-    for (std::size_t i = 0; i < commands_.size(); ++i) {
-        const Command &was = commands_[i], &now = next.commands_[i];
-        bool same_meaning = was.meaning == now.meaning;
-        if (now.meaning[0] >> 32 != DrawCommand::quads) {
-            if (!same_meaning) return std::nullopt;
-            continue;
-        }
-        if (!same_meaning) {
-            add_quads(vertices_, was, 0);
-            add_quads(next.vertices_, now, 0);
-            continue;
-        }
+    // The commands that mean the same from the start and from the end are paired; between
+    // them, where something came or went (a picture faded in or out), every quad is new.
+    const std::size_t n = commands_.size(), m = next.commands_.size();
+    auto same = [&](std::size_t i, std::size_t j) {
+        return commands_[i].meaning == next.commands_[j].meaning;
+    };
+    std::size_t head = 0, tail = 0;
+    while (head < n && head < m && same(head, head)) ++head;
+    while (tail < n - head && tail < m - head && same(n - 1 - tail, m - 1 - tail)) ++tail;
+    for (std::size_t i = head; i < n - tail; ++i) {
+        if (commands_[i].meaning[0] >> 32 != DrawCommand::quads) return std::nullopt;
+        add_quads(vertices_, commands_[i], 0);
+    }
+    for (std::size_t j = head; j < m - tail; ++j) {
+        if (next.commands_[j].meaning[0] >> 32 != DrawCommand::quads) return std::nullopt;
+        add_quads(next.vertices_, next.commands_[j], 0);
+    }
+    auto paired = [&](std::size_t i, std::size_t j) {
+        const Command &was = commands_[i], &now = next.commands_[j];
+        if (now.meaning[0] >> 32 != DrawCommand::quads) return;
         // Quad by quad; where one batch is longer, its extra quads. A region no differing quad
         // touches meets the same quads in the same order in both frames.
         std::uint32_t common = std::min(was.count, now.count);
@@ -122,7 +130,9 @@ std::optional<std::vector<Rect>> FrameRecord::changes_to(const FrameRecord& next
         }
         add_quads(vertices_, was, common);
         add_quads(next.vertices_, now, common);
-    }
+    };
+    for (std::size_t i = 0; i < head; ++i) paired(i, i);
+    for (std::size_t k = 0; k < tail; ++k) paired(n - 1 - k, m - 1 - k);
     if (parts.empty()) return parts;
     // What is drawn into textures is not on the screen where its vertices lie.
     if (targets_ || next.targets_) return std::nullopt;

@@ -26,7 +26,7 @@ public:
     [[nodiscard]] bool empty() const { return commands_.empty() && !drawn_; }
 
     // The most parts drawn again one by one; more are merged.
-    static constexpr std::size_t max_parts = 6;
+    static constexpr std::size_t max_parts = 12;
 
 private:
     // What a command draws apart from its vertices: the same numbers draw the same pixels.

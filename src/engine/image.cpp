@@ -2,7 +2,9 @@
 
 #include <spng.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -39,6 +41,89 @@ void Image::set_pixel(int x, int y, Color c) {
     p[1] = c.g;
     p[2] = c.b;
     p[3] = c.a;
+}
+
+namespace {
+
+// How much each source pixel along one side weighs in each target pixel: the overlap of the
+// target pixel's span with it, as a share of the span.
+struct Taps {
+    std::vector<int> first;     // by target pixel: its first source pixel
+    std::vector<int> count;     // and how many
+    std::vector<float> weight;  // by target pixel, `span` weights each
+    int span = 0;
+};
+
+Taps taps(int from, int to) {
+    Taps t;
+    const double step = static_cast<double>(from) / to;
+    t.span = static_cast<int>(std::ceil(step)) + 1;
+    t.first.resize(to);
+    t.count.resize(to);
+    t.weight.assign(static_cast<std::size_t>(to) * t.span, 0.f);
+    for (int i = 0; i < to; ++i) {
+        double a = i * step, b = std::min<double>(from, (i + 1) * step);
+        int s = static_cast<int>(a);
+        t.first[i] = s;
+        int n = 0;
+        for (int k = s; k < from && k < b && n < t.span; ++k, ++n) {
+            double overlap = std::min<double>(b, k + 1) - std::max<double>(a, k);
+            t.weight[static_cast<std::size_t>(i) * t.span + n] = static_cast<float>(overlap / step);
+        }
+        t.count[i] = n;
+    }
+    return t;
+}
+
+}  // namespace
+
+Image Image::shrunk(int w, int h) const {
+    if (empty() || w <= 0 || h <= 0 || w > width || h > height) return *this;
+    Image out(w, h, Unset::unset);
+    shrink_into(w, h, out.rgba.data());
+    out.opaque = opaque;
+    return out;
+}
+
+void Image::shrink_into(int w, int h, std::uint8_t* out) const {
+    const Taps across = taps(width, w), down = taps(height, h);
+    parallel_for(static_cast<std::size_t>(h), [&](std::size_t y) {
+        // One target row: the source rows it covers, each first shrunk across, premultiplied.
+        std::vector<float> sum(static_cast<std::size_t>(w) * 4, 0.f);
+        for (int n = 0; n < down.count[y]; ++n) {
+            const float wy = down.weight[y * down.span + n];
+            const std::uint8_t* row =
+                &rgba[static_cast<std::size_t>(down.first[y] + n) * width * 4];
+            for (int x = 0; x < w; ++x) {
+                float r = 0, g = 0, b = 0, a = 0;
+                for (int m = 0; m < across.count[x]; ++m) {
+                    const std::uint8_t* p = row + static_cast<std::size_t>(across.first[x] + m) * 4;
+                    float k = across.weight[static_cast<std::size_t>(x) * across.span + m] * p[3];
+                    r += k * p[0];
+                    g += k * p[1];
+                    b += k * p[2];
+                    a += k;
+                }
+                float* s = &sum[static_cast<std::size_t>(x) * 4];
+                s[0] += wy * r;
+                s[1] += wy * g;
+                s[2] += wy * b;
+                s[3] += wy * a;
+            }
+        }
+        std::uint8_t* to = out + y * static_cast<std::size_t>(w) * 4;
+        for (int x = 0; x < w; ++x, to += 4) {
+            const float* s = &sum[static_cast<std::size_t>(x) * 4];
+            float a = s[3];
+            auto channel = [a](float v) {
+                return static_cast<std::uint8_t>(std::lround(std::clamp(v / a, 0.f, 255.f)));
+            };
+            to[0] = a > 0 ? channel(s[0]) : 0;
+            to[1] = a > 0 ? channel(s[1]) : 0;
+            to[2] = a > 0 ? channel(s[2]) : 0;
+            to[3] = static_cast<std::uint8_t>(std::lround(std::clamp(a, 0.f, 255.f)));
+        }
+    });
 }
 
 std::optional<Image> Image::decode_png(const void* data, size_t size) {
@@ -103,7 +188,10 @@ std::vector<std::optional<Image>> Image::load_pngs(std::span<const std::filesyst
     // What the own reader does not take, or could not read, goes to the general decoder,
     // which also judges whether the file is damaged. Such files are few: one at a time.
     for (std::size_t i = 0; i < n; ++i) {
-        if (plans[i] && !failed[i]) continue;
+        if (plans[i] && !failed[i]) {
+            images[i]->opaque = plans[i]->channels == 3;
+            continue;
+        }
         images[i] = read[i] ? decode_png(bytes[i]->data(), bytes[i]->size()) : std::nullopt;
     }
     return images;

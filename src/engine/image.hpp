@@ -18,6 +18,8 @@ struct Image {
 
     int width = 0, height = 0;
     Pixels rgba;  // width * height * 4 bytes
+    // Known to have no pixel but of full alpha: read from a file without transparency.
+    bool opaque = false;
 
     Image() = default;
     // Clear: every pixel transparent black.
@@ -27,6 +29,11 @@ struct Image {
     Image(int w, int h, Unset) : width(w), height(h), rgba(bytes(w, h)) {}
 
     [[nodiscard]] bool empty() const { return width == 0 || height == 0; }
+    // A smaller copy, each pixel the average of the area of this one it covers, weighted by
+    // alpha so that transparent pixels lend no colour to their neighbours. Over all cores.
+    [[nodiscard]] Image shrunk(int w, int h) const;
+    // The same into `out`, w * h * 4 bytes (w and h no larger than this picture's).
+    void shrink_into(int w, int h, std::uint8_t* out) const;
     [[nodiscard]] Color pixel(int x, int y) const;
     void set_pixel(int x, int y, Color c);
 

@@ -61,8 +61,7 @@ void RenderTexture::visit(Canvas& canvas) const {
 }
 
 void RenderTexture::draw(Canvas& canvas) const {
-    Rect uv = target_->bottom_up ? Rect{{0, 1}, {1, -1}} : Rect{{0, 0}, {1, 1}};
-    canvas.picture(target_.get(), uv, {{0, 0}, content_size()});
+    canvas.picture(target_.get(), {{0, 0}, {1, 1}}, {{0, 0}, content_size()});
 }
 
 void RenderTexture::save_png(std::filesystem::path file, std::function<void(bool)> done) {

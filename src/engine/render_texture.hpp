@@ -27,13 +27,9 @@ public:
     // from (0, 0) unless set. A picture as many pixels as the screen shows of an area, painted
     // with that area, copies the screen's pixels exactly.
     void set_area(Rect area) { area_ = area; }
-    // For a picture of the screen's own pixels: drawn the screen's way up and shown texel for
-    // texel, so painting an area and showing the picture back over it changes no pixel. This
-    // node draws it flipped back the right way up; a sprite of its texture needs flip_y.
-    void set_pixel_exact(bool on) {
-        target_->nearest = on;
-        target_->bottom_up = on;
-    }
+    // For a picture of the screen's own pixels: shown texel for texel, so painting an area and
+    // showing the picture back over it changes no pixel (a target is drawn as the screen is).
+    void set_pixel_exact(bool on) { target_->nearest = on; }
     [[nodiscard]] Rect area() const { return area_; }
     [[nodiscard]] const Ptr<Texture>& texture() const { return target_; }
 

@@ -1,6 +1,7 @@
 #include "engine/renderer.hpp"
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 #include <SDL.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "engine/log.hpp"
+#include "engine/overdraw.hpp"
 #include "engine/texture.hpp"
 
 namespace engine {
@@ -39,7 +41,19 @@ void main() {
 const char* fragment_source = R"(
 precision mediump float;
 uniform sampler2D u_texture;
-uniform float u_threshold;  // masks: pixels at or below this alpha are not part of the mask
+varying vec2 v_uv;
+varying vec4 v_color;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_uv) * v_color;
+}
+)";
+
+// For writing clip masks. Kept apart: a shader that may discard pixels keeps a software GL
+// from its fast ways with opaque pictures, which then cover what lies under them unblended.
+const char* mask_source = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+uniform float u_threshold;  // pixels at or below this alpha are not part of the mask
 varying vec2 v_uv;
 varying vec4 v_color;
 void main() {
@@ -159,14 +173,27 @@ class GlRenderer final : public Renderer {
         bool screen = false;  // cleared opaque
         int depth = 0;
     };
+    // How a frame draws a big picture (see measure_scales).
+    struct Drawn {
+        float scale = 0;
+        bool covers = false;
+    };
+    // A linked shader program and where its scene rectangle goes.
+    struct Program {
+        GLuint id = 0;
+        GLint view = -1, flip = -1;
+    };
 
 public:
     bool init() {
-        program_ = link_shaders(vertex_source, fragment_source);
-        if (!program_) return false;
-        u_view_ = glGetUniformLocation(program_, "u_view");
-        u_flip_ = glGetUniformLocation(program_, "u_flip");
-        u_threshold_ = glGetUniformLocation(program_, "u_threshold");
+        plain_.id = link_shaders(vertex_source, fragment_source);
+        mask_.id = plain_.id ? link_shaders(vertex_source, mask_source) : 0;
+        if (!mask_.id) return false;
+        for (Program* p : {&plain_, &mask_}) {
+            p->view = glGetUniformLocation(p->id, "u_view");
+            p->flip = glGetUniformLocation(p->id, "u_flip");
+        }
+        u_threshold_ = glGetUniformLocation(mask_.id, "u_threshold");
         glGenBuffers(1, &vertices_);
         glGenBuffers(1, &indices_);
         glGenBuffers(1, &copy_vertices_);
@@ -195,7 +222,8 @@ public:
         glDeleteBuffers(1, &indices_);
         glDeleteBuffers(1, &copy_vertices_);
         drop_kept_frame();
-        glDeleteProgram(program_);
+        glDeleteProgram(plain_.id);
+        glDeleteProgram(mask_.id);
     }
 
     void forget(unsigned handle) {
@@ -210,33 +238,47 @@ public:
 
     void render(const Canvas& canvas, int width, int height, Rect view,
                 const std::vector<Rect>& parts) override {
+        measure_scales(canvas, view, static_cast<float>(width) / view.size.width);
         decode_new_pictures(canvas);
-        glUseProgram(program_);
+        overdraw_.read(canvas);
+        const Overdraw& overdraw = overdraw_;
+        current_ = nullptr;
+        use(plain_);
         glEnable(GL_BLEND);
+        blending_ = true;
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         glActiveTexture(GL_TEXTURE0);
-        // The kept frame is made when parts are first asked for; until then (the first frames,
-        // a program that draws every frame whole) frames go straight to the screen.
-        bool kept = parts.empty() ? has_kept_frame(width, height) : keep_frame(width, height);
+        bool kept = keep_frame(width, height);
         upload_vertices(canvas);
-        Surface screen{kept ? frame_.framebuffer : 0, width, height, view, 1.f, true};
+        // The kept frame is drawn top row first, as the screen lies in memory (see keep_frame),
+        // and as render targets are: a picture of the screen's pixels drawn into one is exact.
+        Surface screen{kept ? frame_.framebuffer : 0, width, height, view, kept ? -1.f : 1.f, true};
         if (parts.empty() || !frame_valid_) {
-            play(canvas, screen);
+            play(canvas, overdraw, screen, view, false);
         } else {
-            // Each part is the whole frame again, cut to it: masks and order stay as they are.
+            // Each part is the frame again, cut to it: masks and order stay as they are, and only
+            // the quads that reach it from the last one hiding all of it are drawn.
             glEnable(GL_SCISSOR_TEST);
+            const float per_x = view.size.width / static_cast<float>(width);
+            const float per_y = view.size.height / static_cast<float>(height);
             for (const Rect& part : parts) {
-                auto px = [&](float x) { return (x - view.left()) / view.size.width * width; };
-                auto py = [&](float y) { return (y - view.bottom()) / view.size.height * height; };
+                auto px = [&](float x) { return (x - view.left()) / per_x; };
+                auto py = [&](float y) { return (y - view.bottom()) / per_y; };
                 int x0 = std::max(0, static_cast<int>(std::floor(px(part.left()))));
                 int y0 = std::max(0, static_cast<int>(std::floor(py(part.bottom()))));
                 int x1 = std::min(width, static_cast<int>(std::ceil(px(part.right()))));
                 int y1 = std::min(height, static_cast<int>(std::ceil(py(part.top()))));
                 if (x1 <= x0 || y1 <= y0) continue;
-                glScissor(x0, y0, x1 - x0, y1 - y0);
-                play(canvas, screen);
+                glScissor(x0, height - y1, x1 - x0, y1 - y0);
+                // The pixels cut to, in scene points, a quarter pixel in from their edges: what
+                // covers that covers every pixel's centre.
+                Rect cut{{view.left() + (static_cast<float>(x0) + 0.25f) * per_x,
+                          view.bottom() + (static_cast<float>(y0) + 0.25f) * per_y},
+                         {(static_cast<float>(x1 - x0) - 0.5f) * per_x,
+                          (static_cast<float>(y1 - y0) - 0.5f) * per_y}};
+                play(canvas, overdraw, screen, cut, true);
             }
             glDisable(GL_SCISSOR_TEST);
         }
@@ -251,23 +293,31 @@ public:
     }
 
 private:
-    // Plays the draw list onto the screen's surface (the kept frame, when there is one).
-    void play(const Canvas& canvas, Surface screen) {
+    // Plays the draw list onto the screen's surface (the kept frame, when there is one), from
+    // what hides all of `area`; with `cut`, only the quads that reach `area`.
+    void play(const Canvas& canvas, const Overdraw& overdraw, Surface screen, Rect area, bool cut) {
         std::vector<Surface> surfaces{screen};
         bind(surfaces.back(), true);
+        Overdraw::Start start = overdraw.start(area);
 
         const auto& commands = canvas.commands();
         struct Mask {
             size_t first, last;  // command range of the mask's quads
         };
         std::vector<Mask> masks;
-        for (size_t i = 0; i < commands.size(); ++i) {
+        bool masking = false;
+        for (size_t i = start.command; i < commands.size(); ++i) {
             const DrawCommand& c = commands[i];
             Surface& s = surfaces.back();
             switch (c.kind) {
-                case DrawCommand::quads:
-                    draw_quads(c);
+                case DrawCommand::quads: {
+                    Overdraw::Range r =
+                        cut ? overdraw.reach(i, area) : Overdraw::Range{c.first, c.count};
+                    std::uint32_t from = std::max(r.first, i == start.command ? start.first : 0);
+                    std::uint32_t to = r.first + r.count;
+                    if (to > from) draw_quads(c, overdraw.opaque(i), masking, from, to - from);
                     break;
+                }
                 case DrawCommand::mask_begin: {
                     size_t end = i + 1;
                     int nesting = 0;
@@ -276,12 +326,14 @@ private:
                         if (commands[end].kind == DrawCommand::mask_end && nesting-- == 0) break;
                     }
                     masks.push_back({i + 1, end});
+                    masking = true;
+                    use(mask_);
                     glUniform1f(u_threshold_, c.threshold);
                     stencil_pass(s.depth, GL_INCR);
                     break;
                 }
                 case DrawCommand::mask_end:
-                    glUniform1f(u_threshold_, -1.f);
+                    masking = false;
                     ++s.depth;
                     content_pass(s.depth);
                     break;
@@ -291,10 +343,13 @@ private:
                     masks.pop_back();
                     // Take the mask back out of the stencil by drawing it again.
                     stencil_pass(s.depth, GL_DECR);
+                    use(mask_);
                     glUniform1f(u_threshold_, commands[m.first - 1].threshold);
-                    for (size_t k = m.first; k < m.last; ++k)
-                        if (commands[k].kind == DrawCommand::quads) draw_quads(commands[k]);
-                    glUniform1f(u_threshold_, -1.f);
+                    for (size_t k = m.first; k < m.last; ++k) {
+                        const DrawCommand& q = commands[k];
+                        if (q.kind == DrawCommand::quads)
+                            draw_quads(q, false, true, q.first, q.count);
+                    }
                     --s.depth;
                     if (s.depth == 0) {
                         glDisable(GL_STENCIL_TEST);
@@ -305,8 +360,7 @@ private:
                 }
                 case DrawCommand::target_begin: {
                     Target& t = target_for(*c.target);
-                    surfaces.push_back({t.framebuffer, t.width, t.height, c.view,
-                                        c.target->bottom_up ? 1.f : -1.f});
+                    surfaces.push_back({t.framebuffer, t.width, t.height, c.view, -1.f});
                     bind(surfaces.back(), c.clear);
                     break;
                 }
@@ -324,9 +378,8 @@ public:
         auto it = targets_.find(target.gpu_handle);
         if (it == targets_.end()) return {};
         glBindFramebuffer(GL_FRAMEBUFFER, it->second.framebuffer);
-        // Targets are drawn upside down already, their first row the top, unless drawn the
-        // screen's way up.
-        Image image = read_pixels(it->second.width, it->second.height, target.bottom_up);
+        // Targets are drawn upside down already, their first row the top.
+        Image image = read_pixels(it->second.width, it->second.height, false);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return image;
     }
@@ -368,9 +421,7 @@ private:
     void bind(const Surface& s, bool clear) {
         glBindFramebuffer(GL_FRAMEBUFFER, s.framebuffer);
         glViewport(0, 0, s.width, s.height);
-        glUniform4f(u_view_, s.view.left(), s.view.bottom(), s.view.size.width, s.view.size.height);
-        glUniform1f(u_flip_, s.flip);
-        glUniform1f(u_threshold_, -1.f);
+        set_view(s.view, s.flip);
         if (clear) {
             glClearColor(0, 0, 0, s.screen ? 1 : 0);
             glClearStencil(0);
@@ -429,6 +480,34 @@ private:
         glEnableVertexAttribArray(0);
         glEnableVertexAttribArray(1);
         glEnableVertexAttribArray(2);
+        attributes_once_ = v.size() <= index_quads_ * 4;
+        if (attributes_once_) point_attributes(0);
+    }
+
+    void use(const Program& program) {
+        if (current_ == &program) return;
+        glUseProgram(program.id);
+        current_ = &program;
+    }
+
+    void set_blending(bool on) {
+        if (on == blending_) return;
+        if (on)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
+        blending_ = on;
+    }
+
+    // The scene rectangle drawn, for both programs.
+    void set_view(Rect view, float flip) {
+        const Program* was = current_;
+        for (const Program* p : {&plain_, &mask_}) {
+            use(*p);
+            glUniform4f(p->view, view.left(), view.bottom(), view.size.width, view.size.height);
+            glUniform1f(p->flip, flip);
+        }
+        if (was) use(*was);
     }
 
     // The attributes read from the bound buffer, its vertices from `first` on.
@@ -447,54 +526,156 @@ private:
                               offset(offsetof(Vertex, r)));
     }
 
-    void draw_quads(const DrawCommand& c) {
+    // `count` of the command's vertices from `first`; `mask`: they write a clip mask.
+    void draw_quads(const DrawCommand& c, bool opaque, bool mask, std::uint32_t first,
+                    std::uint32_t count) {
         GLuint texture = texture_for(c.texture);
         if (!texture) return;  // a damaged picture draws nothing, not a white box
         glBindTexture(GL_TEXTURE_2D, texture);
-        const std::uint32_t per_chunk = 16383 * 4;
-        for (std::uint32_t done = 0; done < c.count; done += per_chunk) {
-            std::uint32_t first = c.first + done;
-            std::uint32_t count = std::min(per_chunk, c.count - done);
-            point_attributes(first);
+        if (!mask) {
+            use(plain_);
+            // Over an opaque picture blending changes nothing: source alpha is one exactly.
+            set_blending(!opaque);
+        }
+        if (attributes_once_) {
+            // Every vertex of the frame is in reach of the 16-bit indices from the first.
+            // NOLINTNEXTLINE(performance-no-int-to-ptr)
+            const auto* offset = reinterpret_cast<const void*>(first / 4 * 6 * sizeof(GLushort));
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count / 4 * 6), GL_UNSIGNED_SHORT,
+                           offset);
+            return;
+        }
+        const std::uint32_t per_chunk = 16383 * 4;
+        for (std::uint32_t done = 0; done < count; done += per_chunk) {
+            std::uint32_t n = std::min(per_chunk, count - done);
+            point_attributes(first + done);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(n / 4 * 6), GL_UNSIGNED_SHORT,
                            nullptr);
         }
     }
 
     // The pictures this frame shows for the first time are decoded together, over all cores,
     // before any is uploaded: a scene's first frame waits for its largest picture, not the sum.
-    static void decode_new_pictures(const Canvas& canvas) {
+    void decode_new_pictures(const Canvas& canvas) const {
         std::vector<const Texture*> fresh;
         for (const auto& c : canvas.commands()) {
             const Texture* t = c.texture;
-            if (t && !t->gpu_only && !(t->gpu_handle && t->gpu_version == t->version()))
-                fresh.push_back(t);
+            if (t && !t->gpu_only && needs_upload(*t)) fresh.push_back(t);
         }
         Texture::decode_all(fresh);
+    }
+
+    // Backgrounds go up at the size they are drawn, never more than their own: one drawn over
+    // the whole screen at a fraction of its size (2300 x 1023 at 1280 x 720) is sampled from a
+    // texture of that size, which holds less and reads faster. Other pictures go up whole: one
+    // may be growing into place or pulse, and each time it outgrew its texture it would be
+    // decoded again. A background drawn larger later than it went up at (a bigger window, a
+    // zoom) goes up again, whole: a picture is decoded again at most once.
+    static constexpr std::size_t shrink_from_bytes = std::size_t{1} << 20;
+    static constexpr float worth_shrinking = 0.9f;
+
+    static bool shrinkable(const Texture* t) {
+        return t && t->from_file() && !t->gpu_only && !t->nearest &&
+               static_cast<std::size_t>(t->pixel_width()) * t->pixel_height() * 4 >=
+                   shrink_from_bytes;
+    }
+
+    // The most screen pixels a texel this frame draws each big picture at, and whether one of
+    // its quads covers the screen; one drawn into a picture of its own counts as drawn whole.
+    void measure_scales(const Canvas& canvas, Rect view, float pixels_per_point) {
+        pixels_per_point_ = pixels_per_point;
+        drawn_.clear();
+        const auto& v = canvas.vertices();
+        int targets = 0;
+        for (const DrawCommand& c : canvas.commands()) {
+            targets += c.kind == DrawCommand::target_begin;
+            targets -= c.kind == DrawCommand::target_end;
+            if (c.kind != DrawCommand::quads || !shrinkable(c.texture)) continue;
+            auto it = std::find_if(drawn_.begin(), drawn_.end(),
+                                   [&](const auto& d) { return d.first == c.texture; });
+            if (it == drawn_.end()) it = drawn_.insert(drawn_.end(), {c.texture, {}});
+            Drawn& most = it->second;
+            for (std::uint32_t k = c.first; k + 4 <= c.first + c.count; k += 4) {
+                float x0 = v[k].x, x1 = x0, y0 = v[k].y, y1 = y0, u0 = v[k].u, u1 = u0, v0 = v[k].v,
+                      v1 = v0;
+                for (std::uint32_t i = k + 1; i < k + 4; ++i) {
+                    x0 = std::min(x0, v[i].x), x1 = std::max(x1, v[i].x);
+                    y0 = std::min(y0, v[i].y), y1 = std::max(y1, v[i].y);
+                    u0 = std::min(u0, v[i].u), u1 = std::max(u1, v[i].u);
+                    v0 = std::min(v0, v[i].v), v1 = std::max(v1, v[i].v);
+                }
+                float texels_x = (u1 - u0) * static_cast<float>(c.texture->pixel_width());
+                float texels_y = (v1 - v0) * static_cast<float>(c.texture->pixel_height());
+                if (targets > 0 || texels_x <= 0 || texels_y <= 0) {
+                    most.scale = 1;
+                    continue;
+                }
+                float scale = std::max((x1 - x0) * pixels_per_point / texels_x,
+                                       (y1 - y0) * pixels_per_point / texels_y);
+                bool covers = x0 <= view.left() && x1 >= view.right() && y0 <= view.bottom() &&
+                              y1 >= view.top();
+                most.scale = std::max(most.scale, scale);
+                most.covers = most.covers || covers;
+            }
+        }
+    }
+
+    // How this frame draws the picture; scale 0 when not measured.
+    [[nodiscard]] Drawn drawn(const Texture& t) const {
+        auto it = std::find_if(drawn_.begin(), drawn_.end(),
+                               [&](const auto& d) { return d.first == &t; });
+        return it == drawn_.end() ? Drawn{} : it->second;
+    }
+
+    // The share of its size a picture goes up at this frame.
+    [[nodiscard]] float upload_scale(const Texture& t) const {
+        if (t.gpu_handle) return 1;  // up again: drawn larger than before
+        Drawn d = drawn(t);
+        // Below the screen's scale but for a hair's rounding: growing into place, it may be.
+        if (!d.covers || d.scale < pixels_per_point_ * 0.98f) return 1;
+        float share = std::min(1.f, std::max(d.scale, pixels_per_point_));
+        return share < worth_shrinking ? share : 1.f;
+    }
+
+    [[nodiscard]] bool needs_upload(const Texture& t) const {
+        if (!t.gpu_handle || t.gpu_version != t.version()) return true;
+        return t.gpu_scale < 1 && drawn(t).scale > t.gpu_scale * 1.02f;
     }
 
     GLuint texture_for(const Texture* t) {
         if (!t) return white_;
         if (t->gpu_only) return target_for(*t).framebuffer ? t->gpu_handle : white_;
-        if (t->gpu_handle && t->gpu_version == t->version()) return t->gpu_handle;
-        const Image& pixels = t->pixels();
-        if (pixels.empty()) return 0;
+        if (!needs_upload(*t)) return t->gpu_handle;
+        const Image& decoded = t->pixels();
+        if (decoded.empty()) return 0;
+        const float share = upload_scale(*t);
+        int w = decoded.width, h = decoded.height;
+        const std::uint8_t* data = decoded.rgba.data();
+        // The smaller copy lives only until it is uploaded: its memory goes straight back.
+        std::vector<std::uint8_t, BlockAllocator<std::uint8_t>> smaller;
+        if (share < 1) {
+            w = std::max(1, static_cast<int>(std::ceil(static_cast<float>(w) * share)));
+            h = std::max(1, static_cast<int>(std::ceil(static_cast<float>(h) * share)));
+            smaller.resize(static_cast<std::size_t>(w) * h * 4);
+            decoded.shrink_into(w, h, smaller.data());
+            data = smaller.data();
+        }
         GLuint handle = t->gpu_handle;
-        GLuint reused = handle ? 0 : kept_.take(pixels.width, pixels.height);
+        GLuint reused = handle ? 0 : kept_.take(w, h);
         if (reused) handle = reused;
         if (!handle) glGenTextures(1, &handle);
         glBindTexture(GL_TEXTURE_2D, handle);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         if (reused)
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.width, pixels.height, GL_RGBA,
-                            GL_UNSIGNED_BYTE, pixels.rgba.data());
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, data);
         else
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA,
-                         GL_UNSIGNED_BYTE, pixels.rgba.data());
-        kept_.uploaded(handle, pixels.width, pixels.height);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
+        kept_.uploaded(handle, w, h);
         set_filtering();
         t->gpu_handle = handle;
         t->gpu_version = t->version();
+        t->opaque = decoded.opaque;
+        t->gpu_scale = share;
         t->release_pixels();
         return handle;
     }
@@ -502,20 +683,17 @@ private:
     // The frame drawn last, kept in a texture of the screen's size: after a swap the screen's
     // own buffer holds nothing certain. False when the driver cannot give one; then every
     // frame is drawn whole, straight to the screen.
-    [[nodiscard]] bool has_kept_frame(int width, int height) const {
-        return frame_.framebuffer && frame_.width == width && frame_.height == height;
-    }
-
     bool keep_frame(int width, int height) {
-        if (has_kept_frame(width, height)) return true;
+        if (frame_.framebuffer && frame_.width == width && frame_.height == height) return true;
         drop_kept_frame();
         if (frame_failed_) return false;
         frame_.width = width;
         frame_.height = height;
         glGenTextures(1, &frame_texture_);
         glBindTexture(GL_TEXTURE_2D, frame_texture_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     nullptr);
+        GLenum format = screen_format();
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format,
+                     GL_UNSIGNED_BYTE, nullptr);
         set_filtering(true);
         glGenFramebuffers(1, &frame_.framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
@@ -545,6 +723,20 @@ private:
         frame_valid_ = false;
     }
 
+    // The kept frame's channel order: the screen's own where the driver can give a texture that
+    // (blue first on many screens). Laid out as the screen is, top row first and in its order,
+    // the copy onto it is a copy of memory even for a GL that draws in software; else such a GL
+    // shades every pixel of the copy, as much work as a whole-screen picture.
+    static GLenum screen_format() {
+        const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        std::string_view have = extensions ? extensions : "";
+        if (have.find("GL_EXT_texture_format_BGRA8888") == std::string_view::npos) return GL_RGBA;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        GLint read_format = 0;
+        glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &read_format);
+        return read_format == GL_BGRA_EXT ? GL_BGRA_EXT : GL_RGBA;
+    }
+
     // A context of GL ES 3 (the drivers give one for 2 where they can) copies between
     // framebuffers itself; on 2 an extension may.
     void find_blit() {
@@ -564,28 +756,27 @@ private:
         if (blit_) {
             glBindFramebuffer(kReadFramebuffer, frame_.framebuffer);
             glBindFramebuffer(kDrawFramebuffer, 0);
-            blit_(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            blit_(0, height, width, 0, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             return;
         }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, width, height);
-        glDisable(GL_BLEND);
         glDisable(GL_STENCIL_TEST);
-        glUniform4f(u_view_, 0, 0, 1, 1);
-        glUniform1f(u_flip_, 1.f);
-        glUniform1f(u_threshold_, -1.f);
-        const Vertex quad[4] = {{0, 0, 0, 0, 255, 255, 255, 255},
-                                {1, 0, 1, 0, 255, 255, 255, 255},
-                                {1, 1, 1, 1, 255, 255, 255, 255},
-                                {0, 1, 0, 1, 255, 255, 255, 255}};
+        set_blending(false);
+        use(plain_);
+        set_view({{0, 0}, {1, 1}}, 1.f);
+        const Vertex quad[4] = {{0, 0, 0, 1, 255, 255, 255, 255},
+                                {1, 0, 1, 1, 255, 255, 255, 255},
+                                {1, 1, 1, 0, 255, 255, 255, 255},
+                                {0, 1, 0, 0, 255, 255, 255, 255}};
         glBindBuffer(GL_ARRAY_BUFFER, copy_vertices_);
         glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
         glBindTexture(GL_TEXTURE_2D, frame_texture_);
         point_attributes(0);
         glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
         glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-        glEnable(GL_BLEND);
+        set_blending(true);
     }
 
     Target& target_for(const Texture& t) {
@@ -621,11 +812,18 @@ private:
                           GLenum);
     static constexpr GLenum kReadFramebuffer = 0x8CA8, kDrawFramebuffer = 0x8CA9;
     Blit blit_ = nullptr;
-    GLuint program_ = 0, vertices_ = 0, indices_ = 0, white_ = 0, copy_vertices_ = 0;
+    Program plain_, mask_;
+    const Program* current_ = nullptr;
+    GLint u_threshold_ = -1;  // the mask program's
+    bool blending_ = true;
+    bool attributes_once_ = false;  // the frame's vertices are pointed at once, not a batch
+    Overdraw overdraw_;             // the frame's, its room kept from frame to frame
+    std::vector<std::pair<const Texture*, Drawn>> drawn_;  // see measure_scales
+    float pixels_per_point_ = 1;
+    GLuint vertices_ = 0, indices_ = 0, white_ = 0, copy_vertices_ = 0;
     Target frame_;
     GLuint frame_texture_ = 0;
     bool frame_valid_ = false, frame_failed_ = false;
-    GLint u_view_ = -1, u_flip_ = -1, u_threshold_ = -1;
     size_t index_quads_ = 0;
     std::unordered_map<GLuint, Target> targets_;
     KeptTextures kept_;

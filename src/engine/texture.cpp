@@ -57,6 +57,7 @@ Ptr<Texture> Texture::load(std::string_view path) {
 Ptr<Texture> Texture::from_image(Image image, std::string name) {
     Ptr<Texture> t = make_texture();
     t->size_ = {static_cast<float>(image.width), static_cast<float>(image.height)};
+    t->opaque = image.opaque;
     t->pixels_ = std::move(image);
     t->path_ = std::move(name);
     return t;
@@ -76,6 +77,7 @@ const Image& Texture::pixels() const {
             if (!file_.empty()) log("damaged picture: %s", path_.c_str());
             decoded = Image();
         }
+        opaque = decoded->opaque;
         pixels_ = std::move(decoded);
     }
     return *pixels_;
@@ -95,6 +97,7 @@ void Texture::decode_all(std::span<const Texture* const> textures) {
     for (std::size_t i = 0; i < todo.size(); ++i) {
         if (!images[i]) log("damaged picture: %s", todo[i]->path_.c_str());
         todo[i]->pixels_ = images[i] ? std::move(*images[i]) : Image();
+        todo[i]->opaque = todo[i]->pixels_->opaque;
     }
 }
 

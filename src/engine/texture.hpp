@@ -41,14 +41,17 @@ public:
     // The renderer's handle; 0 until first drawn.
     mutable unsigned gpu_handle = 0;
     mutable unsigned gpu_version = 0;
+    // Every pixel is opaque (known once decoded): drawn at full alpha it hides what lies under.
+    mutable bool opaque = false;
+    // The share of its size the renderer's copy has: less for a big picture drawn smaller.
+    mutable float gpu_scale = 1;
+    // Read from a file, so its pixels can be decoded again at any time.
+    [[nodiscard]] bool from_file() const { return !file_.empty(); }
     // Set for render targets, whose pixels live only on the GPU.
     bool gpu_only = false;
     // Sampled texel for texel rather than blended: a picture of the screen's own pixels shown
     // back over them stays exact even where float rounding moves a sample by a hair.
     bool nearest = false;
-    // A render target drawn the screen's way up, so that its pixels are the screen's to the
-    // last rounding: its first row is the bottom (show it flipped).
-    bool bottom_up = false;
 
 private:
     Texture() = default;

@@ -409,7 +409,6 @@ private:
             auto flat = Sprite::create(target->texture());
             flat->place(visible_area().centre(), anchor::centre);
             flat->set_scale(1 / stage().pixel_scale());
-            flat->set_flip_y(true);  // the picture was drawn the screen's way up
             canvas_->add(flat, kFlatZ);
         });
     }

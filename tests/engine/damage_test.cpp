@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+
+#include "engine/texture.hpp"
 
 namespace engine {
 namespace {
@@ -99,6 +102,25 @@ TEST(Damage, AQuadAddedToABatchOrMovedOffScreenIsCaught) {
         EXPECT_LE(p.top(), view.top());
     }
     EXPECT_TRUE(covers(*parts, {{980, 480}, {20, 20}}));
+}
+
+// A picture that fades in or out between two others adds or takes a batch: only its place is
+// drawn again, not the whole screen.
+TEST(Damage, APictureThatComesOrGoesIsDrawnAgainWhereItIs) {
+    auto star = Texture::from_image(Image(4, 4)), box = Texture::from_image(Image(4, 4));
+    auto frame_with = [&](bool with_star) {
+        Canvas c(view);
+        c.solid(view, {40, 90, 200, 255});
+        if (with_star) c.picture(star.get(), {{0, 0}, {1, 1}}, {{300, 200}, {30, 30}});
+        c.picture(box.get(), {{0, 0}, {1, 1}}, {{600, 100}, {50, 40}});
+        return FrameRecord(c, view, 1000, 500);
+    };
+    for (auto [before, after] : {std::pair{false, true}, {true, false}}) {
+        auto parts = frame_with(before).changes_to(frame_with(after));
+        ASSERT_TRUE(parts) << "the star " << (after ? "comes" : "goes");
+        EXPECT_TRUE(covers(*parts, {{300, 200}, {30, 30}}));
+        EXPECT_FALSE(covers(*parts, {{600, 100}, {50, 40}}));
+    }
 }
 
 }  // namespace

@@ -91,5 +91,31 @@ TEST(Image, PictureInStripsDecodesAsAWhole) {
     EXPECT_EQ(strips->pixel(10, 0), (Color{2, 0, 40, 20}));
 }
 
+// A smaller copy averages the area each of its pixels covers; a transparent pixel weighs
+// nothing, so a picture's edge does not darken towards its transparent surround.
+TEST(Image, AShrunkCopyAveragesWhatEachPixelCovers) {
+    Image image(4, 2);
+    for (int y = 0; y < 2; ++y) {
+        image.set_pixel(0, y, {200, 0, 0, 255});
+        image.set_pixel(1, y, {0, 0, 200, 255});
+        image.set_pixel(2, y, {90, 60, 30, 255});  // beside a transparent pixel
+    }
+    image.opaque = false;
+    Image half = image.shrunk(2, 1);
+    ASSERT_EQ(half.width, 2);
+    ASSERT_EQ(half.height, 1);
+    EXPECT_EQ(half.pixel(0, 0), (Color{100, 0, 100, 255}));
+    EXPECT_EQ(half.pixel(1, 0), (Color{90, 60, 30, 128}));
+
+    // Three pixels into two: the middle one is shared half and half.
+    Image row(3, 1);
+    for (int x = 0; x < 3; ++x) row.set_pixel(x, 0, {static_cast<std::uint8_t>(x * 90), 0, 0, 255});
+    row.opaque = true;
+    Image two = row.shrunk(2, 1);
+    EXPECT_EQ(two.pixel(0, 0), (Color{30, 0, 0, 255}));
+    EXPECT_EQ(two.pixel(1, 0), (Color{150, 0, 0, 255}));
+    EXPECT_TRUE(two.opaque);
+}
+
 }  // namespace
 }  // namespace engine

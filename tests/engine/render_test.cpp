@@ -40,6 +40,9 @@ protected:
         for (int y = 0; y < 100; ++y)
             for (int x = 0; x < 50; ++x) half.set_pixel(x, y, {255, 0, 0, 255});
         ASSERT_TRUE(half.save_png(folder / "half.png"));
+        // 40 x 20, every pixel opaque: the left half (200, 40, 0), the right (0, 40, 200).
+        std::filesystem::copy_file(std::filesystem::path(LIRASENA_TEST_DATA) / "opaque.png",
+                                   folder / "opaque.png");
     }
     static void TearDownTestSuite() {
         window.reset();
@@ -98,6 +101,44 @@ TEST_F(Render, ADamagedPictureDrawsNothing) {
     s->set_scale(4);
     scene->add(s);
     EXPECT_EQ(at(frame(), c), (Color{0, 0, 0, 255}));
+}
+
+// A picture without transparency covers what lies under it, tinted too; faded, it is blended as
+// any other; a picture with a transparent part shows what lies under that part.
+TEST_F(Render, AnOpaquePictureCoversWhatIsUnderItAndBlendsOnceFaded) {
+    Vec2 c = stage().visible_area().centre();
+    scene->add(ColorLayer::create({0, 255, 0, 255}));
+    auto solid = Sprite::create("opaque.png");
+    solid->set_position(c - Vec2{150, 0});
+    solid->set_scale(4);
+    scene->add(solid);
+    auto half = Sprite::create("half.png");
+    half->set_position(c + Vec2{150, 0});
+    scene->add(half);
+    auto near = [](Color a, Color b) {
+        return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
+    };
+    struct Case {
+        std::uint8_t opacity;
+        Color tint, left, right;
+    };
+    const Case cases[] = {
+        {255, {255, 255, 255, 255}, {200, 40, 0, 255}, {0, 40, 200, 255}},
+        {128, {255, 255, 255, 255}, {100, 148, 0, 255}, {0, 148, 100, 255}},
+        {255, {128, 255, 255, 255}, {100, 40, 0, 255}, {0, 40, 200, 255}},
+    };
+    for (const Case& k : cases) {
+        solid->set_opacity(k.opacity);
+        solid->set_color(k.tint);
+        Image shot = frame();
+        SCOPED_TRACE(std::to_string(k.opacity) + " " + std::to_string(k.tint.r));
+        EXPECT_TRUE(near(at(shot, c - Vec2{190, 0}), k.left));
+        EXPECT_TRUE(near(at(shot, c - Vec2{110, 0}), k.right));
+        EXPECT_EQ(at(shot, c + Vec2{125, 0}), (Color{255, 0, 0, 255}));
+        EXPECT_EQ(at(shot, c + Vec2{175, 0}), (Color{0, 255, 0, 255})) << "the transparent half";
+    }
+    EXPECT_TRUE(solid->texture()->opaque);
+    EXPECT_FALSE(half->texture()->opaque);
 }
 
 TEST_F(Render, OpacityDoesNotPassToChildrenUnlessAsked) {
@@ -237,11 +278,51 @@ TEST_F(Render, PaintedAreaShownBackGivesTheScreenPixels) {
     auto flat = Sprite::create(copy->texture());
     flat->place(v.centre(), anchor::centre);
     flat->set_scale(1 / stage().pixel_scale());
-    flat->set_flip_y(true);
     layer->add(flat);
     Image after = frame();
     ASSERT_EQ(after.rgba.size(), before.rgba.size());
     EXPECT_TRUE(after.rgba == before.rgba);
+}
+
+// A big picture over the whole screen at a fraction of its size goes up at the size drawn, and
+// again, whole, once drawn larger; one that does not cover the screen goes up whole. Their
+// colours stay where they are.
+TEST_F(Render, ABigPictureGoesUpAtTheSizeItIsDrawn) {
+    Image quarters(800, 400);  // 1.3 MB once decoded
+    const Color colours[4] = {
+        {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}};
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 800; ++x)
+            quarters.set_pixel(x, y, colours[(y >= 200) * 2 + (x >= 400)]);
+    ASSERT_TRUE(quarters.save_png(folder / "quarters.png"));
+    Vec2 c = stage().visible_area().centre();
+    ASSERT_TRUE(quarters.save_png(folder / "growing.png"));
+    const float screen = stage().pixel_scale();  // about 0.2 at 320 x 180
+    ASSERT_LT(screen, 0.3f);
+    struct Case {
+        const char* picture;
+        float scale, share;
+    };
+    Ptr<Sprite> s;
+    // 800 x 400 at 2.5 covers the 1610 x 906 that shows; at 1 it does not.
+    for (Case k : {Case{"quarters.png", 2.5f, 2.5f * screen}, Case{"quarters.png", 3.2f, 1},
+                   Case{"growing.png", 1, 1}}) {
+        if (!s || s->texture()->path() != k.picture) {
+            if (s) s->remove_from_parent();
+            s = Sprite::create(k.picture);
+            s->set_position(c);
+            scene->add(s);
+        }
+        s->set_scale(k.scale);
+        Image shot = frame();
+        SCOPED_TRACE(std::string(k.picture) + " at " + std::to_string(k.scale));
+        EXPECT_NEAR(s->texture()->gpu_scale, k.share, 0.01f);
+        const float scale = k.scale;
+        for (int q = 0; q < 4; ++q) {
+            Vec2 at_quarter{(q % 2 ? 200.f : -200.f) * scale, (q / 2 ? -100.f : 100.f) * scale};
+            EXPECT_EQ(at(shot, c + at_quarter), colours[q]) << "quarter " << q;
+        }
+    }
 }
 
 // A big texture let go is kept for the next picture of its size: that one shows its own pixels.
@@ -523,9 +604,21 @@ TEST_F(Render, ShadersThatFailLeaveNoProgramOrShaderBehind) {
 }
 
 TEST_F(Render, PartsDrawnAgainOverTheKeptFrameGiveTheWholeFramesPixels) {
-    // A picture over the screen, another clipped by a third, and one that moves over both.
+    // Under an opaque picture over the left of the screen, a colour; over it a picture with a
+    // transparent half over the screen, a row of small ones, another clipped by a third, and
+    // one that moves over them all.
     auto scene = Scene::create();
     Rect v = stage().visible_area();
+    scene->add(ColorLayer::create({0, 0, 255, 255}));
+    auto solid = Sprite::create("opaque.png");
+    solid->place(v.bottom_left(), anchor::bottom_left);
+    solid->set_scale(v.size.height / 40);
+    scene->add(solid);
+    for (int i = 0; i < 6; ++i) {
+        auto small = Sprite::create("opaque.png");
+        small->set_position(v.centre() + Vec2{-400.f + 130 * static_cast<float>(i), -240});
+        scene->add(small);
+    }
     auto back = Sprite::create("half.png");
     back->set_position(v.centre());
     back->set_scale(v.size.width / 100);
@@ -537,7 +630,7 @@ TEST_F(Render, PartsDrawnAgainOverTheKeptFrameGiveTheWholeFramesPixels) {
     scene->add(clip);
     auto mover = Sprite::create("half.png");
     mover->set_color({0, 255, 0, 255});
-    mover->set_position(v.centre() - Vec2{300, 0});
+    mover->set_position(v.centre() - Vec2{300, 200});
     scene->add(mover);
     stage().run(scene);
     stage().step(0);
