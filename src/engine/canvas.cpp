@@ -7,6 +7,17 @@
 
 namespace engine {
 
+Rect quad_bounds(const Vertex* quad) {
+    float x0 = quad[0].x, x1 = quad[0].x, y0 = quad[0].y, y1 = quad[0].y;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, quad[i].x);
+        x1 = std::max(x1, quad[i].x);
+        y0 = std::min(y0, quad[i].y);
+        y1 = std::max(y1, quad[i].y);
+    }
+    return {{x0, y0}, {x1 - x0, y1 - y0}};
+}
+
 namespace {
 std::uint8_t times(std::uint8_t a, std::uint8_t b) {
     return static_cast<std::uint8_t>((a * b + 127) / 255);

@@ -18,6 +18,9 @@ struct Vertex {
     std::uint8_t r, g, b, a;
 };
 
+// The box around a quad's four corners.
+Rect quad_bounds(const Vertex* quad);
+
 struct DrawCommand {
     enum Kind : std::uint8_t {
         quads,         // `count` vertices from `first`, four a quad; texture null: solid colour

@@ -18,17 +18,6 @@ std::uint64_t texture_handle(const Texture* t) {
     return t ? (std::uint64_t{t->gpu_handle} << 32) | t->version() : 0;
 }
 
-Rect bounds(const Vertex* quad) {
-    float x0 = quad[0].x, x1 = quad[0].x, y0 = quad[0].y, y1 = quad[0].y;
-    for (int i = 1; i < 4; ++i) {
-        x0 = std::min(x0, quad[i].x);
-        x1 = std::max(x1, quad[i].x);
-        y0 = std::min(y0, quad[i].y);
-        y1 = std::max(y1, quad[i].y);
-    }
-    return {{x0, y0}, {x1 - x0, y1 - y0}};
-}
-
 Rect merged(const Rect& a, const Rect& b) {
     float x0 = std::min(a.left(), b.left()), x1 = std::max(a.right(), b.right());
     float y0 = std::min(a.bottom(), b.bottom()), y1 = std::max(a.top(), b.top());
@@ -96,7 +85,7 @@ std::optional<std::vector<Rect>> FrameRecord::changes_to(const FrameRecord& next
     // The quads of a batch from `from` on.
     auto add_quads = [&parts](const std::vector<Vertex>& v, const Command& c, std::uint32_t from) {
         for (std::uint32_t q = from; q + 4 <= c.count; q += 4)
-            parts.push_back(bounds(&v[c.first + q]));
+            parts.push_back(quad_bounds(&v[c.first + q]));
     };
     // The commands that mean the same from the start and from the end are paired; between
     // them, where something came or went (a picture faded in or out), every quad is new.
@@ -125,8 +114,8 @@ std::optional<std::vector<Rect>> FrameRecord::changes_to(const FrameRecord& next
             const Vertex* a = &vertices_[was.first + q];
             const Vertex* b = &next.vertices_[now.first + q];
             if (std::memcmp(a, b, 4 * sizeof(Vertex)) == 0) continue;
-            parts.push_back(bounds(a));
-            parts.push_back(bounds(b));
+            parts.push_back(quad_bounds(a));
+            parts.push_back(quad_bounds(b));
         }
         add_quads(vertices_, was, common);
         add_quads(next.vertices_, now, common);

@@ -9,20 +9,18 @@ namespace {
 
 // The quad's box, and whether the quad fills it (each corner a corner of the box).
 Rect box_of(const Vertex* q, bool& upright) {
-    float x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
-    for (int i = 1; i < 4; ++i) {
-        x0 = std::min(x0, q[i].x);
-        x1 = std::max(x1, q[i].x);
-        y0 = std::min(y0, q[i].y);
-        y1 = std::max(y1, q[i].y);
-    }
+    const Rect box = quad_bounds(q);
+    // The far corner read off the corners themselves: the box's origin plus its size may round.
+    const float x0 = box.origin.x, y0 = box.origin.y;
+    const float x1 = std::max({q[0].x, q[1].x, q[2].x, q[3].x}),
+                y1 = std::max({q[0].y, q[1].y, q[2].y, q[3].y});
     upright = true;
     for (int i = 0; i < 4; ++i)
         upright = upright && (q[i].x == x0 || q[i].x == x1) && (q[i].y == y0 || q[i].y == y1);
     // Four corners of the box, no two the same: opposite corners differ in both.
     upright =
         upright && q[0].x != q[2].x && q[0].y != q[2].y && q[1].x != q[3].x && q[1].y != q[3].y;
-    return {{x0, y0}, {x1 - x0, y1 - y0}};
+    return box;
 }
 
 bool holds(const Rect& outer, const Rect& inner) {

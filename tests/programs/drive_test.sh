@@ -2,15 +2,7 @@
 # Plays the script driver from scripts: its line format, the store, screenshots and its errors.
 set -u
 drive=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-expect() {  # expect NAME WANTED ACTUAL
-    if [ "$2" != "$3" ]; then
-        printf 'FAIL %s\n  wanted: %s\n  got:    %s\n' "$1" "$2" "$3"
-        failures=$((failures + 1))
-    fi
-}
+. "$(dirname "$0")/expect_lib.sh"
 
 out=$(printf 'set coin 15\nset nama_user Budi Santoso\nset bs_bg_zz true\nwait 1.5\nget coin\nget nama_user\nget bs_bg_zz\nget never_written\n' |
       "$drive" --data "$work/a")

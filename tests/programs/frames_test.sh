@@ -3,15 +3,7 @@
 # centre with no size of its own (the runner's lion) is drawn, and a name it lacks is refused.
 set -u
 frames=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-expect() {  # expect NAME WANTED ACTUAL
-    if [ "$2" != "$3" ]; then
-        printf 'FAIL %s\n  wanted: %s\n  got:    %s\n' "$1" "$2" "$3"
-        failures=$((failures + 1))
-    fi
-}
+. "$(dirname "$0")/expect_lib.sh"
 
 lion=game/lion_run/lion/lion.csb
 for name in diam Lari terbang; do
