@@ -26,50 +26,42 @@ struct WayToEnd {
 
 namespace ways {
 
+// A quiz of ten questions won with one wrong answer on the way: `answer(right)` taps the right
+// answer or a wrong one, and `next` seconds later the next question stands.
+template <typename Answer>
+void ten_right_answers(const Look& look, Answer answer, double next) {
+    for (int question = 0, right = 0; right < 10 && question < 20; ++question) {
+        const bool tap_right = question != 1;
+        answer(tap_right);
+        wait(0.5);
+        if (question <= 2) look(tap_right ? "a right answer" : "a wrong answer");
+        wait(next);
+        right += tap_right;
+    }
+    wait(3);  // the panel has popped and what carried the answers has gone
+    look("won");
+}
+
 inline void picture_quiz(const Trace& lines, const Look& look) {
     Globals::dari_mana = 1;  // from the fruit topic
     Globals::jenis_materi_uji = 0;
     Globals::select_jenis_menguji = 2;
     open_scene(SceneId::menguji);
-    for (int question = 0, right = 0; right < 10 && question < 20; ++question) {
-        const bool tap_right = question != 1;
-        picture_quiz_answer(lines, "buah", tap_right);
-        wait(0.5);
-        if (question <= 2) look(tap_right ? "a right answer" : "a wrong answer");
-        wait(3.05);
-        right += tap_right;
-    }
-    wait(3);  // the panel has popped and what carried the answers has gone
-    look("won");
+    ten_right_answers(
+        look, [&](bool right) { picture_quiz_answer(lines, "buah", right); }, 3.05);
 }
 
 inline void spoken_sums(const Trace& lines, const Look& look) {
     Globals::select_jenis_menguji = 20;
     open_scene(SceneId::game_mtk);
-    for (int question = 0, right = 0; right < 10 && question < 20; ++question) {
-        const bool tap_right = question != 1;
-        spoken_sum_answer(lines, tap_right);
-        wait(0.5);
-        if (question <= 2) look(tap_right ? "a right answer" : "a wrong answer");
-        wait(2.6);
-        right += tap_right;
-    }
-    wait(3);  // the panel has popped and what carried the answers has gone
-    look("won");
+    ten_right_answers(
+        look, [&](bool right) { spoken_sum_answer(lines, right); }, 2.6);
 }
 
 inline void comparison(const Trace& lines, const Look& look) {
     open_scene(SceneId::game_perbandingan);
-    for (int question = 0, right = 0; right < 10 && question < 20; ++question) {
-        const bool tap_right = question != 1;
-        comparison_answer(lines, tap_right);
-        wait(0.5);
-        if (question <= 2) look(tap_right ? "a right answer" : "a wrong answer");
-        wait(3.05);
-        right += tap_right;
-    }
-    wait(3);  // the panel has popped and what carried the answers has gone
-    look("won");
+    ten_right_answers(
+        look, [&](bool right) { comparison_answer(lines, right); }, 3.05);
 }
 
 inline void memory(const Trace&, const Look& look) {
