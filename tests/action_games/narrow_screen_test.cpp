@@ -15,6 +15,13 @@ protected:
         open(id);
         wait(1);
     }
+    // The ice-cream shop at its first level, `settle` seconds after the level is tapped.
+    void open_first_ice_cream_level(double settle) {
+        open(SceneId::game_eskrim);
+        wait(1);
+        tap("game/game_eskrim/stage/0.png");
+        wait(settle);
+    }
     // The shown pictures `picture` cover the visible area from its bottom to its top.
     static void covers_height(const std::string& picture) {
         const engine::Rect seen = engine::visible_area();
@@ -31,9 +38,8 @@ TEST_F(NarrowScreen, BackgroundsReachTopAndBottom) {
     open_narrow(SceneId::game_lion_run);
     covers_height("game/lion_run/bg.png");
 
-    open_narrow(SceneId::game_eskrim);
-    tap("game/game_eskrim/stage/0.png");
-    wait(1);
+    engine::stage().set_screen_size(1024, 768);
+    open_first_ice_cream_level(1);
     covers_height("game/game_eskrim/bg.png");
 }
 
@@ -80,10 +86,7 @@ TEST_F(NarrowScreen, NumbersBesideTheirPlatesAndTheCounterOnTheFloor) {
                 EXPECT_NEAR(number.centre().y, p.centre().y, p.size.height / 2) << plates[i];
             }
         }
-        open(SceneId::game_eskrim);
-        wait(1);
-        tap("game/game_eskrim/stage/0.png");
-        wait(1);
+        open_first_ice_cream_level(1);
         const auto counter = shown_under("game/game_eskrim/box_es.png");
         const auto awning = shown_under("game/game_eskrim/atap.png");
         ASSERT_EQ(counter.size(), 1u);
@@ -101,10 +104,7 @@ TEST_F(NarrowScreen, TheScoopLandsOnTheConeAndTheCustomerShowsAboveTheCounter) {
     for (auto [w, h] : {std::pair{1024, 768}, {1280, 720}, {1600, 720}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         engine::stage().set_screen_size(w, h);
-        open(SceneId::game_eskrim);
-        wait(1);
-        tap("game/game_eskrim/stage/0.png");
-        wait(2);
+        open_first_ice_cream_level(2);
         const auto counter = shown_under("game/game_eskrim/box_es.png");
         const auto face = shown_under("game/game_eskrim/hewan/");
         ASSERT_EQ(counter.size(), 1u);

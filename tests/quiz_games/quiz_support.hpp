@@ -22,18 +22,6 @@ protected:
             if (s.node->describe().what == what) out.push_back(s);
         return out;
     }
-    // The picture of the first child sprite of `node` (its content: a card's, a box's).
-    static std::string content_of(const engine::Node* node, const engine::Node* skip = nullptr) {
-        for (const auto& c : node->children())
-            if (c.get() != skip && dynamic_cast<const engine::Sprite*>(c.get()))
-                return std::string(c->describe().what);
-        return {};
-    }
-    static std::string text_of(const engine::Node* node) {
-        for (const auto& c : node->children())
-            if (auto* l = dynamic_cast<const engine::Label*>(c.get())) return l->text();
-        return {};
-    }
     // The back key, or a tap on the round back button.
     void press_back(bool key) {
         if (key)

@@ -30,9 +30,7 @@ protected:
         words.insert(std::string(w->word));
         const std::string word(w->word);
         // Where each letter lies in the tray now; a used one flies off, the rest stay.
-        std::vector<std::pair<char, engine::Vec2>> tray;
-        for (char c : std::set<char>(word.begin(), word.end()))
-            for (const auto& s : all_shown(letter(c))) tray.push_back({c, s.box.centre()});
+        auto tray = test::play::spelling_tray(word);
         ASSERT_EQ(tray.size(), word.size());
         for (auto& [c, at] : tray)
             if (c != word[0]) {
@@ -41,14 +39,7 @@ protected:
                 EXPECT_EQ(count("sound", "sfx/cring.mp3"), cring) << "a wrong letter is silent";
                 break;
             }
-        for (char c : word)
-            for (auto& [t, at] : tray)
-                if (t == c) {
-                    tap(at);
-                    t = 0;  // used
-                    ++right_taps;
-                    break;
-                }
+        right_taps += test::play::spelling_tap_word(word);
         EXPECT_EQ(count("log", "benarrrr"), right_taps);
         wait(1 + 1.2 * static_cast<double>(word.size()) + 0.1);
         EXPECT_EQ(traced("sound").back(),
@@ -121,16 +112,7 @@ TEST_F(Spelling, ASevenLetterWordFitsA4To3Screen) {
     }
     ASSERT_TRUE(w && w->word.size() == 7);
     const std::string word(w->word);
-    std::vector<std::pair<char, engine::Vec2>> tray;
-    for (char c : std::set<char>(word.begin(), word.end()))
-        for (const auto& s : all_shown(letter(c))) tray.push_back({c, s.box.centre()});
-    for (char c : word)
-        for (auto& [t, at] : tray)
-            if (t == c) {
-                tap(at);
-                t = 0;
-                break;
-            }
+    test::play::spelling_tap_word(word);
     wait(1.1);  // the letters stand in their slots
     const engine::Rect seen = engine::visible_area();
     int in_slots = 0;
