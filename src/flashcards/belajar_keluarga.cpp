@@ -35,9 +35,10 @@ public:
                 .origin = 9,
                 .background = "lagu_anak/bg/6.png",
                 .parts = {.strip_button = false},
-                // The faces are packed at 280 for the strip; the card shows them at 300.
+                // The faces are packed at 280 for the strip; they fill it to its edges, so the
+                // card shows them at 252, the chin clear of the name band.
                 .card = {.picture_scale = 1,
-                         .pop_scale = 1.07f,
+                         .pop_scale = 0.9f,
                          .picture_zoom = 0.1f,
                          .picture_tap = PictureTap::always,
                          .refresh_picture = false},
