@@ -18,16 +18,7 @@ inline constexpr int kCardPicture = 400;
 
 // The own colours of things coloured in on cards (an animal's coat, a table's wood).
 namespace hue {
-inline constexpr Rgb bark{168, 112, 60}, wood{192, 136, 80}, sand{224, 200, 154};
-inline constexpr Rgb stone{122, 98, 88}, mist{185, 198, 210}, steel{154, 172, 188};
-inline constexpr Rgb leaf{108, 192, 74}, moss{138, 154, 90}, jungle{90, 176, 122};
-inline constexpr Rgb sea{58, 154, 208}, deep_sea{90, 122, 168}, lagoon{58, 168, 216};
-inline constexpr Rgb turtle{58, 154, 122}, coral{240, 112, 74}, brick{192, 80, 58};
-inline constexpr Rgb hen{200, 122, 58}, amber{244, 160, 58}, walrus{168, 122, 90};
-inline constexpr Rgb berry{216, 90, 122}, rust{200, 112, 58}, ice{159, 208, 238};
-inline constexpr Rgb rose{240, 120, 144}, cloud_blue{122, 154, 224}, pool{138, 184, 216};
-inline constexpr Rgb cobalt{74, 138, 216}, flame{232, 72, 58}, silver{168, 184, 204};
-inline constexpr Rgb lemon{255, 214, 58}, ember{216, 90, 74}, honey{244, 194, 90};
+inline constexpr Rgb leaf{108, 192, 74}, cobalt{74, 138, 216};
 }  // namespace hue
 
 // A one-colour shape (a `game-icons:` icon) coloured in: a flat face, light from above and a
