@@ -6,7 +6,6 @@
 #include <cctype>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace engine {
@@ -37,9 +36,22 @@ std::optional<std::string> Files::read(std::string_view relative) const {
     if (file.empty()) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    return std::move(out).str();
+    // Read at the size the file has, in one block: a stream's buffer would double its way up
+    // and be copied out, leaving a trail of freed blocks of a song's size in the heap.
+    std::error_code error;
+    const auto size = fs::file_size(file, error);
+    std::string bytes;
+    if (!error) {
+        bytes.resize(static_cast<std::size_t>(size));
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
+    }
+    // A file that grew while it was read, or whose size is not known, is read on to its end.
+    char more[4096];
+    while (in.read(more, sizeof more) || in.gcount() > 0)
+        bytes.append(more, static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) return std::nullopt;
+    return bytes;
 }
 
 namespace {

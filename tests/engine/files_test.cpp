@@ -1,5 +1,6 @@
-// Whole-file writes: a reader sees the old file or the new one, never a half, also when two
-// writers write one file at once (two test processes making the same stand-in pictures).
+// Reading a file whole, at whatever size it has. Whole-file writes: a reader sees the old file or
+// the new one, never a half, also when two writers write one file at once (two test processes
+// making the same stand-in pictures).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,6 +17,27 @@ namespace {
 std::string read(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(Files, AFileIsReadWholeByteForByte) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("lirasena-read-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    for (std::size_t size :
+         {std::size_t{0}, std::size_t{1}, std::size_t{4097}, std::size_t{3} << 20}) {
+        SCOPED_TRACE(size);
+        std::string bytes(size, '\0');
+        for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 131 % 251);
+        const auto file = folder / ("f" + std::to_string(size));
+        std::ofstream(file, std::ios::binary) << bytes;
+        EXPECT_EQ(engine::files().read(file.string()), bytes);
+    }
+    EXPECT_EQ(engine::files().read((folder / "none").string()), std::nullopt);
+    std::filesystem::remove_all(folder);
+    // A file that tells no size is read to its end all the same.
+    auto status = engine::files().read("/proc/self/status");
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->rfind("Name:", 0), 0u);
 }
 
 TEST(Files, WritersOfOneFileEachWriteItWhole) {

@@ -4,7 +4,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>  // defines __GLIBC__ where the C library is glibc
 #include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/heap.hpp"
 #include "engine/image.hpp"
@@ -75,6 +80,30 @@ TEST_F(Blocks, ClearPictureIsClearOnAReusedBlock) {
     Image clear(1024, 512);
     EXPECT_EQ(kept_blocks().count, 0u) << "the painted picture's block was not reused";
     EXPECT_TRUE(std::all_of(clear.rgba.begin(), clear.rgba.end(), [](auto v) { return v == 0; }));
+}
+
+// The GL driver's copy of a scene's picture comes from the C library's heap; one of a megabyte or
+// more is mapped on its own, so that when it goes it leaves no gap in the heap.
+TEST(Heap, BlocksFromAMegabyteAreMappedOnTheirOwn) {
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+    settle_heap_for_pictures();
+    auto in_heap_free = [] { return mallinfo2().fordblks; };
+    auto mapped = [] { return mallinfo2().hblkhd; };
+    for (std::size_t bytes : {heap_mapped_from_bytes, 3 * mb, 6 * mb}) {
+        SCOPED_TRACE(bytes);
+        const std::size_t mapped_before = mapped();
+        auto* volatile block = static_cast<std::uint8_t*>(std::malloc(bytes));
+        ASSERT_NE(block, nullptr);
+        block[bytes - 1] = 1;
+        EXPECT_GE(mapped() - mapped_before, bytes);
+        const std::size_t free_before = in_heap_free();
+        std::free(block);
+        EXPECT_EQ(mapped(), mapped_before);
+        EXPECT_LT(in_heap_free(), free_before + heap_mapped_from_bytes / 2);
+    }
+#else
+    GTEST_SKIP() << "the C library's heap is not glibc's here";
+#endif
 }
 
 }  // namespace
