@@ -85,7 +85,7 @@ TEST_F(Blocks, ClearPictureIsClearOnAReusedBlock) {
 // The GL driver's copy of a scene's picture comes from the C library's heap; one of a megabyte or
 // more is mapped on its own, so that when it goes it leaves no gap in the heap.
 TEST(Heap, BlocksFromAMegabyteAreMappedOnTheirOwn) {
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     settle_heap_for_pictures();
     auto in_heap_free = [] { return mallinfo2().fordblks; };
     auto mapped = [] { return mallinfo2().hblkhd; };
@@ -102,7 +102,7 @@ TEST(Heap, BlocksFromAMegabyteAreMappedOnTheirOwn) {
         EXPECT_LT(in_heap_free(), free_before + heap_mapped_from_bytes / 2);
     }
 #else
-    GTEST_SKIP() << "the C library's heap is not glibc's here";
+    GTEST_SKIP() << "the heap here is not glibc's own";
 #endif
 }
 
