@@ -185,7 +185,7 @@ class GlRenderer final : public Renderer {
     };
 
 public:
-    bool init() {
+    bool init(RendererUses uses) {
         plain_.id = link_shaders(vertex_source, fragment_source);
         mask_.id = plain_.id ? link_shaders(vertex_source, mask_source) : 0;
         if (!mask_.id) return false;
@@ -197,12 +197,15 @@ public:
         glGenBuffers(1, &vertices_);
         glGenBuffers(1, &indices_);
         glGenBuffers(1, &copy_vertices_);
-        find_blit();
+        if (uses.framebuffer_copy) find_blit();
+        frame_failed_ = !uses.kept_frame;
         const std::uint8_t white[4] = {255, 255, 255, 255};
         glGenTextures(1, &white_);
         glBindTexture(GL_TEXTURE_2D, white_);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
         set_filtering();
+        // One made while another lives (a test's) stands in for it until it goes.
+        outer_ = live_renderer;
         live_renderer = this;
         set_texture_release_hook([](unsigned handle) {
             if (live_renderer) live_renderer->forget(handle);
@@ -211,8 +214,8 @@ public:
     }
 
     ~GlRenderer() override {
-        live_renderer = nullptr;
-        set_texture_release_hook(nullptr);
+        live_renderer = outer_;
+        if (!outer_) set_texture_release_hook(nullptr);
         for (auto& [handle, target] : targets_) {
             glDeleteFramebuffers(1, &target.framebuffer);
             glDeleteRenderbuffers(1, &target.stencil);
@@ -812,6 +815,7 @@ private:
                           GLenum);
     static constexpr GLenum kReadFramebuffer = 0x8CA8, kDrawFramebuffer = 0x8CA9;
     Blit blit_ = nullptr;
+    GlRenderer* outer_ = nullptr;  // the renderer that was live before this one
     Program plain_, mask_;
     const Program* current_ = nullptr;
     GLint u_threshold_ = -1;  // the mask program's
@@ -860,9 +864,9 @@ unsigned link_shaders(const char* vertex, const char* fragment) {
                    "shader program");
 }
 
-std::unique_ptr<Renderer> Renderer::create() {
+std::unique_ptr<Renderer> Renderer::create(RendererUses uses) {
     auto r = std::make_unique<GlRenderer>();
-    if (!r->init()) return nullptr;
+    if (!r->init(uses)) return nullptr;
     return r;
 }
 

@@ -12,10 +12,17 @@
 
 namespace engine {
 
+// What the renderer makes use of where the driver has it; a renderer told to do without takes
+// the way it takes on a driver that lacks it.
+struct RendererUses {
+    bool framebuffer_copy = true;  // the kept frame shown by the driver's copy, not drawn
+    bool kept_frame = true;        // else every frame is drawn whole, straight to the screen
+};
+
 class Renderer {
 public:
     // Nothing when the context lacks what the app needs (shaders, framebuffers).
-    static std::unique_ptr<Renderer> create();
+    static std::unique_ptr<Renderer> create(RendererUses uses = {});
     virtual ~Renderer() = default;
 
     // Draws the canvas over the whole screen; `view` is the scene rectangle that fills it. The

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <vector>
 
 #include <cstdlib>
 #include <filesystem>
@@ -603,10 +604,10 @@ TEST_F(Render, ShadersThatFailLeaveNoProgramOrShaderBehind) {
     EXPECT_EQ(alive(), before);
 }
 
-TEST_F(Render, PartsDrawnAgainOverTheKeptFrameGiveTheWholeFramesPixels) {
-    // Under an opaque picture over the left of the screen, a colour; over it a picture with a
-    // transparent half over the screen, a row of small ones, another clipped by a third, and
-    // one that moves over them all.
+// Under an opaque picture over the left of the screen, a colour; over it a picture with a
+// transparent half over the screen, a row of small ones, another clipped by a third, and one
+// that moves over them all, which this gives back.
+Ptr<Sprite> run_busy_scene() {
     auto scene = Scene::create();
     Rect v = stage().visible_area();
     scene->add(ColorLayer::create({0, 0, 255, 255}));
@@ -634,20 +635,28 @@ TEST_F(Render, PartsDrawnAgainOverTheKeptFrameGiveTheWholeFramesPixels) {
     scene->add(mover);
     stage().run(scene);
     stage().step(0);
+    return mover;
+}
 
+Canvas drawn_stage() {
+    Canvas c(stage().visible_area());
+    stage().draw(c);
+    return c;
+}
+
+constexpr Vec2 busy_steps[] = {{90, 0}, {0, 60}, {260, 10}};
+
+TEST_F(Render, PartsDrawnAgainOverTheKeptFrameGiveTheWholeFramesPixels) {
+    Ptr<Sprite> mover = run_busy_scene();
+    Rect v = stage().visible_area();
     Renderer& renderer = window->renderer();
     int w = window->width(), h = window->height();
-    auto draw = [&] {
-        Canvas c(v);
-        stage().draw(c);
-        return c;
-    };
-    Canvas first = draw();
+    Canvas first = drawn_stage();
     renderer.render(first, w, h, v);
     FrameRecord shown(first, v, w, h);
-    for (Vec2 step : {Vec2{90, 0}, Vec2{0, 60}, Vec2{260, 10}}) {
+    for (Vec2 step : busy_steps) {
         mover->set_position(mover->position() + step);
-        Canvas next = draw();
+        Canvas next = drawn_stage();
         auto parts = shown.changes_to(FrameRecord(next, v, w, h));
         ASSERT_TRUE(parts && !parts->empty());
         renderer.render(next, w, h, v, *parts);
@@ -656,6 +665,49 @@ TEST_F(Render, PartsDrawnAgainOverTheKeptFrameGiveTheWholeFramesPixels) {
         Image whole = renderer.read_screen(w, h);
         EXPECT_TRUE(partly.rgba == whole.rgba) << "after a step of " << step.x << ", " << step.y;
         shown = FrameRecord(next, v, w, h);
+    }
+    stage().end();
+}
+
+// A driver without a copy between framebuffers has the kept frame drawn onto the screen; one
+// that cannot give a kept frame has every frame drawn whole. Either shows the frames the usual
+// way shows, parts asked for or not.
+TEST_F(Render, WithoutTheDriversCopyOrAKeptFrameTheFramesAreTheSame) {
+    Ptr<Sprite> mover = run_busy_scene();
+    Rect v = stage().visible_area();
+    int w = window->width(), h = window->height();
+    const Vec2 start = mover->position();
+    std::vector<Image> expected;
+    std::vector<std::vector<Rect>> parts;
+    {
+        Canvas c = drawn_stage();
+        window->renderer().render(c, w, h, v);
+        expected.push_back(window->renderer().read_screen(w, h));
+        FrameRecord shown(c, v, w, h);
+        for (Vec2 step : busy_steps) {
+            mover->set_position(mover->position() + step);
+            Canvas next = drawn_stage();
+            FrameRecord now(next, v, w, h);
+            parts.push_back(shown.changes_to(now).value_or(std::vector<Rect>{}));
+            window->renderer().render(next, w, h, v);
+            expected.push_back(window->renderer().read_screen(w, h));
+            shown = now;
+        }
+    }
+    for (RendererUses uses :
+         {RendererUses{.framebuffer_copy = false}, RendererUses{.kept_frame = false}}) {
+        SCOPED_TRACE(uses.kept_frame ? "drawn onto the screen" : "no kept frame");
+        auto renderer = Renderer::create(uses);
+        ASSERT_NE(renderer, nullptr);
+        mover->set_position(start);
+        renderer->render(drawn_stage(), w, h, v);
+        EXPECT_TRUE(renderer->read_screen(w, h).rgba == expected[0].rgba);
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            mover->set_position(mover->position() + busy_steps[i]);
+            renderer->render(drawn_stage(), w, h, v, parts[i]);
+            EXPECT_TRUE(renderer->read_screen(w, h).rgba == expected[i + 1].rgba)
+                << "after step " << i + 1;
+        }
     }
     stage().end();
 }
