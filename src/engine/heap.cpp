@@ -20,9 +20,9 @@ namespace {
 // threshold as such blocks are freed. So the first scenes fault every picture in afresh and
 // unmap it again, while later ones reuse the heap: memory grew from one tour of the scenes to
 // the next. With the threshold fixed from the start it stays where it is. The GL driver's copy
-// of a picture lives in the C library's heap, and many scene pictures' copies are 1 to 6 MB: a
-// block of that size, freed when its scene ends among the small objects that stay, leaves a
-// gap that the next scene's pictures seldom fit. From `heap_mapped_from_bytes` a block is
+// of a picture lives in the C library's heap, and many scene pictures' copies are half a megabyte
+// to 6 MB: a block of that size, freed when its scene ends among the small objects that stay,
+// leaves a gap that the next scene's pictures seldom fit. From `heap_mapped_from_bytes` a block is
 // mapped on its own, so freeing it leaves no gap; the heap's top is kept, so that the rest is
 // not handed back and faulted in again by the next scene.
 constexpr int kBigBlock = static_cast<int>(heap_mapped_from_bytes);

@@ -14,7 +14,7 @@ namespace engine {
 // C library maps each block from `heap_mapped_from_bytes` up on its own. Where the C library
 // has no such settings this does nothing.
 void settle_heap_for_pictures();
-inline constexpr std::size_t heap_mapped_from_bytes = std::size_t{1} << 20;
+inline constexpr std::size_t heap_mapped_from_bytes = std::size_t{512} << 10;
 
 // Blocks from `own_block_bytes` up lie in mappings of their own, beside the heap rather than in
 // it; smaller ones come from the heap as usual. Pictures' blocks from `kept_block_bytes` up are

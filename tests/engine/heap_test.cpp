@@ -82,14 +82,14 @@ TEST_F(Blocks, ClearPictureIsClearOnAReusedBlock) {
     EXPECT_TRUE(std::all_of(clear.rgba.begin(), clear.rgba.end(), [](auto v) { return v == 0; }));
 }
 
-// The GL driver's copy of a scene's picture comes from the C library's heap; one of a megabyte or
-// more is mapped on its own, so that when it goes it leaves no gap in the heap.
-TEST(Heap, BlocksFromAMegabyteAreMappedOnTheirOwn) {
+// The GL driver's copy of a scene's picture comes from the C library's heap; one of half a
+// megabyte or more is mapped on its own, so that when it goes it leaves no gap in the heap.
+TEST(Heap, BlocksFromHalfAMegabyteAreMappedOnTheirOwn) {
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     settle_heap_for_pictures();
     auto in_heap_free = [] { return mallinfo2().fordblks; };
     auto mapped = [] { return mallinfo2().hblkhd; };
-    for (std::size_t bytes : {heap_mapped_from_bytes, 3 * mb, 6 * mb}) {
+    for (std::size_t bytes : {heap_mapped_from_bytes, mb, 6 * mb}) {
         SCOPED_TRACE(bytes);
         const std::size_t mapped_before = mapped();
         auto* volatile block = static_cast<std::uint8_t*>(std::malloc(bytes));
