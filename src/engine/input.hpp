@@ -39,7 +39,8 @@ struct TouchHandlers {
     std::function<bool(const Touch&)> began;  // answers true to claim the touch
     std::function<void(const Touch&)> moved;
     std::function<void(const Touch&)> ended;
-    // The touch will not end: the window lost focus while it was down.
+    // The touch will not end: the window lost focus while it was down. Left unset, `ended`
+    // takes it, at the touch's last place.
     std::function<void(const Touch&)> cancelled;
     bool swallow = true;
 };
@@ -67,7 +68,7 @@ public:
     std::function<bool(const Touch&)> began;
     std::function<void(const Touch&)> moved;
     std::function<void(const Touch&)> ended;
-    std::function<void(const Touch&)> cancelled;
+    std::function<void(const Touch&)> cancelled;  // left unset, `ended` takes a cancelled touch
     bool swallow = false;
 };
 

@@ -210,10 +210,16 @@ void Stage::touch_cancelled(int id) {
     touches_.erase(it);
     auto claimed = std::move(claims_[id]);
     claims_.erase(id);
+    // A listener that says nothing of a cancelled touch has it end where it last was: a dragged
+    // piece is let go, a stroke finished, a held key lifted, rather than left held.
     for (auto& c : claimed) {
         auto l = c.listener.lock();
         auto* t = dynamic_cast<TouchListener*>(l.get());
-        if (t && t->cancelled && t->owner() && t->owner()->running()) t->cancelled(touch);
+        if (!t || !t->owner() || !t->owner()->running()) continue;
+        if (t->cancelled)
+            t->cancelled(touch);
+        else if (t->ended && input_open())
+            t->ended(touch);
     }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include <filesystem>
 
@@ -465,6 +466,19 @@ TEST_F(Widgets, SceneTouchHandlersFollowATouchToItsEndOrItsCancelAndSwallowIt) {
     tap({300, 250});
     EXPECT_EQ(heard, "bmmebcbe");
     EXPECT_EQ(below, 0);
+}
+
+TEST_F(Widgets, ASceneThatSaysNothingOfACancelledTouchHasItEndWhereItLastWas) {
+    std::vector<Vec2> ends;
+    scene->on_touches({.began = claim_all([](const Touch&) {}),
+                       .ended = [&](const Touch& t) { ends.push_back(t.location); }});
+    stage().touch_began(1, {300, 250});
+    stage().touch_moved(1, {340, 270});
+    stage().cancel_touches();
+    stage().touch_ended(1, {400, 300});  // the release after the window came back
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].x, 340);
+    EXPECT_EQ(ends[0].y, 270);
 }
 
 TEST_F(Widgets, LoadingBarShowsItsPercentOfThePicture) {

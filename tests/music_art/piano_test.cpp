@@ -74,6 +74,23 @@ TEST_F(Piano, TwoFingersSoundTwoKeysAndASlideSoundsTheKeyReached) {
     for (int i = 0; i < 8; ++i) EXPECT_EQ(white_sprite(i)->opacity(), 255);
 }
 
+TEST_F(Piano, KeysHeldWhenTheWindowLosesTheTouchesAreLifted) {
+    open(SceneId::main_bebas);
+    auto& s = engine::stage();
+    s.touch_began(0, white(3));
+    s.touch_began(1, black(1));
+    wait(0.05);
+    ASSERT_EQ(white_sprite(3)->opacity(), 150);
+    s.cancel_touches();
+    wait(0.05);
+    EXPECT_EQ(white_sprite(3)->opacity(), 255);
+    for (auto& n : engine::shown_nodes()) {
+        if (n.node->describe().what == "asset_piano/all/piano/hitam.png") {
+            EXPECT_EQ(n.node->opacity(), 255) << "a black key stays down";
+        }
+    }
+}
+
 TEST_F(Piano, InstrumentsBlackKeysRhythmsAndTheSkinThatStays) {
     open(SceneId::main_bebas);
     tap("asset_piano/all/piano/btn/t4.png");
