@@ -44,6 +44,11 @@ protected:
         auto all = traced(kind);
         return static_cast<int>(std::count(all.begin(), all.end(), text));
     }
+    // A finger down on each of two places.
+    static void two_fingers_down(Vec2 first, Vec2 second) {
+        engine::stage().touch_began(0, first);
+        engine::stage().touch_began(1, second);
+    }
     void close_lesson_picker() { tap("asset_piano/all/main_bebas/in_hasil/b_close.png"); }
     // Twenty kept melodies, slots 0 to 19: the recorder's memory is full.
     static void fill_memory() { test::play::piano_memory_full(); }
@@ -51,9 +56,8 @@ protected:
 
 TEST_F(Piano, TwoFingersSoundTwoKeysAndASlideSoundsTheKeyReached) {
     open(SceneId::main_bebas);
+    two_fingers_down(white(2), white(5));
     auto& s = engine::stage();
-    s.touch_began(0, white(2));
-    s.touch_began(1, white(5));
     wait(0.1);
     EXPECT_TRUE(traced("sound", "sfx/nada/1/3.mp3"));
     EXPECT_TRUE(traced("sound", "sfx/nada/1/6.mp3"));
@@ -76,12 +80,10 @@ TEST_F(Piano, TwoFingersSoundTwoKeysAndASlideSoundsTheKeyReached) {
 
 TEST_F(Piano, KeysHeldWhenTheWindowLosesTheTouchesAreLifted) {
     open(SceneId::main_bebas);
-    auto& s = engine::stage();
-    s.touch_began(0, white(3));
-    s.touch_began(1, black(1));
+    two_fingers_down(white(3), black(1));
     wait(0.05);
     ASSERT_EQ(white_sprite(3)->opacity(), 150);
-    s.cancel_touches();
+    engine::stage().cancel_touches();
     wait(0.05);
     EXPECT_EQ(white_sprite(3)->opacity(), 255);
     for (auto& n : engine::shown_nodes()) {
