@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "action_support.hpp"
+#include "support/screen_shapes.hpp"
 
 namespace {
 
@@ -64,9 +65,7 @@ TEST_F(NarrowScreen, NumbersBesideTheirPlatesAndTheCounterOnTheFloor) {
         {SceneId::game_lion_run, "game/lion_run/b_score.png", "game/lion_run/b_best_score.png"},
         {SceneId::FN_GameScene, "game/fruit/bar_score.png", "game/fruit/bar_best_score.png"},
     };
-    for (auto [w, h] : {std::pair{1024, 768}, {1280, 720}, {1600, 720}}) {
-        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-        engine::stage().set_screen_size(w, h);
+    test::at_every_screen_shape([&] {
         for (const Plates& g : games) {
             open(g.scene);
             wait(1);
@@ -94,16 +93,14 @@ TEST_F(NarrowScreen, NumbersBesideTheirPlatesAndTheCounterOnTheFloor) {
         EXPECT_NEAR(counter[0].box.bottom(), engine::visible_area().bottom(), 1);
         EXPECT_GE(awning[0].box.bottom(), counter[0].box.top() - 1);
         EXPECT_LE(awning[0].box.top(), engine::visible_area().top());
-    }
+    });
 }
 
 // A scoop tapped on the counter lands on the customer's cone, and the customer's face shows
 // above the counter, at every screen shape: the counter stands on the bottom edge, the
 // customer in the door, and the two lie nearer together on a wide screen.
 TEST_F(NarrowScreen, TheScoopLandsOnTheConeAndTheCustomerShowsAboveTheCounter) {
-    for (auto [w, h] : {std::pair{1024, 768}, {1280, 720}, {1600, 720}}) {
-        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-        engine::stage().set_screen_size(w, h);
+    test::at_every_screen_shape([&] {
         open_first_ice_cream_level(2);
         const auto counter = shown_under("game/game_eskrim/box_es.png");
         const auto face = shown_under("game/game_eskrim/hewan/");
@@ -129,7 +126,7 @@ TEST_F(NarrowScreen, TheScoopLandsOnTheConeAndTheCustomerShowsAboveTheCounter) {
         EXPECT_NEAR(s.centre().x, c.centre().x, c.size.width / 2);
         EXPECT_GE(s.bottom(), c.centre().y);
         EXPECT_LE(s.bottom(), c.top() + 50);
-    }
+    });
 }
 
 // The end panel of the fruit, runner and match-three games stands clear of the plates and bar
@@ -143,9 +140,7 @@ TEST_F(NarrowScreen, TheEndPanelStandsBelowThePlatesAtTheTop) {
     const Game games[] = {{SceneId::game_lion_run, "game/lion_run/b_best_score.png", 60},
                           {SceneId::FN_GameScene, "game/fruit/bar_best_score.png", 60},
                           {SceneId::tigaMatchGameScene, "game/game_3_match/bar_time/bar.png", 200}};
-    for (auto [w, h] : {std::pair{1024, 768}, {1280, 720}, {1600, 720}}) {
-        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-        engine::stage().set_screen_size(w, h);
+    test::at_every_screen_shape([&] {
         for (const Game& g : games) {
             open(g.scene);
             wait(1);
@@ -158,7 +153,7 @@ TEST_F(NarrowScreen, TheEndPanelStandsBelowThePlatesAtTheTop) {
             EXPECT_LE(panel[0].box.top(), plate[0].box.bottom()) << g.lowest_at_top;
             EXPECT_GE(panel[0].box.bottom(), engine::visible_area().bottom()) << g.lowest_at_top;
         }
-    }
+    });
 }
 
 }  // namespace

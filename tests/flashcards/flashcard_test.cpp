@@ -21,6 +21,7 @@
 #include "support/app_fixture.hpp"
 #include "support/layout_rules.hpp"
 #include "support/pictures.hpp"
+#include "support/screen_shapes.hpp"
 
 namespace {
 
@@ -369,8 +370,7 @@ TEST_F(Flashcards, OnA4To3ScreenTheStripsFirstThumbnailIsWhole) {
 // at the screen's edge were drawn over the rim. Narrower screens clip at their own edges.
 TEST_F(Flashcards, TheStripScrollsWithinTheBandsRimAndTheScreen) {
     constexpr float rim = 14;
-    for (auto [w, h] : {std::pair{1024, 768}, {1280, 720}, {1600, 720}}) {
-        engine::stage().set_screen_size(w, h);
+    test::at_every_screen_shape([&] {
         open(SceneId::belajar_buah);
         tap(std::string(ui) + "b_petak_1.png");
         wait(1.5);
@@ -380,16 +380,16 @@ TEST_F(Flashcards, TheStripScrollsWithinTheBandsRimAndTheScreen) {
             for (const auto& k : n->children()) self(self, k.get());
         };
         find(find, engine::stage().scene());
-        ASSERT_TRUE(view) << w << "x" << h;
+        ASSERT_TRUE(view);
         const engine::Rect box =
             engine::transform_rect(view->to_world(), {{0, 0}, view->content_size()});
         auto shown = engine::shown_nodes();
         const auto* band = engine::find_shown(shown, std::string(ui) + "bar_panjangs.png");
         ASSERT_TRUE(band);
         const engine::Rect v = engine::visible_area();
-        EXPECT_GE(box.left(), std::max(v.left(), band->box.left() + rim)) << w << "x" << h;
-        EXPECT_LE(box.right(), std::min(v.right(), band->box.right() - rim)) << w << "x" << h;
-    }
+        EXPECT_GE(box.left(), std::max(v.left(), band->box.left() + rim));
+        EXPECT_LE(box.right(), std::min(v.right(), band->box.right() - rim));
+    });
 }
 
 // Spelled out on a 4:3 screen, the longest name stays within the screen at one size from its

@@ -16,6 +16,7 @@
 #include "support/app_fixture.hpp"
 #include "support/layout_rules.hpp"
 #include "support/play_to_end.hpp"
+#include "support/screen_shapes.hpp"
 
 namespace {
 
@@ -183,8 +184,7 @@ TEST_F(NarrowScreen, BoardsKeepClearOfTheButtonsAlongTheTop) {
 // The comparison game's answer bubbles keep a space under the board at every shape: at 20:9,
 // 100 above the screen's foot, they touched it.
 TEST_F(NarrowScreen, TheAnswerBubblesStandClearOfTheBoard) {
-    for (auto [w, h] : {std::pair{1024, 768}, {1280, 720}, {1600, 720}}) {
-        engine::stage().set_screen_size(w, h);
+    test::at_every_screen_shape([&] {
         open(SceneId::game_perbandingan);
         wait(5);
         const auto board = all_shown("game/game_perbandingan/papan.png");
@@ -192,10 +192,10 @@ TEST_F(NarrowScreen, TheAnswerBubblesStandClearOfTheBoard) {
         ASSERT_EQ(board.size(), 1u);
         ASSERT_EQ(bubbles.size(), 3u);
         for (const auto& b : bubbles) {
-            EXPECT_GE(board[0].box.bottom() - b.box.top(), 40) << w << "x" << h;
-            EXPECT_GE(b.box.bottom(), engine::visible_area().bottom()) << w << "x" << h;
+            EXPECT_GE(board[0].box.bottom() - b.box.top(), 40);
+            EXPECT_GE(b.box.bottom(), engine::visible_area().bottom());
         }
-    }
+    });
 }
 
 // Every theme of the picture quiz and every material of the matching game pass the layout

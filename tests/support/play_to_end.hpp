@@ -91,6 +91,16 @@ inline bool tap_shown(std::string_view what) {
     tap(hit->box.centre());
     return true;
 }
+// Each of the two, then the seconds given the screen to settle.
+inline void open_scene(shell::SceneId id, double settle) {
+    open_scene(id);
+    wait(settle);
+}
+inline bool tap_shown(std::string_view what, double settle) {
+    bool hit = tap_shown(what);
+    wait(settle);
+    return hit;
+}
 // Waits, a second at a time, until `what` shows; false if it has not after `seconds`.
 inline bool wait_until_shown(std::string_view what, double seconds) {
     for (double t = 0; t < seconds && !shows(what); t += 1) wait(1);
@@ -397,16 +407,13 @@ inline bool ice_cream_serve(bool mistake) {
     if (!order.starts_with(ice_cream_dir + "s_")) return false;
     const char flavour = order[order.size() - 5];
     if (mistake) {
-        tap_shown(ice_cream_dir + "centong_" + (flavour == '0' ? '1' : '0') + ".png");
-        wait(1);
+        tap_shown(ice_cream_dir + "centong_" + (flavour == '0' ? '1' : '0') + ".png", 1);
     }
-    tap_shown(ice_cream_dir + "centong_" + flavour + ".png");
-    wait(1.6);
+    tap_shown(ice_cream_dir + "centong_" + flavour + ".png", 1.6);
     for (int step = 0; step < 3; ++step) {
         order = ice_cream_wanted();
         if (order.empty() || order.starts_with(ice_cream_dir + "s_")) break;
-        tap_shown(order);
-        wait(order.find("buah_") != std::string::npos ? 1.5 : 5);
+        tap_shown(order, order.find("buah_") != std::string::npos ? 1.5 : 5);
     }
     return true;
 }

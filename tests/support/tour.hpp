@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "shell/menu_items.hpp"
 #include "support/app_fixture.hpp"
 #include "support/leaving.hpp"
+#include "support/screen_shapes.hpp"
 
 namespace test {
 
@@ -32,16 +32,6 @@ constexpr int flag_count = 64;
 
 // The capsule scene is left by a touch once the character shows; keys do nothing there.
 inline bool keys_do_nothing(std::string_view scene) { return scene == "open_gacha"; }
-
-struct ScreenSize {
-    int width, height;
-};
-inline void PrintTo(const ScreenSize& s, std::ostream* out) { *out << s.width << "x" << s.height; }
-// The three shapes every screen is played at: 16:9, 20:9 and 4:3.
-inline const ScreenSize screen_sizes[] = {{1280, 720}, {1600, 720}, {1024, 768}};
-inline std::string size_name(const ::testing::TestParamInfo<ScreenSize>& size) {
-    return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
-}
 
 class TourWalk : public AppTest, public ::testing::WithParamInterface<ScreenSize> {
 protected:

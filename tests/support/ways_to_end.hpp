@@ -67,8 +67,7 @@ inline void comparison(const Trace& lines, const Look& look) {
 inline void memory(const Trace&, const Look& look) {
     Globals::dari_mana = 1;
     Globals::jenis_materi_uji = 4;
-    open_scene(SceneId::game_memory);
-    wait(1);
+    open_scene(SceneId::game_memory, 1);
     look("how to play");
     tap_shown("game/memory/tutor/b_close.png");
     for (int pairs = 1; pairs <= 10; ++pairs) {
@@ -136,8 +135,7 @@ inline void spelling(const Trace&, const Look& look) {
 inline void puzzles(SceneId id, const std::function<void(bool with_wrong)>& solve,
                     std::string_view result, const Look& look) {
     Globals::dari_mana = 1;
-    open_scene(id);
-    wait(1.5);
+    open_scene(id, 1.5);
     for (int puzzle = 0; puzzle < 10; ++puzzle) {
         solve(puzzle == 0);
         wait(0.4);
@@ -161,8 +159,7 @@ inline void shadow_puzzle(const Trace&, const Look& look) {
 
 inline void prayer_quiz(const Trace& lines, const Look& look) {
     Globals::dari_mana = 0;
-    open_scene(SceneId::tebak_doa);
-    wait(3.5);
+    open_scene(SceneId::tebak_doa, 3.5);
     const std::string first = recited_prayer_icon(lines);
     for (auto& s : shown_with("doa_doa/icon/"))
         if (s.node->describe().what != first) {
@@ -174,8 +171,7 @@ inline void prayer_quiz(const Trace& lines, const Look& look) {
     wait(3);
     for (int n = 0; n < 10; ++n) {
         wait(n == 0 ? 3.2 : 5.7);
-        tap_shown(recited_prayer_icon(lines));
-        wait(0.5);
+        tap_shown(recited_prayer_icon(lines), 0.5);
         if (n == 0) look("a right answer");
     }
     time_up(look, "game/game_tebak/result/bar_score.png", "time up");
@@ -218,8 +214,7 @@ inline void scout_board(const Trace&, const Look& look) {
             engine::seed_random(seed);
             if (engine::random_int(0, quiz_games::DiceBoard::layouts - 1) == layout) break;
         }
-        open_scene(SceneId::game_papan_pramuka);
-        wait(0.5);
+        open_scene(SceneId::game_papan_pramuka, 0.5);
         for (int rolls = 0; rolls < 40 && !shows("game/papan_pramuka/final/b_menu.png"); ++rolls) {
             auto die = shown_with("game/papan_pramuka/dadu/");
             if (die.empty()) break;
@@ -233,8 +228,7 @@ inline void scout_board(const Trace&, const Look& look) {
 }
 
 inline void ice_cream(const Trace&, const Look& look) {
-    open_scene(SceneId::game_eskrim);
-    wait(2);
+    open_scene(SceneId::game_eskrim, 2);
     tap_shown(ice_cream_dir + "stage/0.png");
     for (int c = 0; c < action_games::customers_per_level[0]; ++c) {
         if (!ice_cream_serve(c == 0)) return;
@@ -248,20 +242,14 @@ inline void ice_cream(const Trace&, const Look& look) {
 inline void cooking(const Trace&, const Look& look) {
     const std::string dir = "game/game_memasak/";
     open_scene(SceneId::game_memasak);
-    tap_shown(dir + "minyak.png");
-    wait(6.8);
-    tap_shown(dir + "tombol_k_off.png");
-    wait(5.2);
-    tap_shown(dir + "mangkuk.png");
-    wait(1.2);
+    tap_shown(dir + "minyak.png", 6.8);
+    tap_shown(dir + "tombol_k_off.png", 5.2);
+    tap_shown(dir + "mangkuk.png", 1.2);
     for (const char* pour : {"bumbu.png", "kecap.png", "saos.png"}) {
-        tap_shown(dir + pour);
-        wait(6.7);
+        tap_shown(dir + pour, 6.7);
     }
-    tap_shown(dir + "telur.png");
-    wait(6.8);
-    tap_shown(dir + "tombol_k_on.png");
-    wait(0.5);
+    tap_shown(dir + "telur.png", 6.8);
+    tap_shown(dir + "tombol_k_on.png", 0.5);
     look("the dish to serve");
     auto dish = shown_with(dir + "masak_nasi_goreng/6.png");
     auto plate = shown_with(dir + "piring.png");
@@ -272,8 +260,7 @@ inline void cooking(const Trace&, const Look& look) {
 }
 
 inline void fruit_shop(const Trace&, const Look& look) {
-    open_scene(SceneId::belanja_buah);
-    wait(1.5);
+    open_scene(SceneId::belanja_buah, 1.5);
     for (int order = 0; order < 3; ++order) {
         if (shopping_pick_all() == 0) return;
         wait(0.5);
@@ -285,8 +272,7 @@ inline void fruit_shop(const Trace&, const Look& look) {
 
 // A piano lesson learnt to its end, every lit key played.
 inline void piano_lesson(const Trace&, const Look& look) {
-    open_scene(SceneId::belajar_piano);
-    wait(1);
+    open_scene(SceneId::belajar_piano, 1);
     tap_shown("asset_piano/all/belajar/stage_lagu/7.png");  // the round hat: 24 notes
     wait(1);
     look("a lesson");
@@ -299,65 +285,50 @@ inline void piano_lesson(const Trace&, const Look& look) {
 // asked for with the memory full.
 inline void piano_recorder(const Trace&, const Look& look) {
     piano_memory_full();
-    open_scene(SceneId::main_bebas);
-    wait(1);
-    tap_shown("asset_piano/all/main_bebas/menu_lagu/b_lagu.png");
-    wait(0.5);
+    open_scene(SceneId::main_bebas, 1);
+    tap_shown("asset_piano/all/main_bebas/menu_lagu/b_lagu.png", 0.5);
     look("the songs");
-    tap_shown("asset_piano/all/main_bebas/menu_lagu/b_lagu.png");
-    wait(0.5);
-    tap_shown("asset_piano/id/main_bebas/b_hasil.png");
-    wait(1);
+    tap_shown("asset_piano/all/main_bebas/menu_lagu/b_lagu.png", 0.5);
+    tap_shown("asset_piano/id/main_bebas/b_hasil.png", 1);
     look("the melodies");
-    tap_shown("asset_piano/all/main_bebas/in_hasil/b_close.png");
-    wait(1);
-    tap_shown("asset_piano/id/main_bebas/b_rekam.png");
-    wait(1);
+    tap_shown("asset_piano/all/main_bebas/in_hasil/b_close.png", 1);
+    tap_shown("asset_piano/id/main_bebas/b_rekam.png", 1);
     look("the memory full");
 }
 
 // Behind a touch or a key: the hub's exit dialog, the sums' number settings, the family tree.
 inline void hub_exit(const Trace&, const Look& look) {
-    open_scene(SceneId::varezozu);
-    wait(4);
+    open_scene(SceneId::varezozu, 4);
     engine::stage().key_pressed(engine::Key::back);
     engine::stage().key_released(engine::Key::back);
     wait(1);
     look("the exit dialog");
 }
 inline void sums_settings(const Trace&, const Look& look) {
-    open_scene(SceneId::belajar_penjumlahan);
-    wait(3);
-    tap_shown("penjumlahan/main/b_atur_angka.png");
-    wait(1);
+    open_scene(SceneId::belajar_penjumlahan, 3);
+    tap_shown("penjumlahan/main/b_atur_angka.png", 1);
     look("the number settings");
 }
 inline void family_tree(const Trace&, const Look& look) {
-    open_scene(SceneId::belajar_keluarga);
-    wait(3);
+    open_scene(SceneId::belajar_keluarga, 3);
     if (!shows("multi_tombol/b_bant/2.png"))
         if (auto indicator = shown_with("multi_tombol/ui_mengenal/3petak/"); !indicator.empty())
             tap(indicator[0].box.centre());
     wait(1);
-    tap_shown("multi_tombol/b_bant/2.png");
-    wait(1.5);
+    tap_shown("multi_tombol/b_bant/2.png", 1.5);
     look("the family tree");
 }
 
 // The sandbox's picker on each tab, and a locked character tapped: the lock notice.
 inline void sandbox(const Trace&, const Look& look) {
     engine::store().set_int("status_karakter_0", 0);
-    open_scene(SceneId::game_lo_1);
-    wait(2);
-    tap_shown("game/lorimba/ui/b_p_char.png");
-    wait(2.5);  // the icons pop in
+    open_scene(SceneId::game_lo_1, 2);
+    tap_shown("game/lorimba/ui/b_p_char.png", 2.5);  // the icons pop in
     for (int tab : {1, 2, 0}) {
-        tap_shown("game/lorimba/menu_selection/b_s_item_" + std::to_string(tab) + ".png");
-        wait(0.5);
+        tap_shown("game/lorimba/menu_selection/b_s_item_" + std::to_string(tab) + ".png", 0.5);
         look("picker tab " + std::to_string(tab));
     }
-    tap_shown("varezozu/selection/0.png");
-    wait(0.6);
+    tap_shown("varezozu/selection/0.png", 0.6);
     look("a locked character");
 }
 
@@ -368,30 +339,23 @@ inline void gallery(const Trace&, const Look& look) {
                              {static_cast<unsigned char>(120 * i), 90, 200, 255});
     engine::store().set_int("last_save_image_draw_gallery", 2);
     Globals::in_galeri = 1;
-    open_scene(SceneId::galeri);
-    wait(1);
+    open_scene(SceneId::galeri, 1);
     look("a drawing");
-    tap_shown("galeri/b_full_view.png");
-    wait(1);
+    tap_shown("galeri/b_full_view.png", 1);
     look("in full view");
-    tap_shown("multi_tombol/b_back.png");
-    wait(1);
-    tap_shown("galeri/b_del.png");
-    wait(1);
+    tap_shown("multi_tombol/b_back.png", 1);
+    tap_shown("galeri/b_del.png", 1);
     look("the question before deleting");
 }
 
 // Writing: the lists of the other two tabs, then the first letter traced stroke by stroke.
 inline void tracing(const Trace&, const Look& look) {
-    open_scene(SceneId::belajar_menulis);
-    wait(1);
+    open_scene(SceneId::belajar_menulis, 1);
     for (int tab : {1, 2, 0}) {
-        tap_shown("menulis/menu/" + std::to_string(tab) + ".png");
-        wait(0.5);
+        tap_shown("menulis/menu/" + std::to_string(tab) + ".png", 0.5);
         if (tab != 0) look("tab " + std::to_string(tab));
     }
-    tap_shown("menulis/menu/btn/0/0.png");
-    wait(1);
+    tap_shown("menulis/menu/btn/0/0.png", 1);
     auto* scene = find_layer<lessons::belajar_menulis>();
     if (!scene || scene->glyph() != 0) return;
     look("a letter to trace");
@@ -405,20 +369,16 @@ inline void tracing(const Trace&, const Look& look) {
 // A capsule opened: the character it held, and the hint to collect it.
 inline void capsule(const Trace&, const Look& look) {
     Globals::jenis_gacha_yg_diopen = 0;
-    open_scene(SceneId::open_gacha);
-    wait(1);
-    tap_shown("Gacha/0.png");
-    wait(5);
+    open_scene(SceneId::open_gacha, 1);
+    tap_shown("Gacha/0.png", 5);
     look("a new character");
 }
 
 // Match three: the tutorial closed, moves that the board's rules find, then the time out.
 inline void match_three(const Trace&, const Look& look) {
-    open_scene(SceneId::tigaMatchGameScene);
-    wait(3);
+    open_scene(SceneId::tigaMatchGameScene, 3);
     look("how to play");
-    tap_shown("game/fruit/tutor/b_lanjut.png");
-    wait(1.1);
+    tap_shown("game/fruit/tutor/b_lanjut.png", 1.1);
     for (int swaps = 0; swaps < 5; ++swaps) {
         const MatchScreen s = match_read_board();
         auto move = s.board.a_move();
@@ -437,8 +397,7 @@ inline void match_three(const Trace&, const Look& look) {
 // The shop where the parents' tab is on: the two tabs over the capsules.
 inline void shop_with_tabs(const Trace&, const Look& look) {
     engine::store().set_bool("toko_aktif", true);
-    open_scene(SceneId::toko);
-    wait(2);
+    open_scene(SceneId::toko, 2);
     look("with the parents' tab");
 }
 
